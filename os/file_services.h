@@ -1,0 +1,56 @@
+// The one narrow door to the operating system. The core asks for files through this interface
+// only; os/win32 and os/posix implement it, and the build links exactly one of them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A handle as the platform hands it out: a HANDLE on Windows, a descriptor on POSIX.
+using OsHandle = std::intptr_t;
+inline constexpr OsHandle kNoHandle = -1;
+
+enum class OpenStatus {
+  Opened,      // held exclusively, for reading and writing
+  Missing,     // nothing under that path (also when it vanished after the existence test)
+  Unopenable,  // read-only, access denied, a folder, or held by another program
+};
+
+class FileServices {
+ public:
+  // Paths are the catalogue's relative paths with `\` separators, or absolute ones, in UTF-16.
+  virtual bool FileExists(std::u16string_view path) = 0;
+
+  // Opens an existing file for reading and writing with no sharing; `size` gets the full size.
+  virtual OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file,
+                                   std::uint64_t* size) = 0;
+
+  // A read-only mapping of the first `size` bytes; kNoHandle when it cannot be made (size 0).
+  virtual OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) = 0;
+  virtual const char* MapView(OsHandle mapping, std::uint32_t size) = 0;
+  virtual void UnmapView(const char* view, std::uint32_t size) = 0;
+  virtual void CloseMapping(OsHandle mapping) = 0;
+  virtual void CloseFile(OsHandle file) = 0;
+
+  // Value bytes to UTF-16: the thread's ANSI code page on Windows, UTF-8 on POSIX.
+  virtual std::u16string DecodeValue(const std::string& bytes) = 0;
+
+  // The replacement, step by step. CreateTemp makes (or empties) the temporary file beside
+  // `defPath`, without sharing and without following a link placed there.
+  virtual OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) = 0;
+  virtual bool WriteAll(OsHandle file, const char* bytes, std::size_t count) = 0;
+  virtual bool Flush(OsHandle file) = 0;
+  virtual bool CloseWritten(OsHandle file) = 0;
+  // Moves `from` over `to` in one step; `to` never disappears on the way.
+  virtual bool MoveReplacing(std::u16string_view from, std::u16string_view to) = 0;
+  // Makes a completed move durable (the folder's entry); a no-op where the move writes through.
+  virtual bool SyncFolderOf(std::u16string_view path) = 0;
+  virtual bool RemoveFile(std::u16string_view path) = 0;
+
+ protected:
+  ~FileServices() = default;
+};
+
+// The services of the platform the program was built for.
+FileServices& SystemFileServices();

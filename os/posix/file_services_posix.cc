@@ -1,0 +1,234 @@
+// Linux and macOS: the same outcomes as the Windows calls, by POSIX means. Exclusivity is an
+// flock held on the open descriptor; "read-only" is a file without any write permission bit,
+// which also holds for root, who could otherwise open it for writing.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "os/file_services.h"
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The catalogue writes Windows paths; here `\` separates folders.
+std::string NativePath(std::u16string_view path) {
+  std::string out;
+  out.reserve(path.size());
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    char32_t c = path[i];
+    if (c == u'\\') {
+      out += '/';
+      continue;
+    }
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < path.size() && path[i + 1] >= 0xDC00 &&
+        path[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (path[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+void AppendUtf16(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out += static_cast<char16_t>(c);
+  } else {
+    c -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (c >> 10));
+    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  }
+}
+
+class PosixFileServices final : public FileServices {
+ public:
+  bool FileExists(std::u16string_view path) override {
+    struct stat st;
+    return ::stat(NativePath(path).c_str(), &st) == 0;
+  }
+
+  OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file,
+                           std::uint64_t* size) override {
+    const int fd = ::open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? OpenStatus::Missing
+                                                          : OpenStatus::Unopenable;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
+        ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      return OpenStatus::Unopenable;
+    }
+    *file = fd;
+    *size = static_cast<std::uint64_t>(st.st_size);
+    return OpenStatus::Opened;
+  }
+
+  // There is no mapping object apart from the descriptor: the view is made from the file.
+  OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) override {
+    return size == 0 ? kNoHandle : file;
+  }
+
+  const char* MapView(OsHandle mapping, std::uint32_t size) override {
+    void* view = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, static_cast<int>(mapping), 0);
+    return view == MAP_FAILED ? nullptr : static_cast<const char*>(view);
+  }
+
+  void UnmapView(const char* view, std::uint32_t size) override {
+    ::munmap(const_cast<char*>(view), size);
+  }
+
+  void CloseMapping(OsHandle) override {}
+
+  void CloseFile(OsHandle file) override { ::close(static_cast<int>(file)); }
+
+  // UTF-8 to UTF-16; every ill-formed sequence (maximal subpart) becomes one U+FFFD.
+  std::u16string DecodeValue(const std::string& bytes) override {
+    std::u16string out;
+    out.reserve(bytes.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+      const unsigned char b = s[i];
+      if (b < 0x80) {
+        out += static_cast<char16_t>(b);
+        ++i;
+        continue;
+      }
+      int need = 0;
+      char32_t c = 0;
+      unsigned char lo = 0x80, hi = 0xBF;
+      if (b >= 0xC2 && b <= 0xDF) {
+        need = 1, c = b & 0x1F;
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        need = 2, c = b & 0x0F;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        need = 3, c = b & 0x07;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+      } else {
+        out += u'\uFFFD';
+        ++i;
+        continue;
+      }
+      std::size_t j = i + 1;
+      bool ok = true;
+      for (int k = 0; k < need; ++k, ++j) {
+        if (j >= n || s[j] < lo || s[j] > hi) {
+          ok = false;
+          break;
+        }
+        c = (c << 6) | (s[j] & 0x3F);
+        lo = 0x80, hi = 0xBF;
+      }
+      if (!ok) {
+        out += u'\uFFFD';
+        i = j;
+        continue;
+      }
+      AppendUtf16(out, c);
+      i = j;
+    }
+    return out;
+  }
+
+  OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) override {
+    const std::string temp = NativePath(tempPath);
+    struct stat def;
+    const mode_t mode = ::stat(NativePath(defPath).c_str(), &def) == 0 ? (def.st_mode & 07777)
+                                                                        : 0644;
+    // A stale temporary file, or a link planted in its place, is removed, never written through.
+    int fd = -1;
+    for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+      fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd < 0 && (errno != EEXIST || ::unlink(temp.c_str()) != 0)) return kNoHandle;
+    }
+    if (fd < 0) return kNoHandle;
+    if (::fchmod(fd, mode) != 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return kNoHandle;
+    }
+    if (::stat(NativePath(defPath).c_str(), &def) == 0) {
+      // Keeps the owner when root edits a player's files; an ordinary user cannot and need not.
+      [[maybe_unused]] const int ignored = ::fchown(fd, def.st_uid, def.st_gid);
+    }
+    return fd;
+  }
+
+  bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override {
+    while (count > 0) {
+      const ssize_t n = ::write(static_cast<int>(file), bytes, count);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      bytes += n;
+      count -= static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  bool Flush(OsHandle file) override {
+#ifdef F_FULLFSYNC
+    // On macOS fsync leaves the data in the drive's cache.
+    if (::fcntl(static_cast<int>(file), F_FULLFSYNC) == 0) return true;
+#endif
+    return ::fsync(static_cast<int>(file)) == 0;
+  }
+
+  bool CloseWritten(OsHandle file) override { return ::close(static_cast<int>(file)) == 0; }
+
+  bool MoveReplacing(std::u16string_view from, std::u16string_view to) override {
+    return ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+  }
+
+  bool SyncFolderOf(std::u16string_view path) override {
+    const int dir = ::open(FolderOf(NativePath(path)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    const bool synced = ::fsync(dir) == 0;
+    ::close(dir);
+    return synced;
+  }
+
+  bool RemoveFile(std::u16string_view path) override {
+    return ::unlink(NativePath(path).c_str()) == 0 || errno == ENOENT;
+  }
+};
+
+}  // namespace
+
+FileServices& SystemFileServices() {
+  static PosixFileServices services;
+  return services;
+}

@@ -1,0 +1,126 @@
+// Windows: the calls and arguments that matter for the game's files, in their wide forms.
+#include <windows.h>
+#include <shlwapi.h>
+
+#include <string>
+
+#include "os/file_services.h"
+
+namespace {
+
+// char16_t and wchar_t are both UTF-16 code units on Windows.
+std::wstring Wide(std::u16string_view path) {
+  return std::wstring(reinterpret_cast<const wchar_t*>(path.data()), path.size());
+}
+
+HANDLE AsHandle(OsHandle h) { return reinterpret_cast<HANDLE>(h); }
+OsHandle FromHandle(HANDLE h) { return reinterpret_cast<OsHandle>(h); }
+
+class Win32FileServices final : public FileServices {
+ public:
+  bool FileExists(std::u16string_view path) override {
+    return PathFileExistsW(Wide(path).c_str()) != FALSE;
+  }
+
+  OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file,
+                           std::uint64_t* size) override {
+    // Write access is asked for so that a read-only file fails here, before anything is done;
+    // share mode 0 keeps the game and any other program out while the file is held.
+    // OPEN_EXISTING: a file that vanished since the existence test is not recreated empty.
+    const HANDLE h = CreateFileW(Wide(path).c_str(), FILE_READ_DATA | FILE_WRITE_DATA, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                 ? OpenStatus::Missing
+                 : OpenStatus::Unopenable;
+    }
+    DWORD high = 0;
+    const DWORD low = GetFileSize(h, &high);
+    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) {
+      CloseHandle(h);
+      return OpenStatus::Unopenable;
+    }
+    *file = FromHandle(h);
+    *size = (static_cast<std::uint64_t>(high) << 32) | low;
+    return OpenStatus::Opened;
+  }
+
+  OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) override {
+    const HANDLE mapping =
+        CreateFileMappingW(AsHandle(file), nullptr, PAGE_READONLY, 0, size, nullptr);
+    return mapping == nullptr ? kNoHandle : FromHandle(mapping);
+  }
+
+  const char* MapView(OsHandle mapping, std::uint32_t) override {
+    return static_cast<const char*>(MapViewOfFile(AsHandle(mapping), FILE_MAP_READ, 0, 0, 0));
+  }
+
+  void UnmapView(const char* view, std::uint32_t) override { UnmapViewOfFile(view); }
+  void CloseMapping(OsHandle mapping) override { CloseHandle(AsHandle(mapping)); }
+  void CloseFile(OsHandle file) override { CloseHandle(AsHandle(file)); }
+
+  std::u16string DecodeValue(const std::string& bytes) override {
+    const int count = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1, nullptr, 0);
+    if (count <= 1) return {};
+    std::wstring wide(static_cast<std::size_t>(count), L'\0');
+    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1, wide.data(), count);
+    wide.resize(static_cast<std::size_t>(count - 1));
+    return std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
+  }
+
+  OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view) override {
+    const HANDLE h = CreateFileW(Wide(tempPath).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return h == INVALID_HANDLE_VALUE ? kNoHandle : FromHandle(h);
+  }
+
+  bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override {
+    while (count > 0) {
+      const DWORD chunk = count > 0x40000000u ? 0x40000000u : static_cast<DWORD>(count);
+      DWORD written = 0;
+      if (!WriteFile(AsHandle(file), bytes, chunk, &written, nullptr) || written == 0) {
+        return false;
+      }
+      bytes += written;
+      count -= written;
+    }
+    return true;
+  }
+
+  bool Flush(OsHandle file) override { return FlushFileBuffers(AsHandle(file)) != FALSE; }
+  bool CloseWritten(OsHandle file) override { return CloseHandle(AsHandle(file)) != FALSE; }
+
+  bool MoveReplacing(std::u16string_view from, std::u16string_view to) override {
+    const std::wstring source = Wide(from);
+    const std::wstring target = Wide(to);
+    // A virus scanner or an indexer may hold the new file for a moment: wait a little, as git does.
+    static constexpr DWORD kRetryDelaysMs[] = {1, 5, 10, 20, 30, 40};
+    for (int attempt = 0;; ++attempt) {
+      if (MoveFileExW(source.c_str(), target.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return true;
+      }
+      const DWORD error = GetLastError();
+      if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+          attempt == static_cast<int>(std::size(kRetryDelaysMs))) {
+        return false;
+      }
+      Sleep(kRetryDelaysMs[attempt]);
+    }
+  }
+
+  // MOVEFILE_WRITE_THROUGH returns only once the move is on the disk.
+  bool SyncFolderOf(std::u16string_view) override { return true; }
+
+  bool RemoveFile(std::u16string_view path) override {
+    return DeleteFileW(Wide(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+  }
+};
+
+}  // namespace
+
+FileServices& SystemFileServices() {
+  static Win32FileServices services;
+  return services;
+}

@@ -1,0 +1,96 @@
+#include "patch/def_text.h"
+
+#include <cstring>
+#include <limits>
+
+DefText::~DefText() { ReleaseDefText(this); }
+
+DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServices& services) {
+  ReleaseDefText(text);
+  if (!services.FileExists(defPathW)) return DefOpenResult::FileMissing;
+
+  OsHandle file = kNoHandle;
+  std::uint64_t size = 0;
+  switch (services.OpenExclusive(defPathW, &file, &size)) {
+    case OpenStatus::Opened:
+      break;
+    case OpenStatus::Missing:
+      return DefOpenResult::FileMissing;
+    case OpenStatus::Unopenable:
+      return DefOpenResult::OpenFailed;
+  }
+  // Offsets are signed 32-bit: a larger file would be cut short, so it is refused whole.
+  if (size > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+    services.CloseFile(file);
+    return DefOpenResult::OpenFailed;
+  }
+  text->services = &services;
+  text->file = file;
+  text->fileSize = static_cast<std::uint32_t>(size);
+
+  text->mapping = services.CreateReadOnlyMapping(file, text->fileSize);
+  if (text->mapping != kNoHandle) text->view = services.MapView(text->mapping, text->fileSize);
+  if (text->view == nullptr) {
+    ReleaseDefText(text);
+    return DefOpenResult::MapFailed;
+  }
+  const void* zero = std::memchr(text->view, 0, text->fileSize);
+  text->textLength = zero == nullptr ? static_cast<std::int32_t>(text->fileSize)
+                                     : static_cast<std::int32_t>(static_cast<const char*>(zero) -
+                                                                 text->view);
+  return DefOpenResult::Opened;
+}
+
+void ReleaseDefText(DefText* text) {
+  if (text->services == nullptr) return;
+  FileServices& services = *text->services;
+  if (text->view != nullptr) services.UnmapView(text->view, text->fileSize);
+  if (text->mapping != kNoHandle) services.CloseMapping(text->mapping);
+  if (text->file != kNoHandle) services.CloseFile(text->file);
+  text->view = nullptr;
+  text->mapping = kNoHandle;
+  text->file = kNoHandle;
+  text->fileSize = 0;
+  text->textLength = 0;
+  text->services = nullptr;
+}
+
+std::int32_t FindElement(const DefText& text, std::string_view tag, std::int32_t start) {
+  const auto n = static_cast<std::int32_t>(tag.size());
+  if (n == 0 || start < 0 || start > text.textLength - n) return -1;
+  const char* const base = text.view;
+  const char* p = base + start;
+  // One past the last position where the whole tag still fits inside the text.
+  const char* const end = base + (text.textLength - n) + 1;
+  const char first = tag.front();
+  while (p < end) {
+    p = static_cast<const char*>(std::memchr(p, first, static_cast<std::size_t>(end - p)));
+    if (p == nullptr) return -1;
+    if (std::memcmp(p, tag.data(), tag.size()) == 0) return static_cast<std::int32_t>(p - base);
+    ++p;
+  }
+  return -1;
+}
+
+std::int32_t FindAnchor(const DefText& text, std::string_view anchor) {
+  // Every anchor starts with "<", so the element search from the first byte finds the same.
+  return FindElement(text, anchor, 0);
+}
+
+std::optional<ValueSpan> LocateValue(const DefText& text, const DefToggle& toggle) {
+  const std::int32_t anchor = FindAnchor(text, toggle.anchor);
+  if (anchor < 0) return std::nullopt;
+  const std::int32_t open = FindElement(text, toggle.openTag, anchor);
+  if (open < 0) return std::nullopt;
+  const std::int32_t valueStart = open + static_cast<std::int32_t>(toggle.openTag.size());
+  const std::int32_t close = FindElement(text, toggle.closeTag, valueStart);
+  if (close < 0) return std::nullopt;
+  return ValueSpan{valueStart, close};
+}
+
+std::u16string ExtractValue(const DefText& text, const ValueSpan& span) {
+  const std::string bytes(text.view + span.valueStart,
+                          static_cast<std::size_t>(span.closeOffset - span.valueStart));
+  if (bytes.empty()) return {};
+  return text.services->DecodeValue(bytes);
+}

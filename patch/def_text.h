@@ -1,0 +1,44 @@
+// Holding a definitions file read-only and finding a toggle's value in it by exact byte search.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "os/file_services.h"
+#include "patch/def_toggle.h"
+
+enum class DefOpenResult { Opened, FileMissing, OpenFailed, MapFailed };
+
+// One definitions file held open for one operation: exclusive handle, read-only mapping, view.
+// Release is explicit (ReleaseDefText) and idempotent; the destructor releases what is left.
+struct DefText {
+  OsHandle file = kNoHandle;
+  OsHandle mapping = kNoHandle;
+  const char* view = nullptr;
+  std::uint32_t fileSize = 0;
+  std::int32_t textLength = 0;
+  FileServices* services = nullptr;
+
+  DefText() = default;
+  DefText(const DefText&) = delete;
+  DefText& operator=(const DefText&) = delete;
+  ~DefText();
+};
+
+struct ValueSpan {
+  std::int32_t valueStart;
+  std::int32_t closeOffset;
+};
+
+DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text,
+                          FileServices& services = SystemFileServices());
+void ReleaseDefText(DefText* text);
+
+// Byte offsets of first occurrences within the first textLength bytes, or -1.
+std::int32_t FindAnchor(const DefText& text, std::string_view anchor);
+std::int32_t FindElement(const DefText& text, std::string_view tag, std::int32_t start);
+
+std::optional<ValueSpan> LocateValue(const DefText& text, const DefToggle& toggle);
+std::u16string ExtractValue(const DefText& text, const ValueSpan& span);

@@ -1,0 +1,89 @@
+#include "patch/toggle_action.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "patch/def_replace.h"
+#include "patch/def_text.h"
+
+ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) {
+  const DefToggle& toggle = ToggleOf(id);
+  ToggleResult result;
+  DefText text;
+  switch (OpenDefText(toggle.defPathW, &text, services)) {
+    case DefOpenResult::Opened:
+      break;
+    case DefOpenResult::FileMissing:
+      result.outcome = ActionOutcome::FileMissing;
+      return result;
+    case DefOpenResult::OpenFailed:
+      result.outcome = ActionOutcome::OpenFailed;
+      return result;
+    case DefOpenResult::MapFailed:
+      result.outcome = ActionOutcome::NotFound;
+      return result;
+  }
+  const auto span = LocateValue(text, toggle);
+  if (!span) {
+    ReleaseDefText(&text);
+    result.outcome = ActionOutcome::NotFound;
+    return result;
+  }
+  result.valueBefore = ExtractValue(text, *span);
+  result.before = ClassifyValue(toggle, result.valueBefore);
+  if (mode == ChangeMode::ResetToNormal && result.before == ToggleState::Normal) {
+    ReleaseDefText(&text);
+    result.outcome = ActionOutcome::LeftNormal;
+    return result;
+  }
+  result.written = result.before == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal;
+  const std::string_view newValue =
+      result.written == ToggleState::Modified ? toggle.modifiedValueA : toggle.normalValueA;
+
+  const std::int64_t prefix = span->valueStart;
+  const std::int64_t suffix = static_cast<std::int64_t>(text.fileSize) - span->closeOffset;
+  const std::int64_t byteCount = prefix + static_cast<std::int64_t>(newValue.size()) + suffix;
+  if (byteCount > std::numeric_limits<std::int32_t>::max()) {
+    ReleaseDefText(&text);
+    result.outcome = ActionOutcome::WriteFailed;
+    return result;
+  }
+  const auto content = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(byteCount) + 1);
+  SpliceValue(text.view, newValue.data(), span->valueStart, span->closeOffset - 1, content.get(),
+              static_cast<std::int32_t>(text.fileSize), static_cast<std::int32_t>(newValue.size()));
+  // The file must not be held while it is replaced.
+  ReleaseDefText(&text);
+
+  if (ReplaceDefFile(toggle.defPathW, toggle.tempPathW, content.get(),
+                     static_cast<std::int32_t>(byteCount), services) != ReplaceResult::Replaced) {
+    result.outcome = ActionOutcome::WriteFailed;
+    return result;
+  }
+  result.outcome = ActionOutcome::Written;
+  result.valueWritten = newValue;
+  return result;
+}
+
+void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
+  const DefToggle& toggle = ToggleOf(id);
+  const ToggleResult result = ChangeToggle(id, ChangeMode::Flip, services);
+  switch (result.outcome) {
+    case ActionOutcome::Written:
+    case ActionOutcome::LeftNormal:
+      dialog.SetStatusText(toggle.statusId, StatusText(toggle, result.written, {}));
+      return;
+    case ActionOutcome::FileMissing:
+      dialog.ShowMessage(MessageText(MessageId::FileMissing));
+      return;
+    case ActionOutcome::OpenFailed:
+      dialog.ShowMessage(MessageText(MessageId::OpenFailed));
+      return;
+    case ActionOutcome::NotFound:
+      dialog.ShowMessage(MessageText(MessageId::ValueNotFound));
+      return;
+    case ActionOutcome::WriteFailed:
+      dialog.ShowMessage(MessageText(MessageId::WriteFailed));
+      return;
+  }
+}

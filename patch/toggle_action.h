@@ -1,0 +1,33 @@
+// A press on a row's button: flip the toggle's value in its definitions file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "os/file_services.h"
+#include "patch/def_toggle.h"
+#include "patch/dialog_services.h"
+#include "patch/toggle_probe.h"
+
+enum class ChangeMode {
+  Flip,           // normal becomes modified; anything else becomes normal
+  ResetToNormal,  // anything but normal becomes normal; a normal value is left alone
+};
+
+enum class ActionOutcome { Written, LeftNormal, FileMissing, OpenFailed, NotFound, WriteFailed };
+
+struct ToggleResult {
+  ActionOutcome outcome = ActionOutcome::NotFound;
+  ToggleState before = ToggleState::Other;   // when a value was found
+  std::u16string valueBefore;                // when a value was found
+  ToggleState written = ToggleState::Normal; // Normal or Modified, when outcome is Written
+  std::string_view valueWritten;             // when outcome is Written
+};
+
+// Reads the row's value afresh, decides, splices and replaces the file. Nothing is shown.
+ToggleResult ChangeToggle(ToggleId id, ChangeMode mode,
+                          FileServices& services = SystemFileServices());
+
+// The button press: flips the row and sets its label, or shows why nothing changed.
+void ApplyToggle(DialogServices& dialog, ToggleId id,
+                 FileServices& services = SystemFileServices());

@@ -1,0 +1,72 @@
+#include "patch/toggle_probe.h"
+
+#include "patch/def_text.h"
+
+ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value) {
+  if (value == toggle.normalValueW) return ToggleState::Normal;
+  if (value == toggle.modifiedValueW) return ToggleState::Modified;
+  return ToggleState::Other;
+}
+
+ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
+  const DefToggle& toggle = ToggleOf(id);
+  ToggleStatus status;
+  DefText text;
+  switch (OpenDefText(toggle.defPathW, &text, services)) {
+    case DefOpenResult::Opened:
+      break;
+    case DefOpenResult::FileMissing:
+      status.outcome = ProbeOutcome::FileMissing;
+      return status;
+    case DefOpenResult::OpenFailed:
+      status.outcome = ProbeOutcome::OpenFailed;
+      return status;
+    case DefOpenResult::MapFailed:
+      status.outcome = ProbeOutcome::NotFound;
+      return status;
+  }
+  const auto span = LocateValue(text, toggle);
+  if (span) {
+    status.outcome = ProbeOutcome::Found;
+    status.value = ExtractValue(text, *span);
+    status.state = ClassifyValue(toggle, status.value);
+  }
+  ReleaseDefText(&text);
+  return status;
+}
+
+std::u16string_view StatusText(const DefToggle& toggle, ToggleState state,
+                               std::u16string_view value) {
+  switch (state) {
+    case ToggleState::Normal:
+      return g_texts[kNormalText];
+    case ToggleState::Modified:
+      return g_texts[toggle.modifiedText];
+    case ToggleState::Other:
+      break;
+  }
+  return value;
+}
+
+void ProbeToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
+  const DefToggle& toggle = ToggleOf(id);
+  const ToggleStatus status = ReadToggleStatus(id, services);
+  const bool checksFolder = id == ToggleId::StrawberryHarvest;
+  switch (status.outcome) {
+    case ProbeOutcome::Found:
+      dialog.SetStatusText(toggle.statusId, StatusText(toggle, status.state, status.value));
+      return;
+    case ProbeOutcome::NotFound:
+      dialog.SetStatusText(toggle.statusId, MessageText(MessageId::StatusNotFound));
+      return;
+    case ProbeOutcome::FileMissing:
+    case ProbeOutcome::OpenFailed:
+      if (checksFolder) {
+        dialog.ShowMessage(MessageText(status.outcome == ProbeOutcome::FileMissing
+                                           ? MessageId::FileMissing
+                                           : MessageId::OpenFailed));
+        dialog.CancelDialog();
+      }
+      return;
+  }
+}

@@ -1,0 +1,34 @@
+// Classifying a toggle's value and reading each row's status at start-up.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "os/file_services.h"
+#include "patch/def_toggle.h"
+#include "patch/dialog_services.h"
+
+enum class ToggleState { Normal, Modified, Other };
+
+// Whole-text, code-unit comparison: never trimmed, never read as a number.
+ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value);
+
+enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound };
+
+struct ToggleStatus {
+  ProbeOutcome outcome = ProbeOutcome::NotFound;
+  ToggleState state = ToggleState::Other;  // meaningful when outcome is Found
+  std::u16string value;                    // the value as read, when outcome is Found
+};
+
+// Reads a row's value without changing anything; every handle is released before it returns.
+ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services = SystemFileServices());
+
+// What the row's label shows for a state: "正常", the row's modified text, or the value itself.
+std::u16string_view StatusText(const DefToggle& toggle, ToggleState state,
+                               std::u16string_view value);
+
+// The start-up probe of one row: sets its label, and for row 0 reports a missing or unopenable
+// file and ends the dialog (the tool does not stand in the game's folder).
+void ProbeToggle(DialogServices& dialog, ToggleId id,
+                 FileServices& services = SystemFileServices());

@@ -1,0 +1,110 @@
+#include "tests/support/faulty_file_services.h"
+
+namespace testing_support {
+
+const char* FaultStepName(FaultStep step) {
+  switch (step) {
+    case FaultStep::None: return "None";
+    case FaultStep::Exists: return "Exists";
+    case FaultStep::Open: return "Open";
+    case FaultStep::Mapping: return "Mapping";
+    case FaultStep::View: return "View";
+    case FaultStep::CreateTemp: return "CreateTemp";
+    case FaultStep::Write: return "Write";
+    case FaultStep::ShortWrite: return "ShortWrite";
+    case FaultStep::Flush: return "Flush";
+    case FaultStep::CloseTemp: return "CloseTemp";
+    case FaultStep::Move: return "Move";
+    case FaultStep::SyncFolder: return "SyncFolder";
+  }
+  return "?";
+}
+
+bool FaultyFileServices::Fails(FaultStep step) {
+  if (step != fail_) return false;
+  faultHit_ = true;
+  return true;
+}
+
+bool FaultyFileServices::FileExists(std::u16string_view path) {
+  return !Fails(FaultStep::Exists) && inner_.FileExists(path);
+}
+
+OpenStatus FaultyFileServices::OpenExclusive(std::u16string_view path, OsHandle* file,
+                                             std::uint64_t* size) {
+  if (Fails(FaultStep::Open)) return OpenStatus::Unopenable;
+  const OpenStatus status = inner_.OpenExclusive(path, file, size);
+  if (status == OpenStatus::Opened) ++files_;
+  return status;
+}
+
+OsHandle FaultyFileServices::CreateReadOnlyMapping(OsHandle file, std::uint32_t size) {
+  if (Fails(FaultStep::Mapping)) return kNoHandle;
+  const OsHandle mapping = inner_.CreateReadOnlyMapping(file, size);
+  if (mapping != kNoHandle) ++mappings_;
+  return mapping;
+}
+
+const char* FaultyFileServices::MapView(OsHandle mapping, std::uint32_t size) {
+  if (Fails(FaultStep::View)) return nullptr;
+  const char* view = inner_.MapView(mapping, size);
+  if (view != nullptr) ++views_;
+  return view;
+}
+
+void FaultyFileServices::UnmapView(const char* view, std::uint32_t size) {
+  --views_;
+  inner_.UnmapView(view, size);
+}
+
+void FaultyFileServices::CloseMapping(OsHandle mapping) {
+  --mappings_;
+  inner_.CloseMapping(mapping);
+}
+
+void FaultyFileServices::CloseFile(OsHandle file) {
+  --files_;
+  inner_.CloseFile(file);
+}
+
+std::u16string FaultyFileServices::DecodeValue(const std::string& bytes) {
+  return inner_.DecodeValue(bytes);
+}
+
+OsHandle FaultyFileServices::CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) {
+  if (Fails(FaultStep::CreateTemp)) return kNoHandle;
+  const OsHandle temp = inner_.CreateTemp(tempPath, defPath);
+  if (temp != kNoHandle) ++temps_;
+  return temp;
+}
+
+bool FaultyFileServices::WriteAll(OsHandle file, const char* bytes, std::size_t count) {
+  if (Fails(FaultStep::Write)) return false;
+  if (Fails(FaultStep::ShortWrite)) {
+    inner_.WriteAll(file, bytes, count / 2);
+    return false;
+  }
+  return inner_.WriteAll(file, bytes, count);
+}
+
+bool FaultyFileServices::Flush(OsHandle file) {
+  return !Fails(FaultStep::Flush) && inner_.Flush(file);
+}
+
+bool FaultyFileServices::CloseWritten(OsHandle file) {
+  --temps_;
+  const bool closed = inner_.CloseWritten(file);
+  return !Fails(FaultStep::CloseTemp) && closed;
+}
+
+bool FaultyFileServices::MoveReplacing(std::u16string_view from, std::u16string_view to) {
+  return !Fails(FaultStep::Move) && inner_.MoveReplacing(from, to);
+}
+
+bool FaultyFileServices::SyncFolderOf(std::u16string_view path) {
+  return !Fails(FaultStep::SyncFolder) && inner_.SyncFolderOf(path);
+}
+
+bool FaultyFileServices::RemoveFile(std::u16string_view path) { return inner_.RemoveFile(path); }
+
+}  // namespace testing_support

@@ -1,0 +1,68 @@
+// File services that forward to the real ones, fail one chosen step, and count what is held,
+// so that a test can see every failure path leave nothing open and the files as they were.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "os/file_services.h"
+
+namespace testing_support {
+
+enum class FaultStep {
+  None,
+  Exists,       // the existence test says "missing"
+  Open,         // the exclusive open is refused
+  Mapping,      // no mapping can be made
+  View,         // no view can be made
+  CreateTemp,   // the temporary file cannot be created
+  Write,        // the write fails before any byte
+  ShortWrite,   // half the bytes reach the file, then the write fails
+  Flush,        // the flush to disk fails
+  CloseTemp,    // closing the written file reports an error
+  Move,         // the move over the definitions file fails
+  SyncFolder,   // the folder entry cannot be made durable
+};
+
+const char* FaultStepName(FaultStep step);
+
+class FaultyFileServices final : public FileServices {
+ public:
+  explicit FaultyFileServices(FaultStep fail = FaultStep::None,
+                              FileServices& inner = SystemFileServices())
+      : fail_(fail), inner_(inner) {}
+
+  bool FileExists(std::u16string_view path) override;
+  OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file, std::uint64_t* size) override;
+  OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) override;
+  const char* MapView(OsHandle mapping, std::uint32_t size) override;
+  void UnmapView(const char* view, std::uint32_t size) override;
+  void CloseMapping(OsHandle mapping) override;
+  void CloseFile(OsHandle file) override;
+  std::u16string DecodeValue(const std::string& bytes) override;
+  OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) override;
+  bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override;
+  bool Flush(OsHandle file) override;
+  bool CloseWritten(OsHandle file) override;
+  bool MoveReplacing(std::u16string_view from, std::u16string_view to) override;
+  bool SyncFolderOf(std::u16string_view path) override;
+  bool RemoveFile(std::u16string_view path) override;
+
+  // Handles and views acquired and not yet given back.
+  int held() const { return files_ + mappings_ + views_ + temps_; }
+  // Whether the step chosen to fail was reached.
+  bool faultHit() const { return faultHit_; }
+
+ private:
+  bool Fails(FaultStep step);
+
+  FaultStep fail_;
+  FileServices& inner_;
+  bool faultHit_ = false;
+  int files_ = 0;
+  int mappings_ = 0;
+  int views_ = 0;
+  int temps_ = 0;
+};
+
+}  // namespace testing_support

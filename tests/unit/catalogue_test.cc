@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "patch/def_toggle.h"
+
+namespace {
+
+std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+TEST(Catalogue, RowsFollowTheDialogNumbering) {
+  for (int i = 0; i < kToggleCount; ++i) {
+    const DefToggle& t = g_toggles[i];
+    EXPECT_EQ(static_cast<int>(t.id), i);
+    EXPECT_EQ(t.buttonId, 1000 + i);
+    EXPECT_EQ(t.statusId, 1011 + i);
+    EXPECT_EQ(t.captionText, i);
+    EXPECT_EQ(t.modifiedText, 6 + i);
+  }
+}
+
+TEST(Catalogue, SearchTextsHaveTheirShapeAndByteLengths) {
+  struct Lengths {
+    std::size_t anchor, open, close, normal, modified;
+  };
+  const Lengths expected[] = {
+      {34, 19, 20, 10, 12}, {30, 19, 20, 11, 5}, {34, 21, 22, 4, 3},
+      {34, 22, 23, 5, 7},   {24, 14, 15, 3, 3},
+  };
+  for (int i = 0; i < kToggleCount; ++i) {
+    SCOPED_TRACE(i);
+    const DefToggle& t = g_toggles[i];
+    EXPECT_EQ(t.anchor.size(), expected[i].anchor);
+    EXPECT_EQ(t.openTag.size(), expected[i].open);
+    EXPECT_EQ(t.closeTag.size(), expected[i].close);
+    EXPECT_EQ(t.normalValueA.size(), expected[i].normal);
+    EXPECT_EQ(t.modifiedValueA.size(), expected[i].modified);
+    EXPECT_TRUE(t.anchor.starts_with("<defName>") && t.anchor.ends_with("</defName>"));
+    EXPECT_EQ(std::string(t.closeTag), "</" + std::string(t.openTag.substr(1)));
+    EXPECT_EQ(Widen(t.normalValueA), t.normalValueW);
+    EXPECT_EQ(Widen(t.modifiedValueA), t.modifiedValueW);
+    EXPECT_EQ(Widen(t.defPathA), t.defPathW);
+    EXPECT_EQ(Widen(t.tempPathA), t.tempPathW);
+  }
+}
+
+TEST(Catalogue, SharedFilesAndTheirTemporaryFiles) {
+  const auto& g = g_toggles;
+  EXPECT_EQ(g[0].defPathW, g[1].defPathW);
+  EXPECT_NE(g[0].tempPathW, g[1].tempPathW);
+  EXPECT_TRUE(g[1].tempPathA.ends_with("Plants_Cultivated_Farm.xml2"));
+  EXPECT_TRUE(g[0].tempPathA.ends_with("Plants_Cultivated_Farm2.xml"));
+  EXPECT_EQ(g[2].defPathW, g[3].defPathW);
+  EXPECT_EQ(g[2].tempPathW, g[3].tempPathW);
+  EXPECT_EQ(g[2].anchor, g[3].anchor);
+  EXPECT_NE(g[4].defPathW, g[0].defPathW);
+  EXPECT_NE(g[4].defPathW, g[2].defPathW);
+}
+
+TEST(Catalogue, TextsAndMessages) {
+  EXPECT_EQ(g_texts[0], u"种草莓");
+  EXPECT_EQ(g_texts[4], u"钢铁可燃性");
+  EXPECT_EQ(g_texts[kNormalText], u"正常");
+  EXPECT_EQ(g_texts[10], u"不可燃");
+  EXPECT_EQ(MessageText(MessageId::FileMissing), u"找不到文件,请把修改器放在游戏程序所在目录下");
+  EXPECT_EQ(MessageText(MessageId::OpenFailed), u"文件无法打开");
+}
+
+}  // namespace

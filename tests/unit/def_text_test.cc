@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "patch/def_text.h"
+#include "tests/support/faulty_file_services.h"
+#include "tests/support/game_folder.h"
+
+namespace {
+
+using testing_support::FaultyFileServices;
+using testing_support::GameFolder;
+
+// A DefText over bytes in memory: the searches need nothing but the view and the text length.
+struct MemoryText {
+  explicit MemoryText(std::string bytes) : storage(std::move(bytes)) {
+    text.view = storage.data();
+    text.fileSize = static_cast<std::uint32_t>(storage.size());
+    text.textLength = static_cast<std::int32_t>(storage.find('\0') == std::string::npos
+                                                    ? storage.size()
+                                                    : storage.find('\0'));
+  }
+  std::string storage;
+  DefText text;
+};
+
+const DefToggle& Strawberry() { return ToggleOf(ToggleId::StrawberryHarvest); }
+
+TEST(FindElement, BoundsOfTheSearch) {
+  MemoryText m("<a>xx<b>");
+  EXPECT_EQ(FindAnchor(m.text, "<a>"), 0);
+  EXPECT_EQ(FindElement(m.text, "<b>", 0), 5);       // ends on the text's last byte
+  EXPECT_EQ(FindElement(m.text, "<b>", 5), 5);       // start at textLength - n tests one place
+  EXPECT_EQ(FindElement(m.text, "<b>", 6), -1);      // one more: nothing is examined
+  EXPECT_EQ(FindElement(m.text, "<b>", -1), -1);
+  EXPECT_EQ(FindElement(m.text, "<b>x", 0), -1);     // would reach past the text
+  EXPECT_EQ(FindAnchor(m.text, "<a>xx<b>!"), -1);    // longer than the text
+  EXPECT_EQ(FindElement(m.text, "<A>", 0), -1);      // case counts
+}
+
+TEST(FindElement, ZeroByteEndsTheText) {
+  MemoryText m(std::string("<a>\0<b>", 7));
+  EXPECT_EQ(m.text.textLength, 3);
+  EXPECT_EQ(FindElement(m.text, "<a>", 0), 0);
+  EXPECT_EQ(FindElement(m.text, "<b>", 0), -1);
+}
+
+struct LocateCase {
+  const char* name;
+  std::string text;
+  bool found;
+  std::u16string value;
+};
+
+class LocateValueTest : public testing::TestWithParam<LocateCase> {};
+
+TEST_P(LocateValueTest, FindsTheFirstValueAfterTheFirstAnchor) {
+  const LocateCase& c = GetParam();
+  MemoryText m(c.text);
+  FaultyFileServices services;
+  m.text.services = &services;
+  const auto span = LocateValue(m.text, Strawberry());
+  ASSERT_EQ(span.has_value(), c.found);
+  if (span) {
+    EXPECT_LE(span->valueStart, span->closeOffset);
+    EXPECT_EQ(ExtractValue(m.text, *span), c.value);
+  }
+  m.text.services = nullptr;
+}
+
+const std::string kA = "<defName>PlantStrawberry</defName>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocateValueTest,
+    testing::Values(
+        LocateCase{"plain", kA + "<harvestedThingDef>RawBerries</harvestedThingDef>", true,
+                   u"RawBerries"},
+        LocateCase{"first_anchor_counts",
+                   "<!-- " + kA + " -->" + "<harvestedThingDef>Comment</harvestedThingDef>" + kA +
+                       "<harvestedThingDef>Real</harvestedThingDef>",
+                   true, u"Comment"},
+        LocateCase{"later_definition_element",
+                   kA + "<x/></ThingDef><defName>Other</defName>"
+                        "<harvestedThingDef>Later</harvestedThingDef>",
+                   true, u"Later"},
+        LocateCase{"tag_only_before_anchor",
+                   "<harvestedThingDef>RawBerries</harvestedThingDef>" + kA, false, u""},
+        LocateCase{"tag_with_attribute",
+                   kA + "<harvestedThingDef a=\"1\">X</harvestedThingDef>", false, u""},
+        LocateCase{"tag_with_blank", kA + "<harvestedThingDef >X</harvestedThingDef>", false,
+                   u""},
+        LocateCase{"anchor_case", "<defName>plantstrawberry</defName><harvestedThingDef>X"
+                                  "</harvestedThingDef>",
+                   false, u""},
+        LocateCase{"no_closing_tag", kA + "<harvestedThingDef>RawBerries", false, u""},
+        LocateCase{"empty_value", kA + "<harvestedThingDef></harvestedThingDef>", true, u""},
+        LocateCase{"blanks_kept", kA + "<harvestedThingDef> Raw\tBerries\n</harvestedThingDef>",
+                   true, u" Raw\tBerries\n"},
+        LocateCase{"zero_byte_before_value",
+                   kA + std::string("<harvestedThingDef>\0RawBerries</harvestedThingDef>", 50),
+                   false, u""}),
+    [](const testing::TestParamInfo<LocateCase>& info) { return std::string(info.param.name); });
+
+class OpenDefTextTest : public testing::Test {
+ protected:
+  GameFolder game;
+  FaultyFileServices services;
+};
+
+TEST_F(OpenDefTextTest, OpensAndMeasuresTheText) {
+  game.Write("a.xml", std::string("<x>abc\0tail", 11));
+  DefText text;
+  ASSERT_EQ(OpenDefText(u"a.xml", &text, services), DefOpenResult::Opened);
+  EXPECT_EQ(text.fileSize, 11u);
+  EXPECT_EQ(text.textLength, 6);
+  EXPECT_EQ(services.held(), 3);
+  ReleaseDefText(&text);
+  EXPECT_EQ(services.held(), 0);
+  ReleaseDefText(&text);  // a second release gives nothing back twice
+  EXPECT_EQ(services.held(), 0);
+}
+
+TEST_F(OpenDefTextTest, PageSizedFileIsSearchedToItsLastByte) {
+  std::string bytes(4096 - 3, ' ');
+  bytes += "<b>";
+  game.Write("page.xml", bytes);
+  DefText text;
+  ASSERT_EQ(OpenDefText(u"page.xml", &text, services), DefOpenResult::Opened);
+  EXPECT_EQ(text.textLength, 4096);
+  EXPECT_EQ(FindElement(text, "<b>", 0), 4093);
+  EXPECT_EQ(FindElement(text, "<b>x", 0), -1);
+}
+
+TEST_F(OpenDefTextTest, OutcomesLeaveNothingHeld) {
+  game.Write("empty.xml", "");
+  std::filesystem::create_directories(game.PathOf("folder.xml"));
+  DefText text;
+  EXPECT_EQ(OpenDefText(u"missing.xml", &text, services), DefOpenResult::FileMissing);
+  EXPECT_EQ(OpenDefText(u"no\\such\\folder.xml", &text, services), DefOpenResult::FileMissing);
+  EXPECT_EQ(OpenDefText(u"empty.xml", &text, services), DefOpenResult::MapFailed);
+  EXPECT_EQ(OpenDefText(u"folder.xml", &text, services), DefOpenResult::OpenFailed);
+  EXPECT_EQ(services.held(), 0);
+  EXPECT_EQ(game.Read("empty.xml"), "");
+}
+
+TEST_F(OpenDefTextTest, ReadOnlyFileCannotBeOpened) {
+  game.Write("ro.xml", "<x/>");
+  std::filesystem::permissions(game.PathOf("ro.xml"), std::filesystem::perms::owner_write |
+                                                         std::filesystem::perms::group_write |
+                                                         std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  DefText text;
+  EXPECT_EQ(OpenDefText(u"ro.xml", &text, services), DefOpenResult::OpenFailed);
+  EXPECT_EQ(services.held(), 0);
+}
+
+TEST_F(OpenDefTextTest, HeldFileIsExclusive) {
+  game.Write("held.xml", "<x/>");
+  DefText first;
+  ASSERT_EQ(OpenDefText(u"held.xml", &first, services), DefOpenResult::Opened);
+  DefText second;
+  EXPECT_EQ(OpenDefText(u"held.xml", &second, services), DefOpenResult::OpenFailed);
+  ReleaseDefText(&first);
+  EXPECT_EQ(OpenDefText(u"held.xml", &second, services), DefOpenResult::Opened);
+}
+
+TEST_F(OpenDefTextTest, FailedMappingGivesEverythingBack) {
+  game.Write("a.xml", "<x/>");
+  for (auto step : {testing_support::FaultStep::Mapping, testing_support::FaultStep::View}) {
+    FaultyFileServices faulty(step);
+    DefText text;
+    EXPECT_EQ(OpenDefText(u"a.xml", &text, faulty), DefOpenResult::MapFailed);
+    EXPECT_TRUE(faulty.faultHit());
+    EXPECT_EQ(faulty.held(), 0);
+  }
+}
+
+TEST_F(OpenDefTextTest, FileThatVanishesAfterTheExistenceTestIsNotRecreated) {
+  // The existence test passes (it is asked of a present file), the open then finds nothing.
+  class VanishingServices final : public FileServices {
+   public:
+    bool FileExists(std::u16string_view) override { return true; }
+    OpenStatus OpenExclusive(std::u16string_view path, OsHandle* f, std::uint64_t* s) override {
+      return SystemFileServices().OpenExclusive(path, f, s);
+    }
+    OsHandle CreateReadOnlyMapping(OsHandle, std::uint32_t) override { return kNoHandle; }
+    const char* MapView(OsHandle, std::uint32_t) override { return nullptr; }
+    void UnmapView(const char*, std::uint32_t) override {}
+    void CloseMapping(OsHandle) override {}
+    void CloseFile(OsHandle f) override { SystemFileServices().CloseFile(f); }
+    std::u16string DecodeValue(const std::string&) override { return {}; }
+    OsHandle CreateTemp(std::u16string_view, std::u16string_view) override { return kNoHandle; }
+    bool WriteAll(OsHandle, const char*, std::size_t) override { return false; }
+    bool Flush(OsHandle) override { return false; }
+    bool CloseWritten(OsHandle) override { return false; }
+    bool MoveReplacing(std::u16string_view, std::u16string_view) override { return false; }
+    bool SyncFolderOf(std::u16string_view) override { return false; }
+    bool RemoveFile(std::u16string_view) override { return false; }
+  } vanishing;
+  DefText text;
+  EXPECT_EQ(OpenDefText(u"gone.xml", &text, vanishing), DefOpenResult::FileMissing);
+  EXPECT_FALSE(game.Exists("gone.xml"));
+}
+
+}  // namespace

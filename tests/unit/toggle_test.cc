@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "patch/def_text.h"
+#include "patch/toggle_action.h"
+#include "patch/toggle_probe.h"
+#include "tests/support/faulty_file_services.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/recording_dialog.h"
+
+namespace {
+
+using testing_support::FaultStep;
+using testing_support::FaultyFileServices;
+using testing_support::GameFolder;
+using testing_support::ItemsXml;
+using testing_support::PlantsXml;
+using testing_support::PowerXml;
+using testing_support::RecordingDialog;
+
+constexpr ToggleId kAll[] = {ToggleId::StrawberryHarvest, ToggleId::PotatoHarvest,
+                             ToggleId::GeneratorFuel, ToggleId::GeneratorPower,
+                             ToggleId::SteelFlammability};
+
+class ToggleRowTest : public testing::TestWithParam<ToggleId> {
+ protected:
+  void SetUp() override { game.WriteNormalGame(); }
+  const DefToggle& row() const { return ToggleOf(GetParam()); }
+  GameFolder game;
+  RecordingDialog dialog;
+};
+
+TEST_P(ToggleRowTest, RoundTripIsByteIdentical) {
+  const std::string before = game.DefOf(GetParam());
+  const int delta[] = {2, -6, -1, 2, 0};
+
+  ApplyToggle(dialog, GetParam());
+  const std::string modified = game.DefOf(GetParam());
+  EXPECT_EQ(static_cast<long>(modified.size()) - static_cast<long>(before.size()),
+            delta[static_cast<int>(GetParam())]);
+  EXPECT_NE(modified.find(std::string(row().openTag) + std::string(row().modifiedValueA) +
+                          std::string(row().closeTag)),
+            std::string::npos);
+  EXPECT_EQ(dialog.labels.at(row().statusId), g_texts[row().modifiedText]);
+  EXPECT_EQ(ReadToggleStatus(GetParam()).state, ToggleState::Modified);
+
+  ApplyToggle(dialog, GetParam());
+  EXPECT_EQ(game.DefOf(GetParam()), before);
+  EXPECT_EQ(dialog.labels.at(row().statusId), u"正常");
+  EXPECT_TRUE(dialog.messages.empty());
+  EXPECT_EQ(dialog.labelSets.size(), 2u);  // only this row's label was touched
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
+TEST_P(ToggleRowTest, ProbeShowsNormalModifiedAndOtherValues) {
+  ProbeToggle(dialog, GetParam());
+  EXPECT_EQ(dialog.labels.at(row().statusId), u"正常");
+  ApplyToggle(dialog, GetParam());
+  ProbeToggle(dialog, GetParam());
+  EXPECT_EQ(dialog.labels.at(row().statusId), g_texts[row().modifiedText]);
+  EXPECT_TRUE(dialog.messages.empty());
+  EXPECT_EQ(dialog.cancels, 0);
+}
+
+TEST_P(ToggleRowTest, EveryFailureLeavesTheFilesAsTheyWere) {
+  struct Case {
+    FaultStep step;
+    std::u16string_view message;
+  };
+  const Case cases[] = {
+      {FaultStep::Exists, MessageText(MessageId::FileMissing)},
+      {FaultStep::Open, MessageText(MessageId::OpenFailed)},
+      {FaultStep::Mapping, MessageText(MessageId::ValueNotFound)},
+      {FaultStep::View, MessageText(MessageId::ValueNotFound)},
+      {FaultStep::CreateTemp, MessageText(MessageId::WriteFailed)},
+      {FaultStep::Write, MessageText(MessageId::WriteFailed)},
+      {FaultStep::ShortWrite, MessageText(MessageId::WriteFailed)},
+      {FaultStep::Flush, MessageText(MessageId::WriteFailed)},
+      {FaultStep::CloseTemp, MessageText(MessageId::WriteFailed)},
+      {FaultStep::Move, MessageText(MessageId::WriteFailed)},
+  };
+  const std::string before = game.DefOf(GetParam());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(c.step));
+    FaultyFileServices services(c.step);
+    RecordingDialog d;
+    ApplyToggle(d, GetParam(), services);
+    EXPECT_TRUE(services.faultHit());
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_EQ(d.messages[0], c.message);
+    EXPECT_TRUE(d.labels.empty());
+    EXPECT_EQ(d.cancels, 0);
+    EXPECT_EQ(services.held(), 0);
+    EXPECT_EQ(game.DefOf(GetParam()), before);
+    EXPECT_TRUE(game.NoTemporaryFiles());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ToggleRowTest, testing::ValuesIn(kAll),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
+
+TEST(Toggle, OtherValuesAreShownAsReadAndResetToNormal) {
+  GameFolder game;
+  game.Write(ToggleOf(ToggleId::StrawberryHarvest).defPathA, PlantsXml(" RawBerries", ""));
+  game.Write(ToggleOf(ToggleId::GeneratorFuel).defPathA, PowerXml("22", "-1000.0"));
+  game.Write(ToggleOf(ToggleId::SteelFlammability).defPathA, ItemsXml("0.2"));
+  RecordingDialog dialog;
+  for (ToggleId id : kAll) ProbeToggle(dialog, id);
+  EXPECT_EQ(dialog.labels[1011], u" RawBerries");
+  EXPECT_EQ(dialog.labels[1012], u"");
+  EXPECT_EQ(dialog.labels[1013], u"22");
+  EXPECT_EQ(dialog.labels[1014], u"-1000.0");
+  EXPECT_EQ(dialog.labels[1015], u"正常");
+
+  ApplyToggle(dialog, ToggleId::PotatoHarvest);  // the empty value is written over
+  ApplyToggle(dialog, ToggleId::GeneratorFuel);
+  EXPECT_EQ(dialog.labels[1012], u"正常");
+  EXPECT_EQ(dialog.labels[1013], u"正常");
+  EXPECT_EQ(game.DefOf(ToggleId::PotatoHarvest), PlantsXml(" RawBerries", "RawPotatoes"));
+  EXPECT_EQ(game.DefOf(ToggleId::GeneratorFuel), PowerXml("22.0", "-1000.0"));
+  ApplyToggle(dialog, ToggleId::GeneratorFuel);
+  EXPECT_EQ(game.DefOf(ToggleId::GeneratorFuel), PowerXml("2.2", "-1000.0"));
+}
+
+TEST(Toggle, RowsSharingAFileFlipIndependently) {
+  GameFolder game;
+  game.WriteNormalGame();
+  RecordingDialog dialog;
+  ApplyToggle(dialog, ToggleId::GeneratorFuel);
+  EXPECT_EQ(game.DefOf(ToggleId::GeneratorPower), PowerXml("2.2", "-1000"));
+  ApplyToggle(dialog, ToggleId::GeneratorPower);
+  EXPECT_EQ(game.DefOf(ToggleId::GeneratorPower), PowerXml("2.2", "-100000"));
+  ApplyToggle(dialog, ToggleId::PotatoHarvest);
+  EXPECT_EQ(game.DefOf(ToggleId::StrawberryHarvest), PlantsXml("RawBerries", "Steel"));
+  ApplyToggle(dialog, ToggleId::StrawberryHarvest);
+  EXPECT_EQ(game.DefOf(ToggleId::StrawberryHarvest), PlantsXml("Chicken_Meat", "Steel"));
+  EXPECT_EQ(dialog.labels[1011], u"得鸡肉");
+  EXPECT_EQ(dialog.labels[1012], u"得钢铁");
+  EXPECT_EQ(dialog.labels[1013], u"1/10");
+  EXPECT_EQ(dialog.labels[1014], u"100倍");
+  EXPECT_EQ(dialog.labels.count(1015), 0u);
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
+TEST(Probe, OnlyRowZeroReportsAMissingOrUnopenableFolderAndEndsTheDialog) {
+  for (FaultStep step : {FaultStep::Exists, FaultStep::Open}) {
+    SCOPED_TRACE(testing_support::FaultStepName(step));
+    GameFolder game;
+    game.WriteNormalGame();
+    FaultyFileServices services(step);
+    RecordingDialog dialog;
+    for (ToggleId id : kAll) ProbeToggle(dialog, id, services);
+    ASSERT_EQ(dialog.messages.size(), 1u);
+    EXPECT_EQ(dialog.messages[0], MessageText(step == FaultStep::Exists ? MessageId::FileMissing
+                                                                       : MessageId::OpenFailed));
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_TRUE(dialog.labels.empty());  // every label keeps the "正常" it was given
+    EXPECT_EQ(services.held(), 0);
+  }
+}
+
+TEST(Probe, MissingFilesOfOtherRowsAreSilent) {
+  GameFolder game;
+  game.Write(ToggleOf(ToggleId::StrawberryHarvest).defPathA, PlantsXml());
+  RecordingDialog dialog;
+  for (ToggleId id : kAll) ProbeToggle(dialog, id);
+  EXPECT_TRUE(dialog.messages.empty());
+  EXPECT_EQ(dialog.cancels, 0);
+  EXPECT_EQ(dialog.labels.size(), 2u);
+
+  ApplyToggle(dialog, ToggleId::SteelFlammability);
+  ASSERT_EQ(dialog.messages.size(), 1u);
+  EXPECT_EQ(dialog.messages[0], MessageText(MessageId::FileMissing));
+  EXPECT_EQ(dialog.cancels, 0);
+}
+
+TEST(Probe, ValueNotThereShowsNotFoundAndNeverEndsTheDialog) {
+  GameFolder game;
+  game.Write(ToggleOf(ToggleId::StrawberryHarvest).defPathA, "<Defs></Defs>");
+  game.Write(ToggleOf(ToggleId::GeneratorFuel).defPathA, "");
+  RecordingDialog dialog;
+  for (ToggleId id : kAll) ProbeToggle(dialog, id);
+  EXPECT_EQ(dialog.labels[1011], u"未找到");
+  EXPECT_EQ(dialog.labels[1012], u"未找到");
+  EXPECT_EQ(dialog.labels[1013], u"未找到");  // an empty file cannot be mapped
+  EXPECT_EQ(dialog.labels[1014], u"未找到");
+  EXPECT_TRUE(dialog.messages.empty());
+  EXPECT_EQ(dialog.cancels, 0);
+
+  ApplyToggle(dialog, ToggleId::StrawberryHarvest);
+  ApplyToggle(dialog, ToggleId::GeneratorPower);
+  ASSERT_EQ(dialog.messages.size(), 2u);
+  EXPECT_EQ(dialog.messages[0], u"文件中找不到要修改的数值");
+  EXPECT_EQ(dialog.messages[1], u"文件中找不到要修改的数值");
+  EXPECT_EQ(game.DefOf(ToggleId::StrawberryHarvest), "<Defs></Defs>");
+  EXPECT_EQ(game.DefOf(ToggleId::GeneratorFuel), "");
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
+TEST(Toggle, HeldFileIsReportedAndUnchanged) {
+  GameFolder game;
+  game.WriteNormalGame();
+  const DefToggle& row = ToggleOf(ToggleId::SteelFlammability);
+  DefText holder;  // another holder of the file, as the game would be
+  ASSERT_EQ(OpenDefText(row.defPathW, &holder), DefOpenResult::Opened);
+  RecordingDialog dialog;
+  ApplyToggle(dialog, row.id);
+  ASSERT_EQ(dialog.messages.size(), 1u);
+  EXPECT_EQ(dialog.messages[0], u"文件无法打开");
+  ReleaseDefText(&holder);
+  EXPECT_EQ(game.DefOf(row.id), ItemsXml());
+}
+
+TEST(Toggle, ResetLeavesNormalValuesAlone) {
+  GameFolder game;
+  game.WriteNormalGame();
+  game.Write(ToggleOf(ToggleId::GeneratorFuel).defPathA, PowerXml("2.2", "5"));
+  EXPECT_EQ(ChangeToggle(ToggleId::StrawberryHarvest, ChangeMode::ResetToNormal).outcome,
+            ActionOutcome::LeftNormal);
+  const ToggleResult fuel = ChangeToggle(ToggleId::GeneratorFuel, ChangeMode::ResetToNormal);
+  EXPECT_EQ(fuel.outcome, ActionOutcome::Written);
+  EXPECT_EQ(fuel.before, ToggleState::Modified);
+  EXPECT_EQ(fuel.valueWritten, "22.0");
+  const ToggleResult power = ChangeToggle(ToggleId::GeneratorPower, ChangeMode::ResetToNormal);
+  EXPECT_EQ(power.before, ToggleState::Other);
+  EXPECT_EQ(power.valueBefore, u"5");
+  EXPECT_EQ(game.DefOf(ToggleId::GeneratorFuel), PowerXml());
+  EXPECT_EQ(game.DefOf(ToggleId::StrawberryHarvest), PlantsXml());
+}
+
+}  // namespace
