@@ -1,0 +1,362 @@
+#include "cli/quillet_cli.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+#include "patch/def_toggle.h"
+#include "patch/toggle_action.h"
+#include "patch/toggle_probe.h"
+
+namespace {
+
+struct RowName {
+  ToggleId id;
+  std::string_view name;
+  std::string_view what;
+};
+
+constexpr std::array<RowName, kToggleCount> kRows = {{
+    {ToggleId::StrawberryHarvest, "strawberry", "what a strawberry plant yields when harvested"},
+    {ToggleId::PotatoHarvest, "potato", "what a potato plant yields when harvested"},
+    {ToggleId::GeneratorFuel, "generator-fuel", "fuel consumption of the fuelled generator"},
+    {ToggleId::GeneratorPower, "generator-power", "power output of the fuelled generator"},
+    {ToggleId::SteelFlammability, "steel-flammability", "flammability of steel"},
+}};
+
+constexpr std::string_view kUsage =
+    "usage: quillet [-C DIR] [--json] status\n"
+    "       quillet [-C DIR] [--json] toggle ROW...\n"
+    "       quillet [-C DIR] [--json] reset\n"
+    "       quillet --help | --version\n"
+    "ROW: strawberry, potato, generator-fuel, generator-power, steel-flammability, or 1 to 5.\n"
+    "Run 'quillet --help' for what each row changes.\n";
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// UTF-16 to UTF-8 whatever the locale; a lone surrogate becomes U+FFFD.
+std::string Utf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+// A value may hold tabs or line breaks; written as C escapes they cannot break the line format.
+std::string EscapeField(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (ch == '\t') {
+      out += "\\t";
+    } else if (ch == '\n') {
+      out += "\\n";
+    } else if (ch == '\r') {
+      out += "\\r";
+    } else if (b < 0x20 || b == 0x7F) {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::optional<ToggleId> ParseRow(std::string_view text) {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (text == kRows[i].name || text == std::to_string(i + 1)) return kRows[i].id;
+  }
+  return std::nullopt;
+}
+
+const RowName& NameOf(ToggleId id) { return kRows[static_cast<int>(id)]; }
+
+std::string_view StateName(ToggleState state) {
+  switch (state) {
+    case ToggleState::Normal:
+      return "normal";
+    case ToggleState::Modified:
+      return "modified";
+    case ToggleState::Other:
+      break;
+  }
+  return "other";
+}
+
+struct RowLine {
+  ToggleId id;
+  std::string_view state;
+  std::optional<std::string> value;
+  std::string status;
+};
+
+RowLine StatusLine(ToggleId id) {
+  const DefToggle& toggle = ToggleOf(id);
+  const ToggleStatus status = ReadToggleStatus(id);
+  switch (status.outcome) {
+    case ProbeOutcome::Found:
+      return {id, StateName(status.state), Utf8(status.value),
+              Utf8(StatusText(toggle, status.state, status.value))};
+    case ProbeOutcome::FileMissing:
+      return {id, "missing", std::nullopt, Utf8(MessageText(MessageId::FileMissing))};
+    case ProbeOutcome::OpenFailed:
+      return {id, "unopenable", std::nullopt, Utf8(MessageText(MessageId::OpenFailed))};
+    case ProbeOutcome::NotFound:
+      break;
+  }
+  return {id, "not-found", std::nullopt, Utf8(MessageText(MessageId::StatusNotFound))};
+}
+
+// The line for a change, or none for a row that a reset found normal and left alone.
+std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
+  const DefToggle& toggle = ToggleOf(id);
+  const ToggleResult result = ChangeToggle(id, mode);
+  switch (result.outcome) {
+    case ActionOutcome::Written:
+      return RowLine{id, StateName(result.written), std::string(result.valueWritten),
+                     Utf8(StatusText(toggle, result.written, {}))};
+    case ActionOutcome::LeftNormal:
+      return std::nullopt;
+    case ActionOutcome::FileMissing:
+      return RowLine{id, "missing", std::nullopt, Utf8(MessageText(MessageId::FileMissing))};
+    case ActionOutcome::OpenFailed:
+      return RowLine{id, "unopenable", std::nullopt, Utf8(MessageText(MessageId::OpenFailed))};
+    case ActionOutcome::NotFound:
+      return RowLine{id, "not-found", std::nullopt, Utf8(MessageText(MessageId::ValueNotFound))};
+    case ActionOutcome::WriteFailed:
+      break;
+  }
+  return RowLine{id, "unwritable", std::nullopt, Utf8(MessageText(MessageId::WriteFailed))};
+}
+
+bool IsFailure(const RowLine& line) {
+  return line.state == "missing" || line.state == "unopenable" || line.state == "not-found" ||
+         line.state == "unwritable";
+}
+
+// Text lines go out one by one as the rows are done, so an interrupted run shows what it did;
+// JSON goes out whole at the end. A failed write is remembered, the work goes on.
+class Report {
+ public:
+  Report(std::ostream& out, bool json)
+      : out_(out), json_(json), rows_(nlohmann::ordered_json::array()) {}
+
+  void Add(const RowLine& line) {
+    if (IsFailure(line)) failed_ = true;
+    const DefToggle& toggle = ToggleOf(line.id);
+    if (json_) {
+      rows_.push_back(
+          {{"row", NameOf(line.id).name},
+           {"caption", Utf8(g_texts[toggle.captionText])},
+           {"state", line.state},
+           {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
+           {"status", line.status}});
+      return;
+    }
+    out_ << NameOf(line.id).name << '\t' << Utf8(g_texts[toggle.captionText]) << '\t'
+         << EscapeField(line.status) << '\n';
+    Flush();
+  }
+
+  // Writes what is still held; false when some output could not be written.
+  bool Finish() {
+    if (json_) {
+      out_ << rows_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    }
+    Flush();
+    return writeErrno_ == 0;
+  }
+
+  bool failed() const { return failed_; }
+  int writeErrno() const { return writeErrno_; }
+
+ private:
+  void Flush() {
+    if (writeErrno_ != 0) return;
+    errno = 0;
+    out_.flush();
+    if (!out_) writeErrno_ = errno != 0 ? errno : EIO;
+  }
+
+  std::ostream& out_;
+  bool json_;
+  nlohmann::ordered_json rows_;
+  bool failed_ = false;
+  int writeErrno_ = 0;
+};
+
+// Puts the former current directory back when the call ends, for callers that live on.
+class DirectoryRestorer {
+ public:
+  DirectoryRestorer() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~DirectoryRestorer() {
+    if (fd_ < 0) return;
+    [[maybe_unused]] const int ignored = ::fchdir(fd_);
+    ::close(fd_);
+  }
+  DirectoryRestorer(const DirectoryRestorer&) = delete;
+  DirectoryRestorer& operator=(const DirectoryRestorer&) = delete;
+
+ private:
+  int fd_;
+};
+
+std::string HelpFooter() {
+  std::string text = "Rows, by name or by the dialog's row number from the top:\n";
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const DefToggle& toggle = ToggleOf(kRows[i].id);
+    text += "  " + std::to_string(i + 1) + "  " + std::string(kRows[i].name) + ": " +
+            std::string(kRows[i].what) + " (button " + Utf8(g_texts[toggle.captionText]) +
+            ")\n     normal " + std::string(toggle.normalValueA) + ", modified " +
+            std::string(toggle.modifiedValueA) + " (shown as " +
+            Utf8(g_texts[toggle.modifiedText]) + ")\n";
+  }
+  text +=
+      "\nstatus changes nothing. toggle writes the modified value where the normal one stands\n"
+      "and the normal value in place of any other. reset leaves normal rows alone and prints a\n"
+      "line only for the rows it changed or could not change.\n"
+      "\nOutput: one line per row, ROW<TAB>CAPTION<TAB>STATUS, in UTF-8. STATUS is what the "
+      "dialog\nshows: " +
+      Utf8(g_texts[kNormalText]) +
+      " for the normal value, the row's modified text, any other value as it stands\n"
+      "(tabs, line breaks, other control characters and backslashes as C escapes), or why the\n"
+      "row could not be read or changed. --json gives the exact values.\n"
+      "\nExit status: 0 every row done; 1 some row's file missing or unopenable, its value not\n"
+      "found, or the new content not written; 2 bad usage (nothing is changed).\n";
+  return text;
+}
+
+void PrintUsageError(std::ostream& err, std::string_view message) {
+  err << "quillet: " << message << '\n' << kUsage;
+  err.flush();
+}
+
+}  // namespace
+
+int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{
+      "Quillet flips five gameplay values in the game's definition files, changing only the\n"
+      "value's bytes. Run it in the game's folder, or name that folder with -C.\n\n"
+      "  quillet [-C DIR] [--json] status\n"
+      "  quillet [-C DIR] [--json] toggle ROW...\n"
+      "  quillet [-C DIR] [--json] reset\n",
+      "quillet"};
+  app.footer(HelpFooter());
+  app.set_version_flag("--version", "quillet " QUILLET_VERSION);
+  std::vector<std::string> folders;
+  app.add_option("-C", folders, "Work in the game folder DIR (several -C apply one after another)")
+      ->type_name("DIR")
+      ->allow_extra_args(false);
+  bool json = false;
+  app.add_flag("--json", json, "Write a JSON array of {row, caption, state, value, status}");
+  app.require_subcommand(1);
+  app.fallthrough();
+
+  CLI::App* status = app.add_subcommand("status", "Show what the game's files hold for every row");
+  CLI::App* toggle = app.add_subcommand("toggle", "Flip each ROW, in the order given");
+  std::vector<std::string> rowArgs;
+  toggle
+      ->add_option("ROW", rowArgs,
+                   "strawberry, potato, generator-fuel, generator-power, "
+                   "steel-flammability, or 1 to 5")
+      ->required();
+  CLI::App* reset =
+      app.add_subcommand("reset", "Put every row that is not normal back to the normal value");
+
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp& e) {
+    app.exit(e, out, err);
+    return out.flush() ? kExitDone : kExitRowFailed;
+  } catch (const CLI::CallForAllHelp& e) {
+    app.exit(e, out, err);
+    return out.flush() ? kExitDone : kExitRowFailed;
+  } catch (const CLI::CallForVersion& e) {
+    app.exit(e, out, err);
+    return out.flush() ? kExitDone : kExitRowFailed;
+  } catch (const CLI::ParseError& e) {
+    PrintUsageError(err, e.what());
+    return kExitUsage;
+  }
+
+  // Every row is checked before any folder is entered or any file touched.
+  std::vector<ToggleId> rows;
+  for (const std::string& arg : rowArgs) {
+    const auto id = ParseRow(arg);
+    if (!id) {
+      PrintUsageError(err, "unknown row '" + arg + "'");
+      return kExitUsage;
+    }
+    rows.push_back(*id);
+  }
+
+  const DirectoryRestorer restorer;
+  for (const std::string& folder : folders) {
+    if (folder.empty()) continue;  // as git -C "" does
+    if (::chdir(folder.c_str()) != 0) {
+      const int error = errno;
+      err << "quillet: cannot enter the folder '" << folder << "': " << std::strerror(error)
+          << '\n';
+      err.flush();
+      return kExitUsage;
+    }
+  }
+
+  Report report(out, json);
+  if (status->parsed()) {
+    for (const RowName& row : kRows) report.Add(StatusLine(row.id));
+  } else if (toggle->parsed()) {
+    for (const ToggleId id : rows) report.Add(*ChangeLine(id, ChangeMode::Flip));
+  } else if (reset->parsed()) {
+    for (const RowName& row : kRows) {
+      if (const auto line = ChangeLine(row.id, ChangeMode::ResetToNormal)) report.Add(*line);
+    }
+  }
+  const bool written = report.Finish();
+  // A reader that left early (EPIPE) wanted no more; any other loss of output is an error.
+  if (!written && report.writeErrno() != EPIPE) {
+    err << "quillet: cannot write the output: " << std::strerror(report.writeErrno()) << '\n';
+    err.flush();
+    return kExitRowFailed;
+  }
+  return report.failed() ? kExitRowFailed : kExitDone;
+}

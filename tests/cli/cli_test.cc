@@ -1,0 +1,376 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/quillet_cli.h"
+#include "patch/def_toggle.h"
+#include "tests/support/game_folder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::GameFolder;
+using testing_support::ItemsXml;
+using testing_support::PlantsXml;
+using testing_support::PowerXml;
+
+const std::string kPlants(ToggleOf(ToggleId::StrawberryHarvest).defPathA);
+const std::string kPower(ToggleOf(ToggleId::GeneratorFuel).defPathA);
+const std::string kItems(ToggleOf(ToggleId::SteelFlammability).defPathA);
+const std::string kMissing = "找不到文件,请把修改器放在游戏程序所在目录下";
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Result Quillet(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = RunQuillet(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string Lines(const std::vector<std::vector<std::string>>& rows) {
+  std::string text;
+  for (const auto& row : rows) text += row[0] + '\t' + row[1] + '\t' + row[2] + '\n';
+  return text;
+}
+
+const std::string kAllNormal = Lines({{"strawberry", "种草莓", "正常"},
+                                      {"potato", "种土豆", "正常"},
+                                      {"generator-fuel", "火电耗木材", "正常"},
+                                      {"generator-power", "火电产电量", "正常"},
+                                      {"steel-flammability", "钢铁可燃性", "正常"}});
+
+void WriteGame(const fs::path& root) {
+  testing_support::WriteFileBytes(testing_support::UnderRoot(root, kPlants), PlantsXml());
+  testing_support::WriteFileBytes(testing_support::UnderRoot(root, kPower), PowerXml());
+  testing_support::WriteFileBytes(testing_support::UnderRoot(root, kItems), ItemsXml());
+}
+
+class CliTest : public testing::Test {
+ protected:
+  void SetUp() override { game.WriteNormalGame(); }
+
+  // The three files, to check that nothing changed.
+  std::vector<std::string> Snapshot() const {
+    return {game.Read(kPlants), game.Read(kPower), game.Read(kItems)};
+  }
+
+  GameFolder game;
+};
+
+TEST_F(CliTest, StatusShowsEachRowAsTheDialogWould) {
+  Result r = Quillet({"status"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, kAllNormal);
+  EXPECT_EQ(r.err, "");
+
+  game.Write(kPlants, PlantsXml("Chicken_Meat", " RawPotatoes"));
+  game.Write(kPower, PowerXml("22", "-100000"));
+  game.Write(kItems, ItemsXml("0.0"));
+  const auto before = Snapshot();
+  r = Quillet({"status"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "得鸡肉"},
+                          {"potato", "种土豆", " RawPotatoes"},
+                          {"generator-fuel", "火电耗木材", "22"},
+                          {"generator-power", "火电产电量", "100倍"},
+                          {"steel-flammability", "钢铁可燃性", "不可燃"}}));
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(CliTest, StatusReportsRowsThatCannotBeReadAndExitsOne) {
+  fs::permissions(game.PathOf(kPlants), fs::perms::owner_read | fs::perms::group_read);
+  game.Write(kPower, "<Defs><defName>SolarGenerator</defName></Defs>\n");
+  fs::remove(game.PathOf(kItems));
+  const Result r = Quillet({"status"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "文件无法打开"},
+                          {"potato", "种土豆", "文件无法打开"},
+                          {"generator-fuel", "火电耗木材", "未找到"},
+                          {"generator-power", "火电产电量", "未找到"},
+                          {"steel-flammability", "钢铁可燃性", kMissing}}));
+}
+
+TEST_F(CliTest, ValueWithControlCharactersStaysOnOneLine) {
+  game.Write(kPlants, PlantsXml("RawBerries", "a\tb\\c\nd\x01"));
+  const Result r = Quillet({"status"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_NE(r.out.find("potato\t种土豆\ta\\tb\\\\c\\nd\\x01\n"), std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 5);
+}
+
+TEST_F(CliTest, ToggleFlipsRowsInTheOrderGivenAndBackToTheSameBytes) {
+  const auto before = Snapshot();
+  Result r = Quillet({"toggle", "potato", "3", "strawberry"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "得钢铁"},
+                          {"generator-fuel", "火电耗木材", "1/10"},
+                          {"strawberry", "种草莓", "得鸡肉"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
+  EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-1000"));
+
+  // A row named twice is flipped twice.
+  r = Quillet({"toggle", "2", "potato"});
+  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "正常"}, {"potato", "种土豆", "得钢铁"}}));
+
+  r = Quillet({"toggle", "1", "2", "generator-fuel"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
+TEST_F(CliTest, ToggleReportsEachFailedRowAndGoesOnWithTheOthers) {
+  fs::remove(game.PathOf(kItems));
+  game.Write(kPower,
+             "<Defs><defName>FueledGenerator</defName>"
+             "<basePowerConsumption>-1000</basePowerConsumption></Defs>\n");
+  Result r = Quillet({"toggle", "5", "1", "generator-fuel"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", kMissing},
+                          {"strawberry", "种草莓", "得鸡肉"},
+                          {"generator-fuel", "火电耗木材", "文件中找不到要修改的数值"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+
+  // A folder where the temporary file goes keeps the new content from being written.
+  fs::create_directory(game.PathOf(ToggleOf(ToggleId::PotatoHarvest).tempPathA));
+  r = Quillet({"toggle", "potato"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "文件无法写入"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+
+  fs::permissions(game.PathOf(kPlants), fs::perms::owner_read);
+  r = Quillet({"toggle", "strawberry"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "文件无法打开"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+}
+
+TEST_F(CliTest, UsageErrorsChangeNothingAndExitTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate"},
+      {"toggle"},
+      {"toggle", "potato", "bogus"},
+      {"toggle", "1", "6"},
+      {"toggle", "0"},
+      {"toggle", "Potato"},
+      {"reset", "potato"},
+      {"status", "extra"},
+      {"--bogus", "toggle", "potato"},
+      {"toggle", "potato", "-C"},
+      {"-C"},
+  };
+  const auto before = Snapshot();
+  for (const auto& args : cases) {
+    std::string shown;
+    for (const auto& a : args) shown += " " + a;
+    const Result r = Quillet(args);
+    EXPECT_EQ(r.code, kExitUsage) << shown;
+    EXPECT_EQ(r.out, "") << shown;
+    EXPECT_NE(r.err.find("usage: quillet"), std::string::npos) << shown;
+    EXPECT_EQ(Snapshot(), before) << shown;
+  }
+  EXPECT_NE(Quillet({"toggle", "potato", "bogus"}).err.find("unknown row 'bogus'"),
+            std::string::npos);
+}
+
+TEST_F(CliTest, ResetPutsBackOnlyTheRowsThatAreNotNormal) {
+  game.Write(kPlants, PlantsXml("Chicken_Meat", "RawPotatoes"));
+  game.Write(kPower, PowerXml("22", "-1000"));
+  fs::remove(game.PathOf(kItems));
+  Result r = Quillet({"reset"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "正常"},
+                          {"generator-fuel", "火电耗木材", "正常"},
+                          {"steel-flammability", "钢铁可燃性", kMissing}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml());
+  EXPECT_EQ(game.Read(kPower), PowerXml());
+
+  game.Write(kItems, ItemsXml());
+  const auto before = Snapshot();
+  r = Quillet({"reset"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(nlohmann::json::parse(Quillet({"--json", "reset"}).out), nlohmann::json::array());
+}
+
+TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
+  game.Write(kPlants, PlantsXml("RawBerries", "a\"b\\c\td\x01\xff\xe6\xad"));
+  fs::remove(game.PathOf(kItems));
+  Result r = Quillet({"--json", "status"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  const auto rows = nlohmann::json::parse(r.out);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0], nlohmann::json({{"row", "strawberry"},
+                                     {"caption", "种草莓"},
+                                     {"state", "normal"},
+                                     {"value", "RawBerries"},
+                                     {"status", "正常"}}));
+  EXPECT_EQ(rows[1]["state"], "other");
+  EXPECT_EQ(rows[1]["value"], "a\"b\\c\td\x01\xef\xbf\xbd\xef\xbf\xbd");
+  EXPECT_EQ(rows[1]["status"], rows[1]["value"]);
+  EXPECT_EQ(rows[4]["state"], "missing");
+  EXPECT_TRUE(rows[4]["value"].is_null());
+  EXPECT_EQ(rows[4]["status"], kMissing);
+
+  game.Write(kItems, ItemsXml());
+  game.Write(kPlants, PlantsXml());
+  fs::create_directory(game.PathOf(ToggleOf(ToggleId::StrawberryHarvest).tempPathA));
+  // Options may also follow the command.
+  r = Quillet({"toggle", "potato", "strawberry", "--json"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"([
+              {"row": "potato", "caption": "种土豆", "state": "modified", "value": "Steel",
+               "status": "得钢铁"},
+              {"row": "strawberry", "caption": "种草莓", "state": "unwritable", "value": null,
+               "status": "文件无法写入"}])"));
+}
+
+TEST_F(CliTest, DashCWorksInAFolderWithSpacesAndNonAsciiNames) {
+  const fs::path outer = game.root() / "My Games";
+  const fs::path folder = outer / "游戏 Ünïcode";
+  WriteGame(folder);
+  testing_support::WriteFileBytes(testing_support::UnderRoot(folder, kItems), ItemsXml("0.0"));
+  const std::string expected = Lines({{"strawberry", "种草莓", "正常"},
+                                      {"potato", "种土豆", "正常"},
+                                      {"generator-fuel", "火电耗木材", "正常"},
+                                      {"generator-power", "火电产电量", "正常"},
+                                      {"steel-flammability", "钢铁可燃性", "不可燃"}});
+
+  Result r = Quillet({"-C", folder.string(), "status"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(fs::current_path(), game.root());
+
+  // Relative folders apply one after another, as with git -C; an empty one is no change.
+  r = Quillet({"-C", "My Games", "-C", "", "-C", "游戏 Ünïcode", "toggle", "steel-flammability"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", "正常"}}));
+  EXPECT_EQ(testing_support::ReadFileBytes(testing_support::UnderRoot(folder, kItems)), ItemsXml());
+  EXPECT_EQ(game.Read(kItems), ItemsXml());
+  EXPECT_EQ(fs::current_path(), game.root());
+}
+
+TEST_F(CliTest, DashCToAFolderThatCannotBeEnteredIsAUsageError) {
+  const auto before = Snapshot();
+  for (const std::string dir :
+       {"no such folder", "Mods/Core/Defs/ThingDefs_Items/Items_Resource_Stuff.xml"}) {
+    const Result r = Quillet({"-C", dir, "toggle", "5"});
+    EXPECT_EQ(r.code, kExitUsage) << dir;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("cannot enter the folder '" + dir + "'"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// The real binary, for what only a whole process shows: the locale, a closed stdout, exit codes.
+enum class Stdout { Pipe, Closed, Full };
+
+struct Process {
+  bool exited = false;
+  int code = -1;
+  int signal = 0;
+  std::string out;
+  std::string err;
+};
+
+std::string Drain(int fd) {
+  std::string text;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(n));
+  ::close(fd);
+  return text;
+}
+
+Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe) {
+  int outPipe[2], errPipe[2];
+  EXPECT_EQ(::pipe(outPipe), 0);
+  EXPECT_EQ(::pipe(errPipe), 0);
+  if (mode == Stdout::Closed) ::close(outPipe[0]);
+  std::vector<std::string> env = {"LC_ALL=C", "LANG=C", "PATH=/usr/bin:/bin"};
+  std::vector<char*> argv = {const_cast<char*>(QUILLET_BINARY)};
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int out = outPipe[1];
+    if (mode == Stdout::Full) out = ::open("/dev/full", O_WRONLY);
+    ::dup2(out, 1);
+    ::dup2(errPipe[1], 2);
+    ::execve(QUILLET_BINARY, argv.data(), envp.data());
+    ::_exit(127);
+  }
+  ::close(outPipe[1]);
+  ::close(errPipe[1]);
+  Process p;
+  if (mode != Stdout::Closed) p.out = Drain(outPipe[0]);
+  p.err = Drain(errPipe[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  p.exited = WIFEXITED(status);
+  p.code = p.exited ? WEXITSTATUS(status) : -1;
+  p.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return p;
+}
+
+TEST_F(CliTest, BinaryWritesUtf8InTheCLocale) {
+  const fs::path folder = game.root() / "Steam Library" / "游戏";
+  WriteGame(folder);
+  Process p = RunBinary({"-C", folder.string(), "status"});
+  EXPECT_TRUE(p.exited);
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.out, kAllNormal);
+
+  p = RunBinary({"--version"});
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.out, "quillet 1.0.0.1\n");
+
+  p = RunBinary({"--help"});
+  EXPECT_EQ(p.code, 0);
+  for (const char* word : {"steel-flammability", "种土豆", "RawPotatoes", "Steel", "得钢铁"}) {
+    EXPECT_NE(p.out.find(word), std::string::npos) << word;
+  }
+
+  p = RunBinary({"toggle", "sideways"});
+  EXPECT_EQ(p.code, 2);
+  EXPECT_EQ(p.out, "");
+  EXPECT_NE(p.err.find("usage: quillet"), std::string::npos);
+}
+
+TEST_F(CliTest, BinaryFinishesEveryRowWhenStdoutIsClosed) {
+  const Process p = RunBinary({"toggle", "1", "2", "3", "4", "5"}, Stdout::Closed);
+  EXPECT_TRUE(p.exited) << "signal " << p.signal;
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.err, "");
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
+  EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-100000"));
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+
+  const Process full = RunBinary({"status"}, Stdout::Full);
+  EXPECT_TRUE(full.exited);
+  EXPECT_EQ(full.code, 1);
+  EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
+}
+
+}  // namespace
