@@ -1,0 +1,36 @@
+#include "app/quillet_app.h"
+
+#include <new>
+
+#include "app/quillet_dlg.h"
+
+BEGIN_MESSAGE_MAP(CQuilletApp, CWinApp)
+ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+CQuilletApp::CQuilletApp() : CWinApp(nullptr) {
+  m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
+}
+
+CQuilletApp theApp;
+
+BOOL CQuilletApp::InitInstance() {
+  INITCOMMONCONTROLSEX controls = {};
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_WIN95_CLASSES;
+  InitCommonControlsEx(&controls);
+
+  CWinApp::InitInstance();
+  AfxEnableControlContainer();
+  CShellManager* shellManager = new (std::nothrow) CShellManager;
+  CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CMFCVisualManagerWindows));
+  SetRegistryKey(L"应用程序向导生成的本地应用程序");
+
+  CQuilletDlg dlg;
+  m_pMainWnd = &dlg;
+  dlg.DoModal();
+
+  if (shellManager != nullptr) delete shellManager;
+  // The dialog was the program's life: no message loop follows.
+  return FALSE;
+}

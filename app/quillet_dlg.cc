@@ -1,0 +1,112 @@
+#include "app/quillet_dlg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "patch/toggle_probe.h"
+
+namespace {
+
+// The run-time layout, in pixels of the client area.
+constexpr int kRowX = 10;
+constexpr int kRowY = 10;
+constexpr int kRowPitch = 30;
+constexpr int kButtonWidth = 100;
+constexpr int kLabelX = 120;
+constexpr int kLabelWidth = 60;
+constexpr int kRowHeight = 20;
+constexpr int kCloseX = 200;
+constexpr int kCloseY = 10;
+constexpr int kCloseWidth = 150;
+constexpr int kCloseHeight = 120;
+constexpr int kLayoutRight = kCloseX + kCloseWidth;
+constexpr int kLayoutBottom = kRowY + (kToggleCount - 1) * kRowPitch + kRowHeight;
+constexpr int kLayoutMargin = 10;
+
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+}  // namespace
+
+static_assert(kLayoutRight == 350 && kLayoutBottom == 150);
+
+BEGIN_MESSAGE_MAP(CQuilletDlg, CDialogEx)
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(IDC_TOGGLE1, &CQuilletDlg::OnToggleClicked<ToggleId::StrawberryHarvest>)
+ON_BN_CLICKED(IDC_TOGGLE2, &CQuilletDlg::OnToggleClicked<ToggleId::PotatoHarvest>)
+ON_BN_CLICKED(IDC_TOGGLE3, &CQuilletDlg::OnToggleClicked<ToggleId::GeneratorFuel>)
+ON_BN_CLICKED(IDC_TOGGLE4, &CQuilletDlg::OnToggleClicked<ToggleId::GeneratorPower>)
+ON_BN_CLICKED(IDC_TOGGLE5, &CQuilletDlg::OnToggleClicked<ToggleId::SteelFlammability>)
+ON_BN_CLICKED(IDCANCEL, &CQuilletDlg::OnCloseClicked)
+END_MESSAGE_MAP()
+
+CQuilletDlg::CQuilletDlg(CWnd* parent) : CDialogEx(IDD_QUILLET_DIALOG, parent), m_hIcon(nullptr) {}
+
+void CQuilletDlg::SetStatusText(std::int32_t controlId, std::u16string_view text) {
+  if (CWnd* label = GetDlgItem(controlId)) label->SetWindowText(Wide(text).c_str());
+}
+
+void CQuilletDlg::ShowMessage(std::u16string_view text) {
+  AfxMessageBox(Wide(text).c_str(), MB_OK);
+}
+
+void CQuilletDlg::CancelDialog() { CDialog::OnCancel(); }
+
+BOOL CQuilletDlg::OnInitDialog() {
+  CDialogEx::OnInitDialog();
+
+  for (int i = 0; i < kToggleCount; ++i) {
+    const DefToggle& toggle = g_toggles[i];
+    CWnd* button = GetDlgItem(toggle.buttonId);
+    CWnd* label = GetDlgItem(toggle.statusId);
+    button->SetWindowText(Wide(g_texts[toggle.captionText]).c_str());
+    label->SetWindowText(Wide(g_texts[kNormalText]).c_str());
+    button->MoveWindow(kRowX, kRowY + kRowPitch * i, kButtonWidth, kRowHeight, TRUE);
+    label->MoveWindow(kLabelX, kRowY + kRowPitch * i, kLabelWidth, kRowHeight, TRUE);
+  }
+  GetDlgItem(IDCANCEL)->MoveWindow(kCloseX, kCloseY, kCloseWidth, kCloseHeight, TRUE);
+  GetDlgItem(IDOK)->ShowWindow(SW_HIDE);
+  FitToLayout();
+
+  SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+
+  // Every row is probed, also after row 0 has asked to end the dialog.
+  for (int i = 0; i < kToggleCount; ++i) ProbeToggle(*this, static_cast<ToggleId>(i));
+  return TRUE;
+}
+
+void CQuilletDlg::FitToLayout() {
+  // The template's size is in dialog units and the layout in pixels: at 96 DPI the template's
+  // client area is smaller than the layout. Grow (never shrink, never move) to hold it.
+  CRect client;
+  GetClientRect(&client);
+  CRect window;
+  GetWindowRect(&window);
+  const int needWidth = kLayoutRight + kLayoutMargin;
+  const int needHeight = kLayoutBottom + kLayoutMargin;
+  if (client.Width() >= needWidth && client.Height() >= needHeight) return;
+  const int width = window.Width() - client.Width() + std::max(client.Width(), needWidth);
+  const int height = window.Height() - client.Height() + std::max(client.Height(), needHeight);
+  SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CQuilletDlg::OnPaint() {
+  if (IsIconic()) {
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    const int x = (rect.Width() - cxIcon + 1) / 2;
+    const int y = (rect.Height() - cyIcon + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+  } else {
+    CDialogEx::OnPaint();
+  }
+}
+
+HCURSOR CQuilletDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+
+void CQuilletDlg::OnCloseClicked() { CDialog::OnCancel(); }

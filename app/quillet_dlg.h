@@ -1,0 +1,39 @@
+// The main dialog: five rows of a toggle button and its status label, and the close button.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/resource.h"
+#include "framework/framework.h"
+#include "patch/def_toggle.h"
+#include "patch/dialog_services.h"
+#include "patch/toggle_action.h"
+
+class CQuilletDlg : public CDialogEx, public DialogServices {
+ public:
+  explicit CQuilletDlg(CWnd* parent = nullptr);
+
+  enum { IDD = IDD_QUILLET_DIALOG };
+
+  void SetStatusText(std::int32_t controlId, std::u16string_view text) override;
+  void ShowMessage(std::u16string_view text) override;
+  void CancelDialog() override;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
+  template <ToggleId id>
+  void OnToggleClicked() {
+    ApplyToggle(*this, id);
+  }
+  void OnCloseClicked();
+
+  HICON m_hIcon;
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void FitToLayout();
+};

@@ -1,0 +1,13 @@
+// The process's entry point. Compiled into the program itself, not taken from a library: the C
+// runtime asks for it only after the libraries have been searched.
+#include <windows.h>
+
+#include "framework/win_app.h"
+
+extern "C" int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr || !app->InitModule(instance, showCommand)) return -1;
+  if (app->InitApplication() && app->InitInstance()) return app->Run();
+  // The application ran its life inside InitInstance (a modal dialog): no message loop.
+  return app->ExitInstance();
+}
