@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 DefText::~DefText() { ReleaseDefText(this); }
 
@@ -35,9 +36,9 @@ DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServi
     return DefOpenResult::MapFailed;
   }
   const void* zero = std::memchr(text->view, 0, text->fileSize);
-  text->textLength = zero == nullptr ? static_cast<std::int32_t>(text->fileSize)
-                                     : static_cast<std::int32_t>(static_cast<const char*>(zero) -
-                                                                 text->view);
+  text->textLength = zero == nullptr
+                         ? static_cast<std::int32_t>(text->fileSize)
+                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - text->view);
   return DefOpenResult::Opened;
 }
 
@@ -55,17 +56,45 @@ void ReleaseDefText(DefText* text) {
   text->services = nullptr;
 }
 
+namespace {
+
+// Printable ASCII from the most to the least frequent in definition files of the game's style;
+// a byte not listed counts as rarer than all of them.
+constexpr std::string_view kByteOrder =
+    "\t\n\reati<>solnr/ udmcpghfwPy0bkB.CvTS\"1xMFDRNHW2=,5_-3L64IKA8G()Oz7EV9YQqj;!~:?UZ&'#$%*+@"
+    "JX[\\]^`{|}";
+
+std::size_t CommonnessOf(char byte) {
+  const std::size_t at = kByteOrder.find(byte);
+  return at == std::string_view::npos ? kByteOrder.size() : at;
+}
+
+// The tag's position whose byte is likely the rarest in the text: the fewest candidates to test.
+std::size_t RarestPosition(std::string_view tag) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < tag.size(); ++i) {
+    if (CommonnessOf(tag[i]) > CommonnessOf(tag[best])) best = i;
+  }
+  return best;
+}
+
+}  // namespace
+
 std::int32_t FindElement(const DefText& text, std::string_view tag, std::int32_t start) {
   const auto n = static_cast<std::int32_t>(tag.size());
   if (n == 0 || start < 0 || start > text.textLength - n) return -1;
   const char* const base = text.view;
+  // Candidate positions are start .. last; each one is tested at its rare byte first, which lies
+  // inside the text for every candidate, so no byte at or after textLength is read.
+  const char* const last = base + (text.textLength - n);
+  const std::size_t k = RarestPosition(tag);
+  const char rare = tag[k];
   const char* p = base + start;
-  // One past the last position where the whole tag still fits inside the text.
-  const char* const end = base + (text.textLength - n) + 1;
-  const char first = tag.front();
-  while (p < end) {
-    p = static_cast<const char*>(std::memchr(p, first, static_cast<std::size_t>(end - p)));
-    if (p == nullptr) return -1;
+  while (p <= last) {
+    const auto* hit =
+        static_cast<const char*>(std::memchr(p + k, rare, static_cast<std::size_t>(last - p) + 1));
+    if (hit == nullptr) return -1;
+    p = hit - k;
     if (std::memcmp(p, tag.data(), tag.size()) == 0) return static_cast<std::int32_t>(p - base);
     ++p;
   }

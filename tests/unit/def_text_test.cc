@@ -1,8 +1,10 @@
+#include "patch/def_text.h"
+
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
-#include "patch/def_text.h"
 #include "tests/support/faulty_file_services.h"
 #include "tests/support/game_folder.h"
 
@@ -16,9 +18,8 @@ struct MemoryText {
   explicit MemoryText(std::string bytes) : storage(std::move(bytes)) {
     text.view = storage.data();
     text.fileSize = static_cast<std::uint32_t>(storage.size());
-    text.textLength = static_cast<std::int32_t>(storage.find('\0') == std::string::npos
-                                                    ? storage.size()
-                                                    : storage.find('\0'));
+    text.textLength = static_cast<std::int32_t>(
+        storage.find('\0') == std::string::npos ? storage.size() : storage.find('\0'));
   }
   std::string storage;
   DefText text;
@@ -29,13 +30,13 @@ const DefToggle& Strawberry() { return ToggleOf(ToggleId::StrawberryHarvest); }
 TEST(FindElement, BoundsOfTheSearch) {
   MemoryText m("<a>xx<b>");
   EXPECT_EQ(FindAnchor(m.text, "<a>"), 0);
-  EXPECT_EQ(FindElement(m.text, "<b>", 0), 5);       // ends on the text's last byte
-  EXPECT_EQ(FindElement(m.text, "<b>", 5), 5);       // start at textLength - n tests one place
-  EXPECT_EQ(FindElement(m.text, "<b>", 6), -1);      // one more: nothing is examined
+  EXPECT_EQ(FindElement(m.text, "<b>", 0), 5);   // ends on the text's last byte
+  EXPECT_EQ(FindElement(m.text, "<b>", 5), 5);   // start at textLength - n tests one place
+  EXPECT_EQ(FindElement(m.text, "<b>", 6), -1);  // one more: nothing is examined
   EXPECT_EQ(FindElement(m.text, "<b>", -1), -1);
-  EXPECT_EQ(FindElement(m.text, "<b>x", 0), -1);     // would reach past the text
-  EXPECT_EQ(FindAnchor(m.text, "<a>xx<b>!"), -1);    // longer than the text
-  EXPECT_EQ(FindElement(m.text, "<A>", 0), -1);      // case counts
+  EXPECT_EQ(FindElement(m.text, "<b>x", 0), -1);   // would reach past the text
+  EXPECT_EQ(FindAnchor(m.text, "<a>xx<b>!"), -1);  // longer than the text
+  EXPECT_EQ(FindElement(m.text, "<A>", 0), -1);    // case counts
 }
 
 TEST(FindElement, ZeroByteEndsTheText) {
@@ -43,6 +44,32 @@ TEST(FindElement, ZeroByteEndsTheText) {
   EXPECT_EQ(m.text.textLength, 3);
   EXPECT_EQ(FindElement(m.text, "<a>", 0), 0);
   EXPECT_EQ(FindElement(m.text, "<b>", 0), -1);
+}
+
+// Candidates may be tested at any byte of the tag: the result must still be the first occurrence
+// at or after start, and bytes behind textLength (here the same letters) must never match.
+TEST(FindElement, AgreesWithAPlainScanOnRandomTexts) {
+  std::mt19937 random(20261215);
+  const std::string alphabet = "<>/aNPZ";
+  for (int round = 0; round < 20000; ++round) {
+    std::string tag(1 + random() % 4, ' ');
+    for (char& c : tag) c = alphabet[random() % alphabet.size()];
+    std::string bytes(random() % 24, ' ');
+    for (char& c : bytes) c = alphabet[random() % alphabet.size()];
+    MemoryText m(bytes);
+    m.text.textLength = static_cast<std::int32_t>(random() % (bytes.size() + 1));
+    const int start = static_cast<int>(random() % (bytes.size() + 2)) - 1;
+    int expected = -1;
+    for (int p = start; start >= 0 && p + static_cast<int>(tag.size()) <= m.text.textLength; ++p) {
+      if (bytes.compare(static_cast<std::size_t>(p), tag.size(), tag) == 0) {
+        expected = p;
+        break;
+      }
+    }
+    ASSERT_EQ(FindElement(m.text, tag, start), expected)
+        << "text \"" << bytes << "\" length " << m.text.textLength << " tag \"" << tag
+        << "\" start " << start;
+  }
 }
 
 struct LocateCase {
@@ -85,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                    true, u"Later"},
         LocateCase{"tag_only_before_anchor",
                    "<harvestedThingDef>RawBerries</harvestedThingDef>" + kA, false, u""},
-        LocateCase{"tag_with_attribute",
-                   kA + "<harvestedThingDef a=\"1\">X</harvestedThingDef>", false, u""},
-        LocateCase{"tag_with_blank", kA + "<harvestedThingDef >X</harvestedThingDef>", false,
-                   u""},
-        LocateCase{"anchor_case", "<defName>plantstrawberry</defName><harvestedThingDef>X"
-                                  "</harvestedThingDef>",
+        LocateCase{"tag_with_attribute", kA + "<harvestedThingDef a=\"1\">X</harvestedThingDef>",
+                   false, u""},
+        LocateCase{"tag_with_blank", kA + "<harvestedThingDef >X</harvestedThingDef>", false, u""},
+        LocateCase{"anchor_case",
+                   "<defName>plantstrawberry</defName><harvestedThingDef>X"
+                   "</harvestedThingDef>",
                    false, u""},
         LocateCase{"no_closing_tag", kA + "<harvestedThingDef>RawBerries", false, u""},
         LocateCase{"empty_value", kA + "<harvestedThingDef></harvestedThingDef>", true, u""},
@@ -145,9 +172,10 @@ TEST_F(OpenDefTextTest, OutcomesLeaveNothingHeld) {
 
 TEST_F(OpenDefTextTest, ReadOnlyFileCannotBeOpened) {
   game.Write("ro.xml", "<x/>");
-  std::filesystem::permissions(game.PathOf("ro.xml"), std::filesystem::perms::owner_write |
-                                                         std::filesystem::perms::group_write |
-                                                         std::filesystem::perms::others_write,
+  std::filesystem::permissions(game.PathOf("ro.xml"),
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
                                std::filesystem::perm_options::remove);
   DefText text;
   EXPECT_EQ(OpenDefText(u"ro.xml", &text, services), DefOpenResult::OpenFailed);
