@@ -98,6 +98,21 @@ TEST_P(ToggleRowTest, EveryFailureLeavesTheFilesAsTheyWere) {
   }
 }
 
+// The move has already put the complete new content in place, so the press counts as done: only
+// the folder entry's durability is in doubt, and saying "cannot be written" would be untrue.
+TEST_P(ToggleRowTest, FolderSyncFailureAfterTheMoveIsAWrite) {
+  const std::string before = game.DefOf(GetParam());
+  FaultyFileServices services(FaultStep::SyncFolder);
+  ApplyToggle(dialog, GetParam(), services);
+  EXPECT_TRUE(services.faultHit());
+  EXPECT_TRUE(dialog.messages.empty());
+  EXPECT_EQ(dialog.labels.at(row().statusId), g_texts[row().modifiedText]);
+  EXPECT_EQ(ReadToggleStatus(GetParam()).state, ToggleState::Modified);
+  EXPECT_NE(game.DefOf(GetParam()), before);
+  EXPECT_EQ(services.held(), 0);
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, ToggleRowTest, testing::ValuesIn(kAll),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
 
