@@ -1,0 +1,144 @@
+// Fuzz target: arbitrary file bytes and a row (the first byte picks it). Runs locate, extract,
+// classify and splice over the bytes in memory and aborts on any broken invariant.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "patch/def_replace.h"
+#include "patch/def_text.h"
+#include "patch/toggle_probe.h"
+
+namespace {
+
+void Check(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "broken invariant: %s\n", what);
+  std::abort();
+}
+
+// Only decoding is asked of the services; the view is plain memory, so releasing it is nothing.
+class DecodeOnly final : public FileServices {
+ public:
+  bool FileExists(std::u16string_view) override { return false; }
+  OpenStatus OpenExclusive(std::u16string_view, OsHandle*, std::uint64_t*) override {
+    return OpenStatus::Unopenable;
+  }
+  OsHandle CreateReadOnlyMapping(OsHandle, std::uint32_t) override { return kNoHandle; }
+  const char* MapView(OsHandle, std::uint32_t) override { return nullptr; }
+  void UnmapView(const char*, std::uint32_t) override {}
+  void CloseMapping(OsHandle) override {}
+  void CloseFile(OsHandle) override {}
+  std::u16string DecodeValue(const std::string& bytes) override {
+    return SystemFileServices().DecodeValue(bytes);
+  }
+  OsHandle CreateTemp(std::u16string_view, std::u16string_view) override { return kNoHandle; }
+  bool WriteAll(OsHandle, const char*, std::size_t) override { return false; }
+  bool Flush(OsHandle) override { return false; }
+  bool CloseWritten(OsHandle) override { return false; }
+  bool MoveReplacing(std::u16string_view, std::u16string_view) override { return false; }
+  bool SyncFolderOf(std::u16string_view) override { return false; }
+  bool RemoveFile(std::u16string_view) override { return false; }
+};
+
+// A DefText over `bytes`, measured the way OpenDefText measures a mapped file.
+void HoldInMemory(const std::string& bytes, DefText* text, FileServices* services) {
+  text->services = services;
+  text->view = bytes.data();
+  text->fileSize = static_cast<std::uint32_t>(bytes.size());
+  const std::size_t zero = bytes.find('\0');
+  text->textLength = static_cast<std::int32_t>(zero == std::string::npos ? bytes.size() : zero);
+}
+
+// The reference search: the standard library's find over the searchable text.
+std::int32_t Reference(const DefText& text, std::string_view tag, std::int32_t start) {
+  if (start < 0) return -1;
+  const std::string_view searchable(text.view, static_cast<std::size_t>(text.textLength));
+  const std::size_t at = searchable.find(tag, static_cast<std::size_t>(start));
+  return at == std::string_view::npos ? -1 : static_cast<std::int32_t>(at);
+}
+
+std::string Splice(const std::string& source, const ValueSpan& span, std::string_view value) {
+  const std::size_t size = static_cast<std::size_t>(span.valueStart) + value.size() +
+                           (source.size() - static_cast<std::size_t>(span.closeOffset));
+  // Exactly the size the toggle action allocates, so that the sanitizer sees any overrun.
+  const auto buffer = std::make_unique<char[]>(size + 1);
+  buffer[size] = 'X';
+  char* out = SpliceValue(source.data(), value.data(), span.valueStart, span.closeOffset - 1,
+                          buffer.get(), static_cast<std::int32_t>(source.size()),
+                          static_cast<std::int32_t>(value.size()));
+  Check(out == buffer.get(), "SpliceValue returns its destination");
+  Check(buffer[size] == '\0', "the buffer ends in one zero byte");
+  return std::string(buffer.get(), size);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const DefToggle& toggle = g_toggles[data[0] % kToggleCount];
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  DecodeOnly services;
+  DefText text;
+  HoldInMemory(bytes, &text, &services);
+
+  // Each search agrees with the reference, also from a start offset taken from the input.
+  const std::int32_t anchor = FindAnchor(text, toggle.anchor);
+  Check(anchor == Reference(text, toggle.anchor, 0), "FindAnchor finds the first anchor");
+  const std::int32_t start = size > 1 ? static_cast<std::int32_t>(data[1]) * 7 - 3 : 0;
+  Check(FindElement(text, toggle.closeTag, start) == Reference(text, toggle.closeTag, start),
+        "FindElement from any start agrees with the reference");
+
+  const auto span = LocateValue(text, toggle);
+  std::int32_t open = -1, close = -1;
+  if (anchor >= 0) open = Reference(text, toggle.openTag, anchor);
+  if (open >= 0) {
+    close =
+        Reference(text, toggle.closeTag, open + static_cast<std::int32_t>(toggle.openTag.size()));
+  }
+  Check(span.has_value() == (close >= 0), "a span exists exactly when all three searches succeed");
+  if (!span) return 0;
+  Check(span->valueStart == open + static_cast<std::int32_t>(toggle.openTag.size()) &&
+            span->closeOffset == close,
+        "the span is the first opening tag after the anchor and the first closing tag after it");
+  Check(0 <= span->valueStart && span->valueStart <= span->closeOffset,
+        "the span is ordered and not negative");
+  Check(span->closeOffset + static_cast<std::int64_t>(toggle.closeTag.size()) <= text.textLength &&
+            text.textLength <= static_cast<std::int64_t>(text.fileSize),
+        "the span and its closing tag lie within the text");
+
+  const std::string oldValue =
+      bytes.substr(static_cast<std::size_t>(span->valueStart),
+                   static_cast<std::size_t>(span->closeOffset - span->valueStart));
+  const std::u16string value = ExtractValue(text, *span);
+  const ToggleState state = ClassifyValue(toggle, value);
+  // Catalogue values are ASCII: a decoded value equals one only when its bytes are exactly it.
+  Check((state == ToggleState::Normal) == (oldValue == toggle.normalValueA),
+        "normal exactly when the bytes are the normal value");
+  Check((state == ToggleState::Modified) == (oldValue == toggle.modifiedValueA),
+        "modified exactly when the bytes are the modified value");
+
+  const std::string_view newValue =
+      state == ToggleState::Normal ? toggle.modifiedValueA : toggle.normalValueA;
+  const std::string changed = Splice(bytes, *span, newValue);
+  const std::string expected = bytes.substr(0, static_cast<std::size_t>(span->valueStart)) +
+                               std::string(newValue) +
+                               bytes.substr(static_cast<std::size_t>(span->closeOffset));
+  Check(changed == expected, "the new content is prefix + new value + suffix");
+
+  // The changed file locates its new value where the old one was, and the old value spliced back
+  // gives the input byte for byte.
+  DefText after;
+  HoldInMemory(changed, &after, &services);
+  const auto again = LocateValue(after, toggle);
+  Check(again.has_value() && again->valueStart == span->valueStart &&
+            again->closeOffset == span->valueStart + static_cast<std::int32_t>(newValue.size()),
+        "the new value is found in place of the old one");
+  Check(ClassifyValue(toggle, ExtractValue(after, *again)) ==
+            (state == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal),
+        "the new value reads as the state written");
+  Check(Splice(changed, *again, oldValue) == bytes, "splicing the old value back gives the input");
+  return 0;
+}
