@@ -32,8 +32,6 @@ class CWnd : public CCmdTarget {
   CWnd(const CWnd&) = delete;
   CWnd& operator=(const CWnd&) = delete;
 
-  HWND GetSafeHwnd() const { return m_hWnd; }
-
   // The control with this identifier, as an object that lives as long as this window;
   // nullptr if there is no such control.
   CWnd* GetDlgItem(int id) const;
