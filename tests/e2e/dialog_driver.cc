@@ -1,0 +1,255 @@
+#include "tests/e2e/dialog_driver.h"
+
+#include <algorithm>
+
+namespace e2e {
+
+namespace {
+
+constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr char kDialogCaption[] = "Quillet1.0";
+
+struct WindowsOf {
+  DWORD processId;
+  bool visibleOnly;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM param) {
+  auto* of = reinterpret_cast<WindowsOf*>(param);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  if (processId == of->processId && (!of->visibleOnly || IsWindowVisible(window))) {
+    of->windows.push_back(window);
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK CollectChildren(HWND window, LPARAM param) {
+  reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+  return TRUE;
+}
+
+bool IsDialogWindow(HWND window) { return ClassName(window) == kDialogClass; }
+
+bool IsMainDialog(HWND window) {
+  return IsDialogWindow(window) && WindowText(window) == kDialogCaption;
+}
+
+// The message text of a box: its one static control that holds text (the icon's holds none).
+std::string MessageTextOf(HWND box) {
+  std::vector<HWND> children;
+  EnumChildWindows(box, CollectChildren, reinterpret_cast<LPARAM>(&children));
+  for (HWND child : children) {
+    if (_wcsicmp(ClassName(child).c_str(), L"Static") != 0) continue;
+    std::string text = WindowText(child);
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                      nullptr, nullptr);
+  return out;
+}
+
+std::wstring Wide(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), size);
+  return out;
+}
+
+std::string WindowText(HWND window) {
+  wchar_t buffer[512];
+  const int length = GetWindowTextW(window, buffer, static_cast<int>(std::size(buffer)));
+  return Utf8(std::wstring(buffer, static_cast<std::size_t>(std::max(length, 0))));
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t buffer[256];
+  const int length = GetClassNameW(window, buffer, static_cast<int>(std::size(buffer)));
+  return std::wstring(buffer, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+QuilletProcess::QuilletProcess(const std::filesystem::path& exe,
+                               const std::filesystem::path& folder) {
+  std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     folder.c_str(), &startup, &process)) {
+    CloseHandle(process.hThread);
+    process.hThread = nullptr;
+    process_ = process;
+  } else {
+    startError_ = GetLastError();
+  }
+}
+
+QuilletProcess::~QuilletProcess() {
+  if (!started()) return;
+  if (Running()) {
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, 5000);
+  }
+  CloseHandle(process_.hProcess);
+}
+
+bool QuilletProcess::Running() const {
+  return started() && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool QuilletProcess::WaitForExit() {
+  return started() && WaitUntil([&] { return !Running(); });
+}
+
+std::vector<HWND> QuilletProcess::Windows(bool visibleOnly) const {
+  WindowsOf of{process_.dwProcessId, visibleOnly, {}};
+  if (started()) EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&of));
+  return of.windows;
+}
+
+HWND QuilletProcess::WaitForDialog() {
+  WaitUntil([&] {
+    if (!Running()) return true;
+    for (HWND window : Windows(true)) {
+      if (IsMainDialog(window)) dialog_ = window;
+    }
+    return dialog_ != nullptr;
+  });
+  return dialog_;
+}
+
+std::optional<MessageBoxSeen> QuilletProcess::FindMessageBox() const {
+  for (HWND window : Windows(true)) {
+    if (IsDialogWindow(window) && !IsMainDialog(window)) {
+      return MessageBoxSeen{window, WindowText(window), MessageTextOf(window)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<MessageBoxSeen> QuilletProcess::WaitForMessageBox() {
+  std::optional<MessageBoxSeen> box;
+  WaitUntil([&] {
+    box = FindMessageBox();
+    return box.has_value() || !Running();
+  });
+  return box;
+}
+
+bool QuilletProcess::Answer(const MessageBoxSeen& box) {
+  HWND ok = GetDlgItem(box.window, IDOK);
+  if (ok) {
+    PostMessageW(ok, BM_CLICK, 0, 0);
+  } else {
+    PostMessageW(box.window, WM_COMMAND, IDOK, 0);
+  }
+  return WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); });
+}
+
+Ending QuilletProcess::AnswerUntilExit() {
+  Ending ending;
+  std::vector<HWND> answered;
+  HWND hiddenDialog = nullptr;
+  const auto end = std::chrono::steady_clock::now() + kDeadline;
+  while (std::chrono::steady_clock::now() < end) {
+    if (!Running()) {
+      ending.exited = true;
+      break;
+    }
+    for (HWND window : Windows(false)) {
+      if (!IsDialogWindow(window)) continue;
+      if (IsMainDialog(window)) {
+        hiddenDialog = window;
+      } else if (IsWindowVisible(window) &&
+                 std::find(answered.begin(), answered.end(), window) == answered.end()) {
+        answered.push_back(window);
+        ending.messages.push_back({window, WindowText(window), MessageTextOf(window)});
+        HWND ok = GetDlgItem(window, IDOK);
+        PostMessageW(ok ? ok : window, ok ? BM_CLICK : WM_COMMAND, ok ? 0 : IDOK, 0);
+      }
+    }
+    // A dialog shown by mistake may be visible for a few milliseconds only: watch it closely.
+    const auto watchUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
+    while (std::chrono::steady_clock::now() < watchUntil) {
+      if (!hiddenDialog) {
+        Sleep(1);
+        continue;
+      }
+      if (IsWindowVisible(hiddenDialog)) ending.dialogShown = true;
+      Sleep(0);
+    }
+  }
+  return ending;
+}
+
+HWND QuilletProcess::Control(int id) const { return dialog_ ? GetDlgItem(dialog_, id) : nullptr; }
+
+std::string QuilletProcess::Text(int id) const {
+  HWND control = Control(id);
+  return control ? WindowText(control) : "<no control " + std::to_string(id) + ">";
+}
+
+bool QuilletProcess::WaitForText(int id, const std::string& expected) const {
+  return WaitUntil([&] { return Text(id) == expected; });
+}
+
+std::optional<Box> QuilletProcess::ControlBox(int id) const {
+  HWND control = Control(id);
+  RECT rect;
+  if (!control || !GetWindowRect(control, &rect)) return std::nullopt;
+  MapWindowPoints(HWND_DESKTOP, dialog_, reinterpret_cast<POINT*>(&rect), 2);
+  return Box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void QuilletProcess::Click(int id) const { PostMessageW(Control(id), BM_CLICK, 0, 0); }
+
+void QuilletProcess::PressKey(WORD virtualKey) const {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof(thread);
+  HWND target = dialog_;
+  if (GetGUIThreadInfo(process_.dwThreadId, &thread) && thread.hwndFocus) {
+    target = thread.hwndFocus;
+  }
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(target, WM_KEYDOWN, virtualKey, scan | 1);
+  PostMessageW(target, WM_KEYUP, virtualKey, scan | 1 | (LPARAM{3} << 30));
+}
+
+void QuilletProcess::PostCommand(int id) const {
+  PostMessageW(dialog_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(Control(id)));
+}
+
+HeldFile::HeldFile(const std::filesystem::path& path)
+    : handle_(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+
+HeldFile::~HeldFile() { Release(); }
+
+void HeldFile::Release() {
+  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  handle_ = INVALID_HANDLE_VALUE;
+}
+
+bool CanOpenExclusively(const std::filesystem::path& path) {
+  HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(handle);
+  return true;
+}
+
+}  // namespace e2e

@@ -1,0 +1,117 @@
+// Drives the real Quillet.exe as a player would: starts it in a game folder, finds its dialog and
+// message boxes, reads their texts, clicks buttons and presses keys.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Long enough for a Wine start on a busy machine; every wait polls and ends as soon as it can.
+inline constexpr std::chrono::milliseconds kDeadline{30000};
+
+// Polls `ready` until it gives true or the deadline passes; gives its last answer.
+template <typename Ready>
+bool WaitUntil(Ready ready, std::chrono::milliseconds deadline = kDeadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() >= end) return ready();
+    Sleep(10);
+  }
+  return true;
+}
+
+std::string Utf8(const std::wstring& text);
+std::wstring Wide(const std::string& utf8);
+std::string WindowText(HWND window);
+std::wstring ClassName(HWND window);
+
+// A rectangle in the dialog's client coordinates.
+struct Box {
+  int x, y, width, height;
+  bool operator==(const Box&) const = default;
+};
+
+struct MessageBoxSeen {
+  HWND window = nullptr;
+  std::string caption;
+  std::string text;
+};
+
+// How a run ended when the driver only answered message boxes until the program was gone.
+struct Ending {
+  bool exited = false;
+  bool dialogShown = false;
+  std::vector<MessageBoxSeen> messages;
+};
+
+class QuilletProcess {
+ public:
+  // Starts `exe` with `folder` as its current directory.
+  QuilletProcess(const std::filesystem::path& exe, const std::filesystem::path& folder);
+  // Ends the program if a failed test left it running, so the next case starts clean.
+  ~QuilletProcess();
+  QuilletProcess(const QuilletProcess&) = delete;
+  QuilletProcess& operator=(const QuilletProcess&) = delete;
+
+  bool started() const { return process_.hProcess != nullptr; }
+  DWORD startError() const { return startError_; }
+
+  // The main dialog once it is visible, or null after the deadline.
+  HWND WaitForDialog();
+  HWND dialog() const { return dialog_; }
+  // A visible message box of the program, if one is up now.
+  std::optional<MessageBoxSeen> FindMessageBox() const;
+  std::optional<MessageBoxSeen> WaitForMessageBox();
+  // Clicks the box's OK button and waits until the box is gone.
+  bool Answer(const MessageBoxSeen& box);
+  // Answers every message box until the program ends or the deadline passes.
+  Ending AnswerUntilExit();
+
+  bool Running() const;
+  bool WaitForExit();
+
+  HWND Control(int id) const;
+  std::string Text(int id) const;
+  bool WaitForText(int id, const std::string& expected) const;
+  std::optional<Box> ControlBox(int id) const;
+  // Clicks a button the way the mouse does: BM_CLICK, posted, so a message box it opens cannot
+  // block the driver.
+  void Click(int id) const;
+  // A key press on the control that has the keyboard focus in the program.
+  void PressKey(WORD virtualKey) const;
+  // Posts a command to the dialog as a default button or accelerator would send it.
+  void PostCommand(int id) const;
+
+ private:
+  std::vector<HWND> Windows(bool visibleOnly) const;
+
+  PROCESS_INFORMATION process_{};
+  DWORD startError_ = 0;
+  HWND dialog_ = nullptr;
+};
+
+// Holds a file open with share mode 0, as a game or an editor might.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::filesystem::path& path);
+  ~HeldFile();
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+  void Release();
+
+ private:
+  HANDLE handle_;
+};
+
+// True when this process can open the file for reading and writing with share mode 0, which is
+// what Quillet needs: the file is neither locked, read-only nor held by anyone.
+bool CanOpenExclusively(const std::filesystem::path& path);
+
+}  // namespace e2e

@@ -1,0 +1,595 @@
+// End-to-end tests of the real Quillet.exe: what a player meets in the dialog and in the files.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/e2e/dialog_driver.h"
+#include "tests/support/game_folder.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ItemsXml;
+using testing_support::PlantsXml;
+using testing_support::PowerXml;
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
+
+fs::path g_quillet;     // the program under test
+fs::path g_sampleGame;  // the project's sample game folder, staged beside the driver
+fs::path g_casesRoot;   // one fresh game folder per test below it
+
+constexpr char kPlants[] = "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml";
+constexpr char kPower[] = "Mods\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml";
+constexpr char kItems[] = "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml";
+
+constexpr char kNormal[] = "正常";
+constexpr char kNotFound[] = "未找到";
+constexpr char kFileMissing[] = "找不到文件,请把修改器放在游戏程序所在目录下";
+constexpr char kCannotOpen[] = "文件无法打开";
+constexpr char kNoValue[] = "文件中找不到要修改的数值";
+
+struct Row {
+  int button;
+  int label;
+  const char* caption;
+  const char* modifiedText;
+  const char* file;
+  std::string_view anchor;
+  std::string_view openTag;
+  std::string_view closeTag;
+  const char* normalValue;
+  const char* modifiedValue;
+};
+
+const std::array<Row, 5> kRows = {{
+    {1000, 1011, "种草莓", "得鸡肉", kPlants, "<defName>PlantStrawberry</defName>",
+     "<harvestedThingDef>", "</harvestedThingDef>", "RawBerries", "Chicken_Meat"},
+    {1001, 1012, "种土豆", "得钢铁", kPlants, "<defName>PlantPotato</defName>",
+     "<harvestedThingDef>", "</harvestedThingDef>", "RawPotatoes", "Steel"},
+    {1002, 1013, "火电耗木材", "1/10", kPower, "<defName>FueledGenerator</defName>",
+     "<fuelConsumptionRate>", "</fuelConsumptionRate>", "22.0", "2.2"},
+    {1003, 1014, "火电产电量", "100倍", kPower, "<defName>FueledGenerator</defName>",
+     "<basePowerConsumption>", "</basePowerConsumption>", "-1000", "-100000"},
+    {1004, 1015, "钢铁可燃性", "不可燃", kItems, "<defName>Steel</defName>", "<Flammability>",
+     "</Flammability>", "0.2", "0.0"},
+}};
+
+// The five values of a synthetic game, in row order.
+using Values = std::array<std::string, 5>;
+Values NormalValues() {
+  Values v;
+  for (std::size_t i = 0; i < kRows.size(); ++i) v[i] = kRows[i].normalValue;
+  return v;
+}
+Values ModifiedValues() {
+  Values v;
+  for (std::size_t i = 0; i < kRows.size(); ++i) v[i] = kRows[i].modifiedValue;
+  return v;
+}
+Values With(Values v, int row, std::string value) {
+  v[static_cast<std::size_t>(row)] = std::move(value);
+  return v;
+}
+
+// The sample game's file after the row's value became `value`: its bytes from the anchor's first
+// opening tag to the closing tag after it are replaced, nothing else.
+std::string SplicedSample(const std::string& file, const Row& row, std::string_view value) {
+  const std::size_t anchor = file.find(row.anchor);
+  const std::size_t open = file.find(row.openTag, anchor);
+  const std::size_t valueStart = open + row.openTag.size();
+  const std::size_t close = file.find(row.closeTag, valueStart);
+  if (anchor == std::string::npos || open == std::string::npos || close == std::string::npos) {
+    ADD_FAILURE() << "the sample game has no value for " << row.caption;
+    return file;
+  }
+  return file.substr(0, valueStart) + std::string(value) + file.substr(close);
+}
+
+// Every file below a folder, with its bytes: shows a changed byte and a file left behind alike.
+// A file that another program holds cannot be read; it counts as present.
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot SnapshotOf(const fs::path& root) {
+  Snapshot files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::string& bytes = files[Utf8(fs::relative(entry.path(), root).wstring())];
+    try {
+      bytes = ReadFileBytes(entry.path());
+    } catch (const std::exception&) {
+      bytes = "<held by another program>";
+    }
+  }
+  return files;
+}
+
+void CopyTree(const fs::path& from, const fs::path& to) {
+  for (const auto& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / fs::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else {
+      WriteFileBytes(target, ReadFileBytes(entry.path()));
+    }
+  }
+}
+
+// A fresh game folder of the test's own.
+class CaseFolder {
+ public:
+  CaseFolder() {
+    static int counter = 0;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::to_string(++counter) + "-" + test->name();
+    for (char& c : name) {
+      if (c == '/') c = '-';
+    }
+    root_ = g_casesRoot / name;
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  ~CaseFolder() {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(root_, ignored)) {
+      SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    fs::remove_all(root_, ignored);
+  }
+  CaseFolder(const CaseFolder&) = delete;
+  CaseFolder& operator=(const CaseFolder&) = delete;
+
+  const fs::path& root() const { return root_; }
+  fs::path PathOf(std::string_view file) const { return root_ / std::string(file); }
+  void Write(std::string_view file, std::string_view bytes) const {
+    WriteFileBytes(PathOf(file), bytes);
+  }
+  std::string Read(std::string_view file) const { return ReadFileBytes(PathOf(file)); }
+  void Remove(std::string_view file) const { fs::remove(PathOf(file)); }
+
+  void WriteGame(const Values& v) const {
+    Write(kPlants, PlantsXml(v[0], v[1]));
+    Write(kPower, PowerXml(v[2], v[3]));
+    Write(kItems, ItemsXml(v[4]));
+  }
+  void CopySampleGame() const { CopyTree(g_sampleGame, root_); }
+
+ private:
+  fs::path root_;
+};
+
+class E2e : public testing::Test {
+ protected:
+  std::unique_ptr<QuilletProcess> Start(const fs::path& exe = g_quillet) {
+    auto quillet = std::make_unique<QuilletProcess>(exe, folder_.root());
+    EXPECT_TRUE(quillet->started()) << "CreateProcessW failed: " << quillet->startError();
+    return quillet;
+  }
+
+  // Starts the program and waits for its dialog; no message box may come first.
+  std::unique_ptr<QuilletProcess> StartDialog() {
+    auto quillet = Start();
+    if (!quillet->started()) return quillet;
+    HWND dialog = quillet->WaitForDialog();
+    EXPECT_NE(dialog, nullptr) << "no visible dialog \"Quillet1.0\"";
+    if (auto box = quillet->FindMessageBox()) {
+      ADD_FAILURE() << "unexpected message at start: " << box->text;
+    }
+    return quillet;
+  }
+
+  void ExpectGame(const Values& v) const {
+    EXPECT_EQ(folder_.Read(kPlants), PlantsXml(v[0], v[1]));
+    EXPECT_EQ(folder_.Read(kPower), PowerXml(v[2], v[3]));
+    EXPECT_EQ(folder_.Read(kItems), ItemsXml(v[4]));
+  }
+
+  void ExpectLabels(const QuilletProcess& quillet, const std::array<std::string, 5>& labels) {
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+      EXPECT_EQ(quillet.Text(kRows[i].label), labels[i]) << "label of row " << i;
+    }
+  }
+
+  // A press that the program refuses: one message box, then the dialog is back, unchanged.
+  void ExpectRefusedPress(QuilletProcess& quillet, int row, const std::string& message) {
+    const Snapshot before = SnapshotOf(folder_.root());
+    const std::string label = quillet.Text(kRows[row].label);
+    quillet.Click(kRows[row].button);
+    const auto box = quillet.WaitForMessageBox();
+    ASSERT_TRUE(box.has_value()) << "no message after pressing row " << row;
+    EXPECT_EQ(box->caption, "Quillet");
+    EXPECT_EQ(box->text, message);
+    EXPECT_TRUE(quillet.Answer(*box));
+    EXPECT_TRUE(quillet.Running());
+    EXPECT_TRUE(IsWindowVisible(quillet.dialog()));
+    EXPECT_FALSE(quillet.FindMessageBox().has_value());
+    EXPECT_EQ(quillet.Text(kRows[row].label), label);
+    EXPECT_EQ(SnapshotOf(folder_.root()), before);
+  }
+
+  // A press that flips the row: waits for the label, which is set after the file was replaced.
+  void Press(QuilletProcess& quillet, int row, const std::string& expectedLabel) {
+    quillet.Click(kRows[row].button);
+    EXPECT_TRUE(quillet.WaitForText(kRows[row].label, expectedLabel))
+        << "row " << row << " shows \"" << quillet.Text(kRows[row].label) << "\", not \""
+        << expectedLabel << "\"";
+    if (auto box = quillet.FindMessageBox()) ADD_FAILURE() << "unexpected message: " << box->text;
+  }
+
+  void Close(QuilletProcess& quillet) {
+    quillet.Click(IDCANCEL);
+    EXPECT_TRUE(quillet.WaitForExit()) << "the program did not end on 关闭程序";
+  }
+
+  CaseFolder folder_;
+};
+
+std::array<std::string, 5> AllNormal() { return {kNormal, kNormal, kNormal, kNormal, kNormal}; }
+
+TEST_F(E2e, StartShowsCaptionsNormalStatusesAndTheLayout) {
+  folder_.WriteGame(NormalValues());
+  const Snapshot before = SnapshotOf(folder_.root());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  HWND dialog = quillet->dialog();
+
+  EXPECT_EQ(WindowText(dialog), "Quillet1.0");
+  ExpectLabels(*quillet, AllNormal());
+  for (int i = 0; i < 5; ++i) {
+    const Row& row = kRows[i];
+    EXPECT_EQ(quillet->Text(row.button), row.caption);
+    EXPECT_EQ(quillet->ControlBox(row.button), (Box{10, 10 + 30 * i, 100, 20})) << "button " << i;
+    EXPECT_EQ(quillet->ControlBox(row.label), (Box{120, 10 + 30 * i, 60, 20})) << "label " << i;
+  }
+  EXPECT_EQ(quillet->Text(IDCANCEL), "关闭程序");
+  EXPECT_EQ(quillet->ControlBox(IDCANCEL), (Box{200, 10, 150, 120}));
+
+  // The default button stays in the dialog, enabled, but nobody sees it.
+  HWND ok = quillet->Control(IDOK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_FALSE(IsWindowVisible(ok));
+  EXPECT_TRUE(IsWindowEnabled(ok));
+  std::vector<int> visibleButtons;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (_wcsicmp(ClassName(child).c_str(), L"Button") == 0 && IsWindowVisible(child)) {
+      visibleButtons.push_back(GetDlgCtrlID(child));
+    }
+  }
+  EXPECT_EQ(visibleButtons, (std::vector<int>{IDCANCEL, 1000, 1001, 1002, 1003, 1004}));
+
+  // The whole layout, close button included, lies inside the client area with a margin.
+  RECT client;
+  ASSERT_TRUE(GetClientRect(dialog, &client));
+  EXPECT_GE(client.right - client.left, 360);
+  EXPECT_GE(client.bottom - client.top, 160);
+
+  // Centred on the work area on first show.
+  RECT frame, work;
+  ASSERT_TRUE(GetWindowRect(dialog, &frame));
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_NEAR((frame.left + frame.right) / 2, (work.left + work.right) / 2, 1);
+  EXPECT_NEAR((frame.top + frame.bottom) / 2, (work.top + work.bottom) / 2, 1);
+
+  // The probes hold no file once the dialog is up.
+  for (const char* file : {kPlants, kPower, kItems}) {
+    EXPECT_TRUE(CanOpenExclusively(folder_.PathOf(file))) << file << " is still held";
+  }
+
+  Close(*quillet);
+  EXPECT_EQ(SnapshotOf(folder_.root()), before);
+}
+
+TEST_F(E2e, StartShowsTheModifiedTexts) {
+  folder_.WriteGame(ModifiedValues());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ExpectLabels(*quillet, {"得鸡肉", "得钢铁", "1/10", "100倍", "不可燃"});
+  Close(*quillet);
+  ExpectGame(ModifiedValues());
+}
+
+TEST_F(E2e, StartShowsAnyOtherValueAsReadAndAPressWritesTheNormalValue) {
+  // Letter case, GBK text (the ANSI code page of a Chinese Windows), a number written another
+  // way, a leading blank, and an empty value.
+  const Values other = {"rawberries", "\xB8\xD6\xCC\xFA", "22", " -1000", ""};
+  folder_.WriteGame(other);
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ExpectLabels(*quillet, {"rawberries", "钢铁", "22", " -1000", ""});
+
+  Press(*quillet, 2, kNormal);
+  Press(*quillet, 4, kNormal);
+  Press(*quillet, 0, kNormal);
+  ExpectGame({"RawBerries", "\xB8\xD6\xCC\xFA", "22.0", " -1000", "0.2"});
+  ExpectLabels(*quillet, {kNormal, "钢铁", kNormal, " -1000", kNormal});
+
+  Press(*quillet, 0, "得鸡肉");
+  Press(*quillet, 1, kNormal);
+  ExpectGame({"Chicken_Meat", "RawPotatoes", "22.0", " -1000", "0.2"});
+  Close(*quillet);
+}
+
+TEST_F(E2e, EveryRowRoundTripsByteForByte) {
+  folder_.WriteGame(NormalValues());
+  const Snapshot before = SnapshotOf(folder_.root());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(kRows[i].caption);
+    Press(*quillet, i, kRows[i].modifiedText);
+    ExpectGame(With(NormalValues(), i, kRows[i].modifiedValue));
+    std::array<std::string, 5> labels = AllNormal();
+    labels[i] = kRows[i].modifiedText;
+    ExpectLabels(*quillet, labels);
+
+    Press(*quillet, i, kNormal);
+    EXPECT_EQ(SnapshotOf(folder_.root()), before) << "not restored byte for byte, or a file left";
+  }
+  Close(*quillet);
+}
+
+TEST_F(E2e, EveryRowRoundTripsOnTheSampleGame) {
+  ASSERT_TRUE(fs::is_directory(g_sampleGame)) << "sample game not staged: " << g_sampleGame;
+  folder_.CopySampleGame();
+  const Snapshot before = SnapshotOf(folder_.root());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ExpectLabels(*quillet, AllNormal());
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(kRows[i].caption);
+    const Row& row = kRows[i];
+    const std::string original = folder_.Read(row.file);
+    Press(*quillet, i, row.modifiedText);
+    EXPECT_EQ(folder_.Read(row.file), SplicedSample(original, row, row.modifiedValue));
+    Press(*quillet, i, kNormal);
+    EXPECT_EQ(SnapshotOf(folder_.root()), before);
+  }
+  Close(*quillet);
+}
+
+TEST_F(E2e, RowsSharingAFileFlipIndependently) {
+  folder_.WriteGame(NormalValues());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  Values v = NormalValues();
+
+  Press(*quillet, 0, "得鸡肉");
+  EXPECT_EQ(quillet->Text(1012), kNormal);
+  ExpectGame(v = With(v, 0, "Chicken_Meat"));
+  Press(*quillet, 1, "得钢铁");
+  EXPECT_EQ(quillet->Text(1011), "得鸡肉");
+  ExpectGame(v = With(v, 1, "Steel"));
+  Press(*quillet, 0, kNormal);
+  EXPECT_EQ(quillet->Text(1012), "得钢铁");
+  ExpectGame(v = With(v, 0, "RawBerries"));
+
+  Press(*quillet, 3, "100倍");
+  EXPECT_EQ(quillet->Text(1013), kNormal);
+  ExpectGame(v = With(v, 3, "-100000"));
+  Press(*quillet, 2, "1/10");
+  EXPECT_EQ(quillet->Text(1014), "100倍");
+  ExpectGame(v = With(v, 2, "2.2"));
+  Press(*quillet, 3, kNormal);
+  EXPECT_EQ(quillet->Text(1013), "1/10");
+  ExpectGame(v = With(v, 3, "-1000"));
+
+  ExpectLabels(*quillet, {kNormal, "得钢铁", "1/10", kNormal, kNormal});
+  Close(*quillet);
+  ExpectGame(v);
+  EXPECT_EQ(SnapshotOf(folder_.root()).size(), 3u) << "a temporary file was left";
+}
+
+TEST_F(E2e, OtherRowsMissingOrHeldFilesAreSilentAtStartAndReportedOnPress) {
+  folder_.WriteGame(NormalValues());
+  folder_.Remove(kPower);
+  HeldFile items(folder_.PathOf(kItems));
+  ASSERT_TRUE(items.held());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ExpectLabels(*quillet, AllNormal());
+
+  ExpectRefusedPress(*quillet, 2, kFileMissing);
+  ExpectRefusedPress(*quillet, 3, kFileMissing);
+  ExpectRefusedPress(*quillet, 4, kCannotOpen);
+
+  // Once the other program lets go, the same press goes through.
+  items.Release();
+  Press(*quillet, 4, "不可燃");
+  EXPECT_EQ(folder_.Read(kItems), ItemsXml("0.0"));
+  Press(*quillet, 0, "得鸡肉");
+  Close(*quillet);
+}
+
+TEST_F(E2e, AFileHeldOpenByAnotherProgramRefusesThePressAndChangesNothing) {
+  folder_.WriteGame(NormalValues());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  {
+    HeldFile plants(folder_.PathOf(kPlants));
+    ASSERT_TRUE(plants.held());
+    ExpectRefusedPress(*quillet, 1, kCannotOpen);
+    ExpectRefusedPress(*quillet, 0, kCannotOpen);
+  }
+  Press(*quillet, 1, "得钢铁");
+  ExpectGame(With(NormalValues(), 1, "Steel"));
+  Close(*quillet);
+}
+
+TEST_F(E2e, AValueThatIsNotThereShowsNotFound) {
+  std::string plants = PlantsXml();
+  plants.replace(plants.find("PlantPotato"), 11, "PlantPotatoWild");
+  std::string items = ItemsXml();
+  items.replace(items.find("<defName>Steel<"), 15, "<defName>SteelBar<");
+  folder_.Write(kPlants, plants);
+  folder_.Write(kPower, "");
+  folder_.Write(kItems, items);
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ExpectLabels(*quillet, {kNormal, kNotFound, kNotFound, kNotFound, kNotFound});
+
+  ExpectRefusedPress(*quillet, 1, kNoValue);
+  ExpectRefusedPress(*quillet, 2, kNoValue);
+  ExpectRefusedPress(*quillet, 4, kNoValue);
+  Press(*quillet, 0, "得鸡肉");
+  Close(*quillet);
+}
+
+// Ways the start-up check refuses to open the dialog: one message, then the program ends.
+struct Refusal {
+  const char* name;
+  const char* message;
+  void (*prepare)(const CaseFolder&);
+  bool holdRow0File = false;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class StartRefused : public E2e, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(StartRefused, OneMessageAndTheProgramEndsWithoutShowingTheDialog) {
+  GetParam().prepare(folder_);
+  if (HasFatalFailure()) return;
+  const Snapshot before = SnapshotOf(folder_.root());
+  std::unique_ptr<HeldFile> held;
+  if (GetParam().holdRow0File) {
+    held = std::make_unique<HeldFile>(folder_.PathOf(kPlants));
+    ASSERT_TRUE(held->held());
+  }
+  auto quillet = Start();
+  ASSERT_TRUE(quillet->started());
+  const Ending ending = quillet->AnswerUntilExit();
+  EXPECT_TRUE(ending.exited) << "the program did not end";
+  EXPECT_FALSE(ending.dialogShown) << "the dialog was shown";
+  ASSERT_EQ(ending.messages.size(), 1u);
+  EXPECT_EQ(ending.messages[0].caption, "Quillet");
+  EXPECT_EQ(ending.messages[0].text, GetParam().message);
+  held.reset();
+  EXPECT_EQ(SnapshotOf(folder_.root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, StartRefused,
+    testing::Values(Refusal{"Row0FileMissing", kFileMissing,
+                            [](const CaseFolder& f) {
+                              f.WriteGame(NormalValues());
+                              f.Remove(kPlants);
+                            }},
+                    Refusal{"OutsideTheGameFolder", kFileMissing, [](const CaseFolder&) {}},
+                    Refusal{"Row0FileReadOnly", kCannotOpen,
+                            [](const CaseFolder& f) {
+                              f.WriteGame(NormalValues());
+                              ASSERT_TRUE(SetFileAttributesW(f.PathOf(kPlants).c_str(),
+                                                             FILE_ATTRIBUTE_READONLY));
+                              ASSERT_FALSE(CanOpenExclusively(f.PathOf(kPlants)))
+                                  << "a read-only file opens for writing: is Wine running as root?";
+                            }},
+                    Refusal{"Row0FileHeldByAnotherProgram", kCannotOpen,
+                            [](const CaseFolder& f) { f.WriteGame(NormalValues()); }, true},
+                    Refusal{"Row0PathIsAFolder", kCannotOpen,
+                            [](const CaseFolder& f) {
+                              f.WriteGame(NormalValues());
+                              f.Remove(kPlants);
+                              fs::create_directory(f.PathOf(kPlants));
+                            }}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// Every way a player closes the dialog ends the program and writes nothing.
+struct WayToClose {
+  const char* name;
+  void (*close)(QuilletProcess&);
+};
+
+void PrintTo(const WayToClose& way, std::ostream* out) { *out << way.name; }
+
+class Closing : public E2e, public testing::WithParamInterface<WayToClose> {};
+
+TEST_P(Closing, EndsTheProgramAndChangesNothing) {
+  folder_.WriteGame(With(NormalValues(), 3, "-100000"));
+  const Snapshot before = SnapshotOf(folder_.root());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  GetParam().close(*quillet);
+  EXPECT_TRUE(quillet->WaitForExit()) << "still running after " << GetParam().name;
+  EXPECT_EQ(SnapshotOf(folder_.root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, Closing,
+    testing::Values(WayToClose{"CloseButton", [](QuilletProcess& q) { q.Click(IDCANCEL); }},
+                    WayToClose{"EscKey", [](QuilletProcess& q) { q.PressKey(VK_ESCAPE); }},
+                    WayToClose{"EnterKey", [](QuilletProcess& q) { q.PressKey(VK_RETURN); }},
+                    // The hidden default button's command, as Enter gives it where no push
+                    // button has the focus.
+                    WayToClose{"HiddenOkCommand", [](QuilletProcess& q) { q.PostCommand(IDOK); }}),
+    [](const testing::TestParamInfo<WayToClose>& info) { return std::string(info.param.name); });
+
+// A player may rename the program; its messages then carry the new name.
+struct Rename {
+  const char* name;
+  const char* file;
+  const char* caption;
+};
+
+void PrintTo(const Rename& rename, std::ostream* out) { *out << rename.file; }
+
+class Renamed : public E2e, public testing::WithParamInterface<Rename> {};
+
+TEST_P(Renamed, MessageBoxCaptionIsTheFileNameWithoutExtension) {
+  const fs::path copy = folder_.root() / Wide(GetParam().file);
+  ASSERT_TRUE(CopyFileW(g_quillet.c_str(), copy.c_str(), TRUE));
+  auto quillet = Start(copy);
+  ASSERT_TRUE(quillet->started());
+  const Ending ending = quillet->AnswerUntilExit();
+  EXPECT_TRUE(ending.exited);
+  ASSERT_EQ(ending.messages.size(), 1u);
+  EXPECT_EQ(ending.messages[0].caption, GetParam().caption);
+  EXPECT_EQ(ending.messages[0].text, kFileMissing);
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, Renamed,
+                         testing::Values(Rename{"Ascii", "Trainer.exe", "Trainer"},
+                                         Rename{"Chinese", "修改器.exe", "修改器"},
+                                         Rename{"DotsInName", "Quillet.v2.exe", "Quillet.v2"}),
+                         [](const testing::TestParamInfo<Rename>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace e2e
+
+// Quillet.exe and the sample game are staged beside the driver (scripts/wine-run).
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  wchar_t display[256];
+  if (GetEnvironmentVariableW(L"DISPLAY", display, 256) == 0) {
+    std::fprintf(stderr,
+                 "e2e: no X display (DISPLAY is not set); the dialog tests cannot run. "
+                 "scripts/test starts a private Xvfb for them.\n");
+    return 1;
+  }
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  const auto here = std::filesystem::path(self).parent_path();
+  e2e::g_quillet = here / L"Quillet.exe";
+  e2e::g_sampleGame = here / L"game";
+  e2e::g_casesRoot = here / L"e2e-cases";
+  if (!std::filesystem::exists(e2e::g_quillet)) {
+    std::fprintf(stderr, "e2e: %s not found beside the driver\n",
+                 e2e::Utf8(e2e::g_quillet.wstring()).c_str());
+    return 1;
+  }
+  std::filesystem::create_directories(e2e::g_casesRoot);
+  const int status = RUN_ALL_TESTS();
+  std::error_code ignored;
+  std::filesystem::remove_all(e2e::g_casesRoot, ignored);
+  return status;
+}
