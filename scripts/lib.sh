@@ -12,7 +12,8 @@ QUILLET_WINE64=/usr/lib/wine/wine64
 quillet_packages=(
   cmake make g++ googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  wine wine64 xvfb x11-utils fonts-wqy-microhei imagemagick icoutils locales
+  wine wine64 xvfb x11-utils x11-xserver-utils xdotool fonts-wqy-microhei imagemagick icoutils
+  locales
   clang libclang-rt-14-dev
   libcli11-dev nlohmann-json3-dev
 )
@@ -88,4 +89,108 @@ quillet_wineserver_start() {
 
 quillet_wineserver_stop() {
   quillet_as_wine_user /usr/bin/wineserver -k >/dev/null 2>&1 || true
+}
+
+# A private X server for the Windows dialog (end-to-end tests, screenshots). Xvfb picks a free
+# display number itself and writes it once it accepts connections. Sets DISPLAY and
+# QUILLET_XVFB_PID; quillet_xvfb_stop ends that server, by its PID.
+quillet_xvfb_start() {
+  local numberFile number="" i
+  numberFile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" </dev/null >/dev/null 2>&1 &
+  QUILLET_XVFB_PID=$!
+  for i in $(seq 200); do
+    number=$(head -n 1 "$numberFile")
+    [ -n "$number" ] && break
+    kill -0 "$QUILLET_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  rm -f "$numberFile"
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start" >&2
+    quillet_xvfb_stop
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+
+quillet_xvfb_stop() {
+  [ -n "${QUILLET_XVFB_PID:-}" ] || return 0
+  kill "$QUILLET_XVFB_PID" 2>/dev/null || true
+  wait "$QUILLET_XVFB_PID" 2>/dev/null || true
+  QUILLET_XVFB_PID=
+}
+
+# The Wine user draws on the caller's own display only when that display lets it in.
+quillet_allow_wine_user_on_display() {
+  command -v xhost >/dev/null && xhost +SI:localuser:"$QUILLET_WINE_USER" >/dev/null 2>&1 || true
+}
+
+# Builds Quillet.exe in the win64 preset (QUILLET_WIN64_BUILD names another build folder) and sets
+# QUILLET_EXE to it.
+quillet_build_exe() {
+  local build=${QUILLET_WIN64_BUILD:-$QUILLET_ROOT/build/win64}
+  (cd "$QUILLET_ROOT" && cmake --preset win64 -B "$build" >/dev/null &&
+    cmake --build "$build" --target Quillet -j"$(nproc)")
+  QUILLET_EXE=$build/app/Quillet.exe
+}
+
+# Installs Quillet.exe as a player would: into a fresh copy of samples/game that the Wine user can
+# reach. Prints the folder.
+quillet_stage_game() {
+  local exe=$1 folder
+  folder=$(quillet_as_root mktemp -d "$QUILLET_WINE_STAGE/game.XXXXXX")
+  quillet_as_root cp -r "$QUILLET_ROOT/samples/game/." "$folder/"
+  quillet_as_root cp "$exe" "$folder/Quillet.exe"
+  quillet_as_root chown -R "$QUILLET_WINE_USER": "$folder"
+  echo "$folder"
+}
+
+# Starts Quillet.exe in the game folder on $DISPLAY and waits for its dialog. Sets
+# QUILLET_DIALOG_PID (the background job) and QUILLET_DIALOG_WINDOW (the dialog's X window).
+quillet_dialog_open() {
+  local folder=$1 i
+  (cd "$folder" && quillet_as_wine_user "$QUILLET_WINE64" ./Quillet.exe) </dev/null >/dev/null 2>&1 &
+  QUILLET_DIALOG_PID=$!
+  QUILLET_DIALOG_WINDOW=
+  for i in $(seq 300); do
+    QUILLET_DIALOG_WINDOW=$(xwininfo -root -tree 2>/dev/null | awk '/"Quillet1\.0"/ { print $1; exit }')
+    [ -n "$QUILLET_DIALOG_WINDOW" ] && return 0
+    kill -0 "$QUILLET_DIALOG_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "Quillet.exe showed no dialog on $DISPLAY" >&2
+  return 1
+}
+
+# Saves a picture of the dialog once two pictures in a row agree: it has been drawn.
+quillet_dialog_capture() {
+  local out=$1 shot previous="" current i
+  shot=$(mktemp --suffix=.png)
+  for i in $(seq 100); do
+    import -window "$QUILLET_DIALOG_WINDOW" "$shot"
+    current=$(identify -format '%#' "$shot")
+    if [ "$current" = "$previous" ]; then
+      mkdir -p "$(dirname "$out")"
+      mv "$shot" "$out"
+      return 0
+    fi
+    previous=$current
+    sleep 0.2
+  done
+  rm -f "$shot"
+  echo "the dialog did not settle" >&2
+  return 1
+}
+
+# Ends the program as a player would, with the Esc key, and waits for it.
+quillet_dialog_close() {
+  local i
+  xdotool windowfocus --sync "$QUILLET_DIALOG_WINDOW" key Escape 2>/dev/null || true
+  for i in $(seq 150); do
+    kill -0 "$QUILLET_DIALOG_PID" 2>/dev/null || { wait "$QUILLET_DIALOG_PID" 2>/dev/null; return 0; }
+    sleep 0.1
+  done
+  echo "Quillet.exe did not end on Esc" >&2
+  return 1
 }
