@@ -279,6 +279,23 @@ TEST_F(E2e, StartShowsCaptionsNormalStatusesAndTheLayout) {
   EXPECT_NEAR((frame.left + frame.right) / 2, (work.left + work.right) / 2, 1);
   EXPECT_NEAR((frame.top + frame.bottom) / 2, (work.top + work.bottom) / 2, 1);
 
+  // A caption without system menu or close box, a frame the player can drag, a taskbar button.
+  const LONG style = GetWindowLongW(dialog, GWL_STYLE);
+  EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+  EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME), WS_CAPTION | WS_THICKFRAME);
+  EXPECT_NE(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+
+  // Dragging the frame wider and taller moves and resizes no control.
+  const int wider = frame.right - frame.left + 80, taller = frame.bottom - frame.top + 60;
+  SetWindowPos(dialog, nullptr, 0, 0, wider, taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(WaitUntil([&] {
+    RECT now;
+    return GetWindowRect(dialog, &now) && now.right - now.left == wider;
+  }));
+  EXPECT_EQ(quillet->ControlBox(1004), (Box{10, 130, 100, 20}));
+  EXPECT_EQ(quillet->ControlBox(1015), (Box{120, 130, 60, 20}));
+  EXPECT_EQ(quillet->ControlBox(IDCANCEL), (Box{200, 10, 150, 120}));
+
   // The probes hold no file once the dialog is up.
   for (const char* file : {kPlants, kPower, kItems}) {
     EXPECT_TRUE(CanOpenExclusively(folder_.PathOf(file))) << file << " is still held";
