@@ -17,6 +17,8 @@ quillet_packages=(
   clang libclang-rt-14-dev
   libcli11-dev nlohmann-json3-dev
 )
+# Only scripts/bench needs these: the tools compared with and the measuring ones.
+quillet_bench_packages=(hyperfine xmlstarlet time python3 diffutils eatmydata)
 
 quillet_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -186,8 +188,11 @@ quillet_dialog_capture() {
 # Ends the program as a player would, with the Esc key, and waits for it.
 quillet_dialog_close() {
   local i
-  xdotool windowfocus --sync "$QUILLET_DIALOG_WINDOW" key Escape 2>/dev/null || true
   for i in $(seq 150); do
+    # Again every two seconds: a key can reach the window before it has the focus.
+    if [ $((i % 20)) -eq 1 ]; then
+      xdotool windowfocus "$QUILLET_DIALOG_WINDOW" key Escape >/dev/null 2>&1 || true
+    fi
     kill -0 "$QUILLET_DIALOG_PID" 2>/dev/null || { wait "$QUILLET_DIALOG_PID" 2>/dev/null; return 0; }
     sleep 0.1
   done
