@@ -123,10 +123,15 @@ std::vector<HWND> QuilletProcess::Windows(bool visibleOnly) const {
 HWND QuilletProcess::WaitForDialog() {
   WaitUntil([&] {
     if (!Running()) return true;
+    bool message = false;
     for (HWND window : Windows(true)) {
-      if (IsMainDialog(window)) dialog_ = window;
+      if (IsMainDialog(window)) {
+        dialog_ = window;
+      } else if (IsDialogWindow(window)) {
+        message = true;
+      }
     }
-    return dialog_ != nullptr;
+    return dialog_ != nullptr || message;
   });
   return dialog_;
 }

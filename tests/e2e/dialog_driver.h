@@ -62,7 +62,8 @@ class QuilletProcess {
   bool started() const { return process_.hProcess != nullptr; }
   DWORD startError() const { return startError_; }
 
-  // The main dialog once it is visible, or null after the deadline.
+  // The main dialog once it is visible; null when a message box comes first, the program ends or
+  // the deadline passes.
   HWND WaitForDialog();
   HWND dialog() const { return dialog_; }
   // A visible message box of the program, if one is up now.

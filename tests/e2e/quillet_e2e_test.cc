@@ -180,9 +180,11 @@ class E2e : public testing::Test {
     auto quillet = Start();
     if (!quillet->started()) return quillet;
     HWND dialog = quillet->WaitForDialog();
-    EXPECT_NE(dialog, nullptr) << "no visible dialog \"Quillet1.0\"";
     if (auto box = quillet->FindMessageBox()) {
       ADD_FAILURE() << "unexpected message at start: " << box->text;
+    } else if (!dialog) {
+      ADD_FAILURE() << "no visible dialog \"Quillet1.0\""
+                    << (quillet->Running() ? "" : "; the program ended");
     }
     return quillet;
   }
