@@ -210,7 +210,9 @@ class E2e : public testing::Test {
     ASSERT_TRUE(box.has_value()) << "no message after pressing row " << row;
     EXPECT_EQ(box->caption, "Quillet");
     EXPECT_EQ(box->text, message);
+    EXPECT_FALSE(IsWindowEnabled(quillet.dialog())) << "the dialog takes input behind the message";
     EXPECT_TRUE(quillet.Answer(*box));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(quillet.dialog()) != FALSE; }));
     EXPECT_TRUE(quillet.Running());
     EXPECT_TRUE(IsWindowVisible(quillet.dialog()));
     EXPECT_FALSE(quillet.FindMessageBox().has_value());
