@@ -83,7 +83,8 @@ quillet_setup_wine() {
 # Wine's background services start with the first program and keep its output open; started here
 # with no output of ours, they never hold a test's pipe.
 quillet_wineserver_start() {
-  quillet_as_wine_user /usr/bin/wineserver -p
+  # Refused when one already serves this prefix; that one serves as well.
+  quillet_as_wine_user /usr/bin/wineserver -p || true
   quillet_as_wine_user "$QUILLET_WINE64" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 
