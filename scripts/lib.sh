@@ -17,6 +17,8 @@ quillet_packages=(
   clang libclang-rt-14-dev
   libcli11-dev nlohmann-json3-dev
 )
+# Only scripts/bench needs these: the tools compared with and the measuring ones.
+quillet_bench_packages=(hyperfine xmlstarlet time python3 diffutils eatmydata)
 
 quillet_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
