@@ -32,7 +32,7 @@ quillet_install_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   quillet_as_root apt-get update -q
-  quillet_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  quillet_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
     "${missing[@]}"
 }
 
