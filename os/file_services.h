@@ -36,6 +36,12 @@ class FileServices {
   // Value bytes to UTF-16: the thread's ANSI code page on Windows, UTF-8 on POSIX.
   virtual std::u16string DecodeValue(const std::string& bytes) = 0;
 
+  // Memory for a file's new content, nullptr when there is none to be had. Large buffers get huge
+  // pages where the system offers them: first touching a file-sized buffer page by page can cost
+  // more than the rest of the edit.
+  virtual char* AllocateContent(std::size_t size) = 0;
+  virtual void FreeContent(char* content, std::size_t size) = 0;
+
   // The replacement, step by step. CreateTemp makes (or empties) the temporary file beside
   // `defPath`, without sharing and without following a link placed there.
   virtual OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) = 0;

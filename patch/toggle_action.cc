@@ -2,10 +2,31 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 
 #include "patch/def_replace.h"
 #include "patch/def_text.h"
+
+namespace {
+
+// The new-content buffer of one press, from the platform and given back to it.
+class ContentBuffer {
+ public:
+  ContentBuffer(FileServices& services, std::size_t size)
+      : services_(services), size_(size), bytes_(services.AllocateContent(size)) {}
+  ~ContentBuffer() {
+    if (bytes_ != nullptr) services_.FreeContent(bytes_, size_);
+  }
+  ContentBuffer(const ContentBuffer&) = delete;
+  ContentBuffer& operator=(const ContentBuffer&) = delete;
+  char* get() const { return bytes_; }
+
+ private:
+  FileServices& services_;
+  std::size_t size_;
+  char* bytes_;
+};
+
+}  // namespace
 
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
@@ -37,19 +58,22 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
     result.outcome = ActionOutcome::LeftNormal;
     return result;
   }
-  result.written = result.before == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal;
+  result.written =
+      result.before == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal;
   const std::string_view newValue =
       result.written == ToggleState::Modified ? toggle.modifiedValueA : toggle.normalValueA;
 
   const std::int64_t prefix = span->valueStart;
   const std::int64_t suffix = static_cast<std::int64_t>(text.fileSize) - span->closeOffset;
   const std::int64_t byteCount = prefix + static_cast<std::int64_t>(newValue.size()) + suffix;
-  if (byteCount > std::numeric_limits<std::int32_t>::max()) {
+  // The new size must fit the offsets too; without memory for it nothing is written either.
+  const bool fits = byteCount <= std::numeric_limits<std::int32_t>::max();
+  const ContentBuffer content(services, fits ? static_cast<std::size_t>(byteCount) + 1 : 0);
+  if (!fits || content.get() == nullptr) {
     ReleaseDefText(&text);
     result.outcome = ActionOutcome::WriteFailed;
     return result;
   }
-  const auto content = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(byteCount) + 1);
   SpliceValue(text.view, newValue.data(), span->valueStart, span->closeOffset - 1, content.get(),
               static_cast<std::int32_t>(text.fileSize), static_cast<std::int32_t>(newValue.size()));
   // The file must not be held while it is replaced.

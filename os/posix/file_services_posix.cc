@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "os/file_services.h"
@@ -71,17 +72,19 @@ void AppendUtf16(std::u16string& out, char32_t c) {
 }
 
 class PosixFileServices final : public FileServices {
+  // From the size of one huge page on: smaller buffers come from the heap.
+  static constexpr std::size_t kLargeContent = std::size_t{2} << 20;
+
  public:
   bool FileExists(std::u16string_view path) override {
     struct stat st;
     return ::stat(NativePath(path).c_str(), &st) == 0;
   }
 
-  OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file,
-                           std::uint64_t* size) override {
+  OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
     const int fd = ::open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? OpenStatus::Missing
-                                                          : OpenStatus::Unopenable;
+    if (fd < 0)
+      return errno == ENOENT || errno == ENOTDIR ? OpenStatus::Missing : OpenStatus::Unopenable;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
         ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -164,11 +167,30 @@ class PosixFileServices final : public FileServices {
     return out;
   }
 
+  char* AllocateContent(std::size_t size) override {
+    if (size < kLargeContent) return static_cast<char*>(std::malloc(size));
+    void* content =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (content == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+    ::madvise(content, size, MADV_HUGEPAGE);
+#endif
+    return static_cast<char*>(content);
+  }
+
+  void FreeContent(char* content, std::size_t size) override {
+    if (size < kLargeContent) {
+      std::free(content);
+    } else {
+      ::munmap(content, size);
+    }
+  }
+
   OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) override {
     const std::string temp = NativePath(tempPath);
     struct stat def;
-    const mode_t mode = ::stat(NativePath(defPath).c_str(), &def) == 0 ? (def.st_mode & 07777)
-                                                                        : 0644;
+    const mode_t mode =
+        ::stat(NativePath(defPath).c_str(), &def) == 0 ? (def.st_mode & 07777) : 0644;
     // A stale temporary file, or a link planted in its place, is removed, never written through.
     int fd = -1;
     for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {

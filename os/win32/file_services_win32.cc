@@ -1,7 +1,8 @@
 // Windows: the calls and arguments that matter for the game's files, in their wide forms.
-#include <windows.h>
 #include <shlwapi.h>
+#include <windows.h>
 
+#include <new>
 #include <string>
 
 #include "os/file_services.h"
@@ -22,8 +23,7 @@ class Win32FileServices final : public FileServices {
     return PathFileExistsW(Wide(path).c_str()) != FALSE;
   }
 
-  OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file,
-                           std::uint64_t* size) override {
+  OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
     // Write access is asked for so that a read-only file fails here, before anything is done;
     // share mode 0 keeps the game and any other program out while the file is held.
     // OPEN_EXISTING: a file that vanished since the existence test is not recreated empty.
@@ -68,6 +68,9 @@ class Win32FileServices final : public FileServices {
     wide.resize(static_cast<std::size_t>(count - 1));
     return std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
   }
+
+  char* AllocateContent(std::size_t size) override { return new (std::nothrow) char[size]; }
+  void FreeContent(char* content, std::size_t) override { delete[] content; }
 
   OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view) override {
     const HANDLE h = CreateFileW(Wide(tempPath).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,

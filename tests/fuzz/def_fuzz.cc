@@ -34,6 +34,8 @@ class DecodeOnly final : public FileServices {
   std::u16string DecodeValue(const std::string& bytes) override {
     return SystemFileServices().DecodeValue(bytes);
   }
+  char* AllocateContent(std::size_t) override { return nullptr; }
+  void FreeContent(char*, std::size_t) override {}
   OsHandle CreateTemp(std::u16string_view, std::u16string_view) override { return kNoHandle; }
   bool WriteAll(OsHandle, const char*, std::size_t) override { return false; }
   bool Flush(OsHandle) override { return false; }

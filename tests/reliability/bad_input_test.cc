@@ -103,6 +103,7 @@ Prepare GrowTo(std::uintmax_t size) {
   };
 }
 
+#ifndef _WIN32
 // A link at the temporary path to the definitions file: written through, it would empty the
 // very file the new content is made from.
 Prepare LinkAtTemp() {
@@ -111,6 +112,7 @@ Prepare LinkAtTemp() {
     return nullptr;
   };
 }
+#endif
 
 Prepare FolderAtTemp() {
   return [](GameFolder& game) -> std::shared_ptr<void> {

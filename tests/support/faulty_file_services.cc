@@ -4,18 +4,34 @@ namespace testing_support {
 
 const char* FaultStepName(FaultStep step) {
   switch (step) {
-    case FaultStep::None: return "None";
-    case FaultStep::Exists: return "Exists";
-    case FaultStep::Open: return "Open";
-    case FaultStep::Mapping: return "Mapping";
-    case FaultStep::View: return "View";
-    case FaultStep::CreateTemp: return "CreateTemp";
-    case FaultStep::Write: return "Write";
-    case FaultStep::ShortWrite: return "ShortWrite";
-    case FaultStep::Flush: return "Flush";
-    case FaultStep::CloseTemp: return "CloseTemp";
-    case FaultStep::Move: return "Move";
-    case FaultStep::SyncFolder: return "SyncFolder";
+    case FaultStep::None:
+      return "None";
+    case FaultStep::Exists:
+      return "Exists";
+    case FaultStep::Vanished:
+      return "Vanished";
+    case FaultStep::Open:
+      return "Open";
+    case FaultStep::Mapping:
+      return "Mapping";
+    case FaultStep::View:
+      return "View";
+    case FaultStep::Allocate:
+      return "Allocate";
+    case FaultStep::CreateTemp:
+      return "CreateTemp";
+    case FaultStep::Write:
+      return "Write";
+    case FaultStep::ShortWrite:
+      return "ShortWrite";
+    case FaultStep::Flush:
+      return "Flush";
+    case FaultStep::CloseTemp:
+      return "CloseTemp";
+    case FaultStep::Move:
+      return "Move";
+    case FaultStep::SyncFolder:
+      return "SyncFolder";
   }
   return "?";
 }
@@ -27,6 +43,7 @@ bool FaultyFileServices::Fails(FaultStep step) {
 }
 
 bool FaultyFileServices::FileExists(std::u16string_view path) {
+  if (Fails(FaultStep::Vanished)) return true;
   return !Fails(FaultStep::Exists) && inner_.FileExists(path);
 }
 
@@ -69,6 +86,18 @@ void FaultyFileServices::CloseFile(OsHandle file) {
 
 std::u16string FaultyFileServices::DecodeValue(const std::string& bytes) {
   return inner_.DecodeValue(bytes);
+}
+
+char* FaultyFileServices::AllocateContent(std::size_t size) {
+  if (Fails(FaultStep::Allocate)) return nullptr;
+  char* content = inner_.AllocateContent(size);
+  if (content != nullptr) ++buffers_;
+  return content;
+}
+
+void FaultyFileServices::FreeContent(char* content, std::size_t size) {
+  --buffers_;
+  inner_.FreeContent(content, size);
 }
 
 OsHandle FaultyFileServices::CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) {

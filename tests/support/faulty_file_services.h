@@ -11,17 +11,19 @@ namespace testing_support {
 
 enum class FaultStep {
   None,
-  Exists,       // the existence test says "missing"
-  Open,         // the exclusive open is refused
-  Mapping,      // no mapping can be made
-  View,         // no view can be made
-  CreateTemp,   // the temporary file cannot be created
-  Write,        // the write fails before any byte
-  ShortWrite,   // half the bytes reach the file, then the write fails
-  Flush,        // the flush to disk fails
-  CloseTemp,    // closing the written file reports an error
-  Move,         // the move over the definitions file fails
-  SyncFolder,   // the folder entry cannot be made durable
+  Exists,      // the existence test says "missing"
+  Vanished,    // the existence test says "present", but the file is gone by the open
+  Open,        // the exclusive open is refused
+  Mapping,     // no mapping can be made
+  View,        // no view can be made
+  Allocate,    // no memory for the new content
+  CreateTemp,  // the temporary file cannot be created
+  Write,       // the write fails before any byte
+  ShortWrite,  // half the bytes reach the file, then the write fails
+  Flush,       // the flush to disk fails
+  CloseTemp,   // closing the written file reports an error
+  Move,        // the move over the definitions file fails
+  SyncFolder,  // the folder entry cannot be made durable
 };
 
 const char* FaultStepName(FaultStep step);
@@ -40,6 +42,8 @@ class FaultyFileServices final : public FileServices {
   void CloseMapping(OsHandle mapping) override;
   void CloseFile(OsHandle file) override;
   std::u16string DecodeValue(const std::string& bytes) override;
+  char* AllocateContent(std::size_t size) override;
+  void FreeContent(char* content, std::size_t size) override;
   OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) override;
   bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override;
   bool Flush(OsHandle file) override;
@@ -48,8 +52,8 @@ class FaultyFileServices final : public FileServices {
   bool SyncFolderOf(std::u16string_view path) override;
   bool RemoveFile(std::u16string_view path) override;
 
-  // Handles and views acquired and not yet given back.
-  int held() const { return files_ + mappings_ + views_ + temps_; }
+  // Handles, views and content buffers acquired and not yet given back.
+  int held() const { return files_ + mappings_ + views_ + temps_ + buffers_; }
   // Whether the step chosen to fail was reached.
   bool faultHit() const { return faultHit_; }
 
@@ -63,6 +67,7 @@ class FaultyFileServices final : public FileServices {
   int mappings_ = 0;
   int views_ = 0;
   int temps_ = 0;
+  int buffers_ = 0;
 };
 
 }  // namespace testing_support

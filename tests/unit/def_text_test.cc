@@ -204,29 +204,10 @@ TEST_F(OpenDefTextTest, FailedMappingGivesEverythingBack) {
 }
 
 TEST_F(OpenDefTextTest, FileThatVanishesAfterTheExistenceTestIsNotRecreated) {
-  // The existence test passes (it is asked of a present file), the open then finds nothing.
-  class VanishingServices final : public FileServices {
-   public:
-    bool FileExists(std::u16string_view) override { return true; }
-    OpenStatus OpenExclusive(std::u16string_view path, OsHandle* f, std::uint64_t* s) override {
-      return SystemFileServices().OpenExclusive(path, f, s);
-    }
-    OsHandle CreateReadOnlyMapping(OsHandle, std::uint32_t) override { return kNoHandle; }
-    const char* MapView(OsHandle, std::uint32_t) override { return nullptr; }
-    void UnmapView(const char*, std::uint32_t) override {}
-    void CloseMapping(OsHandle) override {}
-    void CloseFile(OsHandle f) override { SystemFileServices().CloseFile(f); }
-    std::u16string DecodeValue(const std::string&) override { return {}; }
-    OsHandle CreateTemp(std::u16string_view, std::u16string_view) override { return kNoHandle; }
-    bool WriteAll(OsHandle, const char*, std::size_t) override { return false; }
-    bool Flush(OsHandle) override { return false; }
-    bool CloseWritten(OsHandle) override { return false; }
-    bool MoveReplacing(std::u16string_view, std::u16string_view) override { return false; }
-    bool SyncFolderOf(std::u16string_view) override { return false; }
-    bool RemoveFile(std::u16string_view) override { return false; }
-  } vanishing;
+  FaultyFileServices vanishing(testing_support::FaultStep::Vanished);
   DefText text;
   EXPECT_EQ(OpenDefText(u"gone.xml", &text, vanishing), DefOpenResult::FileMissing);
+  EXPECT_TRUE(vanishing.faultHit());
   EXPECT_FALSE(game.Exists("gone.xml"));
 }
 

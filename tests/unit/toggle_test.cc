@@ -74,6 +74,7 @@ TEST_P(ToggleRowTest, EveryFailureLeavesTheFilesAsTheyWere) {
       {FaultStep::Open, MessageText(MessageId::OpenFailed)},
       {FaultStep::Mapping, MessageText(MessageId::ValueNotFound)},
       {FaultStep::View, MessageText(MessageId::ValueNotFound)},
+      {FaultStep::Allocate, MessageText(MessageId::WriteFailed)},
       {FaultStep::CreateTemp, MessageText(MessageId::WriteFailed)},
       {FaultStep::Write, MessageText(MessageId::WriteFailed)},
       {FaultStep::ShortWrite, MessageText(MessageId::WriteFailed)},
@@ -113,8 +114,9 @@ TEST_P(ToggleRowTest, FolderSyncFailureAfterTheMoveIsAWrite) {
   EXPECT_TRUE(game.NoTemporaryFiles());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ToggleRowTest, testing::ValuesIn(kAll),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Rows, ToggleRowTest, testing::ValuesIn(kAll), [](const auto& info) {
+  return std::to_string(static_cast<int>(info.param));
+});
 
 TEST(Toggle, OtherValuesAreShownAsReadAndResetToNormal) {
   GameFolder game;
@@ -169,7 +171,7 @@ TEST(Probe, OnlyRowZeroReportsAMissingOrUnopenableFolderAndEndsTheDialog) {
     for (ToggleId id : kAll) ProbeToggle(dialog, id, services);
     ASSERT_EQ(dialog.messages.size(), 1u);
     EXPECT_EQ(dialog.messages[0], MessageText(step == FaultStep::Exists ? MessageId::FileMissing
-                                                                       : MessageId::OpenFailed));
+                                                                        : MessageId::OpenFailed));
     EXPECT_EQ(dialog.cancels, 1);
     EXPECT_TRUE(dialog.labels.empty());  // every label keeps the "正常" it was given
     EXPECT_EQ(services.held(), 0);
