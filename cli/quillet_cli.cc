@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "os/utf.h"
 #include "patch/def_toggle.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
@@ -38,41 +39,6 @@ constexpr std::string_view kUsage =
     "       quillet --help | --version\n"
     "ROW: strawberry, potato, generator-fuel, generator-power, steel-flammability, or 1 to 5.\n"
     "Run 'quillet --help' for what each row changes.\n";
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// UTF-16 to UTF-8 whatever the locale; a lone surrogate becomes U+FFFD.
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
-    AppendUtf8(out, c);
-  }
-  return out;
-}
 
 // A value may hold tabs or line breaks; written as C escapes they cannot break the line format.
 std::string EscapeField(std::string_view text) {
@@ -133,16 +99,16 @@ RowLine StatusLine(ToggleId id) {
   const ToggleStatus status = ReadToggleStatus(id);
   switch (status.outcome) {
     case ProbeOutcome::Found:
-      return {id, StateName(status.state), Utf8(status.value),
-              Utf8(StatusText(toggle, status.state, status.value))};
+      return {id, StateName(status.state), Utf8FromUtf16(status.value),
+              Utf8FromUtf16(StatusText(toggle, status.state, status.value))};
     case ProbeOutcome::FileMissing:
-      return {id, "missing", std::nullopt, Utf8(MessageText(MessageId::FileMissing))};
+      return {id, "missing", std::nullopt, Utf8FromUtf16(MessageText(MessageId::FileMissing))};
     case ProbeOutcome::OpenFailed:
-      return {id, "unopenable", std::nullopt, Utf8(MessageText(MessageId::OpenFailed))};
+      return {id, "unopenable", std::nullopt, Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
     case ProbeOutcome::NotFound:
       break;
   }
-  return {id, "not-found", std::nullopt, Utf8(MessageText(MessageId::StatusNotFound))};
+  return {id, "not-found", std::nullopt, Utf8FromUtf16(MessageText(MessageId::StatusNotFound))};
 }
 
 // The line for a change, or none for a row that a reset found normal and left alone.
@@ -152,19 +118,23 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
   switch (result.outcome) {
     case ActionOutcome::Written:
       return RowLine{id, StateName(result.written), std::string(result.valueWritten),
-                     Utf8(StatusText(toggle, result.written, {}))};
+                     Utf8FromUtf16(StatusText(toggle, result.written, {}))};
     case ActionOutcome::LeftNormal:
       return std::nullopt;
     case ActionOutcome::FileMissing:
-      return RowLine{id, "missing", std::nullopt, Utf8(MessageText(MessageId::FileMissing))};
+      return RowLine{id, "missing", std::nullopt,
+                     Utf8FromUtf16(MessageText(MessageId::FileMissing))};
     case ActionOutcome::OpenFailed:
-      return RowLine{id, "unopenable", std::nullopt, Utf8(MessageText(MessageId::OpenFailed))};
+      return RowLine{id, "unopenable", std::nullopt,
+                     Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
     case ActionOutcome::NotFound:
-      return RowLine{id, "not-found", std::nullopt, Utf8(MessageText(MessageId::ValueNotFound))};
+      return RowLine{id, "not-found", std::nullopt,
+                     Utf8FromUtf16(MessageText(MessageId::ValueNotFound))};
     case ActionOutcome::WriteFailed:
       break;
   }
-  return RowLine{id, "unwritable", std::nullopt, Utf8(MessageText(MessageId::WriteFailed))};
+  return RowLine{id, "unwritable", std::nullopt,
+                 Utf8FromUtf16(MessageText(MessageId::WriteFailed))};
 }
 
 bool IsFailure(const RowLine& line) {
@@ -185,13 +155,13 @@ class Report {
     if (json_) {
       rows_.push_back(
           {{"row", NameOf(line.id).name},
-           {"caption", Utf8(g_texts[toggle.captionText])},
+           {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
            {"state", line.state},
            {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
            {"status", line.status}});
       return;
     }
-    out_ << NameOf(line.id).name << '\t' << Utf8(g_texts[toggle.captionText]) << '\t'
+    out_ << NameOf(line.id).name << '\t' << Utf8FromUtf16(g_texts[toggle.captionText]) << '\t'
          << EscapeField(line.status) << '\n';
     Flush();
   }
@@ -244,10 +214,10 @@ std::string HelpFooter() {
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const DefToggle& toggle = ToggleOf(kRows[i].id);
     text += "  " + std::to_string(i + 1) + "  " + std::string(kRows[i].name) + ": " +
-            std::string(kRows[i].what) + " (button " + Utf8(g_texts[toggle.captionText]) +
+            std::string(kRows[i].what) + " (button " + Utf8FromUtf16(g_texts[toggle.captionText]) +
             ")\n     normal " + std::string(toggle.normalValueA) + ", modified " +
             std::string(toggle.modifiedValueA) + " (shown as " +
-            Utf8(g_texts[toggle.modifiedText]) + ")\n";
+            Utf8FromUtf16(g_texts[toggle.modifiedText]) + ")\n";
   }
   text +=
       "\nstatus changes nothing. toggle writes the modified value where the normal one stands\n"
@@ -255,7 +225,7 @@ std::string HelpFooter() {
       "line only for the rows it changed or could not change.\n"
       "\nOutput: one line per row, ROW<TAB>CAPTION<TAB>STATUS, in UTF-8. STATUS is what the "
       "dialog\nshows: " +
-      Utf8(g_texts[kNormalText]) +
+      Utf8FromUtf16(g_texts[kNormalText]) +
       " for the normal value, the row's modified text, any other value as it stands\n"
       "(tabs, line breaks, other control characters and backslashes as C escapes), or why the\n"
       "row could not be read or changed. --json gives the exact values.\n"
