@@ -127,8 +127,6 @@ def tool_commands(quillet, folder):
     return [
         ("quillet", q, "yes: fsync of the file and its folder"),
         ("quillet, fsync made a no-op (eatmydata)", f"eatmydata {q}", "no"),
-        ("quillet, malloc on huge pages (glibc tunable)",
-         f"GLIBC_TUNABLES=glibc.malloc.hugetlb=1 {q}", "yes"),
         ("sed -i", sed, "no"),
         ("sed -i, then sync", f"{sed} && sync {f} {d}", "yes: sync FILE FOLDER afterwards"),
         ("xmlstarlet ed -L", xml, "no"),
