@@ -274,13 +274,7 @@ int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ost
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);
-  } catch (const CLI::CallForHelp& e) {
-    app.exit(e, out, err);
-    return out.flush() ? kExitDone : kExitRowFailed;
-  } catch (const CLI::CallForAllHelp& e) {
-    app.exit(e, out, err);
-    return out.flush() ? kExitDone : kExitRowFailed;
-  } catch (const CLI::CallForVersion& e) {
+  } catch (const CLI::Success& e) {  // --help or --version
     app.exit(e, out, err);
     return out.flush() ? kExitDone : kExitRowFailed;
   } catch (const CLI::ParseError& e) {
