@@ -27,29 +27,6 @@ ROUNDS = 2
 BEGIN = "<!-- measured:begin (scripts/bench writes this part) -->"
 END = "<!-- measured:end -->"
 
-STAND_IN = """<?xml version="1.0" encoding="utf-8"?>
-<Defs>
-\t<ThingDef ParentName="CultivatedPlantBase">
-\t\t<defName>PlantStrawberry</defName>
-\t\t<plant>
-\t\t\t<harvestedThingDef>RawBerries</harvestedThingDef>
-\t\t\t<harvestYield>8</harvestYield>
-\t\t</plant>
-\t\t<comps>
-\t\t\t<li Class="ThingComp_Claimable" />
-\t\t</comps>
-\t</ThingDef>
-\t<ThingDef ParentName="CultivatedPlantBase">
-\t\t<defName>PlantPotato</defName>
-\t\t<plant>
-\t\t\t<harvestedThingDef>RawPotatoes</harvestedThingDef>
-\t\t\t<harvestYield>11</harvestYield>
-\t\t</plant>
-\t</ThingDef>
-</Defs>
-"""
-
-
 def run(cmd, **kw):
     return subprocess.run(cmd, check=True, text=True, capture_output=True, **kw)
 
@@ -148,14 +125,8 @@ def whole_process(quillet, sample, work):
     cases = []
     sample_root = work / "sample-orig"
     shutil.rmtree(sample_root, ignore_errors=True)
-    if (sample / PLANTS).exists():
-        shutil.copytree(sample, sample_root)
-        sample_name = "samples/game"
-    else:
-        (sample_root / PLANTS).parent.mkdir(parents=True)
-        (sample_root / PLANTS).write_text(STAND_IN)
-        sample_name = "stand-in (samples/game missing)"
-    cases.append((f"{sample_name} plants file", sample_root))
+    shutil.copytree(sample, sample_root)
+    cases.append(("samples/game plants file", sample_root))
 
     big_root = work / "big-orig"
     shutil.rmtree(big_root, ignore_errors=True)
