@@ -27,6 +27,7 @@ ROUNDS = 2
 BEGIN = "<!-- measured:begin (scripts/bench writes this part) -->"
 END = "<!-- measured:end -->"
 
+
 def run(cmd, **kw):
     return subprocess.run(cmd, check=True, text=True, capture_output=True, **kw)
 
