@@ -4,7 +4,8 @@
 QUILLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUILLET_WINE_USER=quillet
 QUILLET_WINE_HOME=/home/$QUILLET_WINE_USER
-export QUILLET_WINEPREFIX=$QUILLET_WINE_HOME/.wine-quillet
+# Another prefix can be named, so that two checkouts test side by side without sharing a wineserver.
+export QUILLET_WINEPREFIX=${QUILLET_WINEPREFIX:-$QUILLET_WINE_HOME/.wine-quillet}
 # Windows programs are staged here: the clone itself may lie where that user cannot enter.
 export QUILLET_WINE_STAGE=/var/tmp/quillet-wine
 QUILLET_WINE64=/usr/lib/wine/wine64
