@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "os/utf.h"
+#include "patch/def_lock.h"
 #include "patch/def_toggle.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
@@ -305,6 +306,9 @@ int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
   }
 
+  // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
+  // read as one more definitions file: gone before any row is read.
+  RemoveLeftoverTemps();
   Report report(out, json);
   if (status->parsed()) {
     for (const RowName& row : kRows) report.Add(StatusLine(row.id));

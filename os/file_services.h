@@ -17,6 +17,14 @@ enum class OpenStatus {
   Unopenable,  // read-only, access denied, a folder, or held by another program
 };
 
+enum class LockStatus {
+  Held,       // this process is the one writer of the file now
+  Abandoned,  // held, from a holder that died holding it: its change is old or new, never half
+  Busy,       // another process kept it for the whole wait
+  Missing,    // the file's folder does not exist, so neither does the file
+  Failed,     // the lock cannot be made here
+};
+
 class FileServices {
  public:
   // Paths are the catalogue's relative paths with `\` separators, or absolute ones, in UTF-16.
@@ -41,6 +49,13 @@ class FileServices {
   // more than the rest of the edit.
   virtual char* AllocateContent(std::size_t size) = 0;
   virtual void FreeContent(char* content, std::size_t size) = 0;
+
+  // One writer per definitions file across processes, held from before the file is read until its
+  // new content is in place. Waits up to `waitMs` for another holder. The system releases it when
+  // its holder dies, and it leaves nothing behind in the game's folders.
+  virtual LockStatus LockWriter(std::u16string_view defPath, std::uint32_t waitMs,
+                                OsHandle* lock) = 0;
+  virtual void UnlockWriter(OsHandle lock) = 0;
 
   // The replacement, step by step. CreateTemp makes (or empties) the temporary file beside
   // `defPath`, without sharing and without following a link placed there.

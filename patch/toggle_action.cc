@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "patch/def_lock.h"
 #include "patch/def_replace.h"
 #include "patch/def_text.h"
 
@@ -31,6 +32,14 @@ class ContentBuffer {
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
   ToggleResult result;
+  // Held until the new content is in place: another writer between our read and our move would
+  // have its change silently undone by ours.
+  const DefWriterLock lock(toggle, services);
+  if (!lock.held()) {
+    result.outcome = lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing
+                                                          : ActionOutcome::OpenFailed;
+    return result;
+  }
   DefText text;
   switch (OpenDefText(toggle.defPathW, &text, services)) {
     case DefOpenResult::Opened:

@@ -1,5 +1,6 @@
 #include "patch/toggle_probe.h"
 
+#include "patch/def_lock.h"
 #include "patch/def_text.h"
 
 ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value) {
@@ -11,6 +12,13 @@ ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value) {
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
   ToggleStatus status;
+  // Under the lock too: a reader holding the file would make a change in progress fail its open.
+  const DefWriterLock lock(toggle, services);
+  if (!lock.held()) {
+    status.outcome =
+        lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::OpenFailed;
+    return status;
+  }
   DefText text;
   switch (OpenDefText(toggle.defPathW, &text, services)) {
     case DefOpenResult::Opened:

@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "os/file_services.h"
 #include "os/utf.h"
@@ -95,6 +98,34 @@ class PosixFileServices final : public FileServices {
       ::munmap(content, size);
     }
   }
+
+  // An flock on the definitions file's folder: the folder's inode stays while the file's is
+  // replaced by every change, and the lock goes with the descriptor when the process dies.
+  LockStatus LockWriter(std::u16string_view defPath, std::uint32_t waitMs,
+                        OsHandle* lock) override {
+    const int dir =
+        ::open(FolderOf(NativePath(defPath)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+      return errno == ENOENT || errno == ENOTDIR ? LockStatus::Missing : LockStatus::Failed;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    // flock has no timeout: poll, soon at first (a change takes milliseconds), then every 10 ms.
+    auto pause = std::chrono::microseconds(500);
+    while (::flock(dir, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      const auto now = Clock::now();
+      if ((error != EWOULDBLOCK && error != EINTR) || now >= deadline) {
+        ::close(dir);
+        return error == EWOULDBLOCK || error == EINTR ? LockStatus::Busy : LockStatus::Failed;
+      }
+      std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+      pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
+    }
+    *lock = dir;
+    return LockStatus::Held;
+  }
+
+  void UnlockWriter(OsHandle lock) override { ::close(static_cast<int>(lock)); }
 
   OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) override {
     const std::string temp = NativePath(tempPath);

@@ -2,6 +2,7 @@
 #include <shlwapi.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -16,6 +17,12 @@ std::wstring Wide(std::u16string_view path) {
 
 HANDLE AsHandle(OsHandle h) { return reinterpret_cast<HANDLE>(h); }
 OsHandle FromHandle(HANDLE h) { return reinterpret_cast<OsHandle>(h); }
+
+void AppendHex(std::wstring* out, std::uint64_t value, int digits) {
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+    *out += L"0123456789ABCDEF"[(value >> shift) & 0xF];
+  }
+}
 
 class Win32FileServices final : public FileServices {
  public:
@@ -71,6 +78,68 @@ class Win32FileServices final : public FileServices {
 
   char* AllocateContent(std::size_t size) override { return new (std::nothrow) char[size]; }
   void FreeContent(char* content, std::size_t) override { delete[] content; }
+
+  // A named mutex: Windows releases it when its owner ends, and it is no file in the game's
+  // folders. Its name is the folder's identity (volume and file index, the same whatever path or
+  // case names it) and the file name case-folded, since Windows names are case-insensitive.
+  LockStatus LockWriter(std::u16string_view defPath, std::uint32_t waitMs,
+                        OsHandle* lock) override {
+    const std::wstring path = Wide(defPath);
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::wstring folder = L".";
+    if (slash != std::wstring::npos) {
+      const bool root = slash == 0 || (slash == 2 && path[1] == L':');
+      folder = path.substr(0, root ? slash + 1 : slash);
+    }
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const HANDLE dir = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (dir == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? LockStatus::Missing
+                                                                            : LockStatus::Failed;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(dir, &info) != FALSE;
+    CloseHandle(dir);
+    if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+      return LockStatus::Failed;
+    if (!name.empty()) CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+    std::uint64_t nameHash = 14695981039346656037ull;  // FNV-1a
+    for (const wchar_t c : name) {
+      nameHash = (nameHash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+    }
+    std::wstring mutexName = L"Local\\Quillet.writer.";
+    AppendHex(&mutexName, info.dwVolumeSerialNumber, 8);
+    mutexName += L'.';
+    AppendHex(&mutexName,
+              (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 16);
+    mutexName += L'.';
+    AppendHex(&mutexName, nameHash, 16);
+
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName.c_str());
+    if (mutex == nullptr) return LockStatus::Failed;
+    switch (WaitForSingleObject(mutex, waitMs)) {
+      case WAIT_OBJECT_0:
+        *lock = FromHandle(mutex);
+        return LockStatus::Held;
+      case WAIT_ABANDONED:
+        *lock = FromHandle(mutex);
+        return LockStatus::Abandoned;
+      case WAIT_TIMEOUT:
+        CloseHandle(mutex);
+        return LockStatus::Busy;
+      default:
+        CloseHandle(mutex);
+        return LockStatus::Failed;
+    }
+  }
+
+  void UnlockWriter(OsHandle lock) override {
+    ReleaseMutex(AsHandle(lock));
+    CloseHandle(AsHandle(lock));
+  }
 
   OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view) override {
     const HANDLE h = CreateFileW(Wide(tempPath).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,

@@ -37,6 +37,10 @@ class DecodeOnly final : public FileServices {
   char* AllocateContent(std::size_t) override { return nullptr; }
   void FreeContent(char*, std::size_t) override {}
   OsHandle CreateTemp(std::u16string_view, std::u16string_view) override { return kNoHandle; }
+  LockStatus LockWriter(std::u16string_view, std::uint32_t, OsHandle*) override {
+    return LockStatus::Failed;
+  }
+  void UnlockWriter(OsHandle) override {}
   bool WriteAll(OsHandle, const char*, std::size_t) override { return false; }
   bool Flush(OsHandle) override { return false; }
   bool CloseWritten(OsHandle) override { return false; }

@@ -6,6 +6,10 @@ const char* FaultStepName(FaultStep step) {
   switch (step) {
     case FaultStep::None:
       return "None";
+    case FaultStep::LockBusy:
+      return "LockBusy";
+    case FaultStep::LockAbandoned:
+      return "LockAbandoned";
     case FaultStep::Exists:
       return "Exists";
     case FaultStep::Vanished:
@@ -98,6 +102,22 @@ char* FaultyFileServices::AllocateContent(std::size_t size) {
 void FaultyFileServices::FreeContent(char* content, std::size_t size) {
   --buffers_;
   inner_.FreeContent(content, size);
+}
+
+LockStatus FaultyFileServices::LockWriter(std::u16string_view defPath, std::uint32_t waitMs,
+                                          OsHandle* lock) {
+  if (Fails(FaultStep::LockBusy)) return LockStatus::Busy;
+  LockStatus status = inner_.LockWriter(defPath, waitMs, lock);
+  if (status == LockStatus::Held || status == LockStatus::Abandoned) {
+    ++locks_;
+    if (Fails(FaultStep::LockAbandoned)) status = LockStatus::Abandoned;
+  }
+  return status;
+}
+
+void FaultyFileServices::UnlockWriter(OsHandle lock) {
+  --locks_;
+  inner_.UnlockWriter(lock);
 }
 
 OsHandle FaultyFileServices::CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) {

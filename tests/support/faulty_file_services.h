@@ -11,19 +11,21 @@ namespace testing_support {
 
 enum class FaultStep {
   None,
-  Exists,      // the existence test says "missing"
-  Vanished,    // the existence test says "present", but the file is gone by the open
-  Open,        // the exclusive open is refused
-  Mapping,     // no mapping can be made
-  View,        // no view can be made
-  Allocate,    // no memory for the new content
-  CreateTemp,  // the temporary file cannot be created
-  Write,       // the write fails before any byte
-  ShortWrite,  // half the bytes reach the file, then the write fails
-  Flush,       // the flush to disk fails
-  CloseTemp,   // closing the written file reports an error
-  Move,        // the move over the definitions file fails
-  SyncFolder,  // the folder entry cannot be made durable
+  LockBusy,       // another process keeps the file's lock for the whole wait
+  LockAbandoned,  // the lock is had from a holder that died holding it
+  Exists,         // the existence test says "missing"
+  Vanished,       // the existence test says "present", but the file is gone by the open
+  Open,           // the exclusive open is refused
+  Mapping,        // no mapping can be made
+  View,           // no view can be made
+  Allocate,       // no memory for the new content
+  CreateTemp,     // the temporary file cannot be created
+  Write,          // the write fails before any byte
+  ShortWrite,     // half the bytes reach the file, then the write fails
+  Flush,          // the flush to disk fails
+  CloseTemp,      // closing the written file reports an error
+  Move,           // the move over the definitions file fails
+  SyncFolder,     // the folder entry cannot be made durable
 };
 
 const char* FaultStepName(FaultStep step);
@@ -44,6 +46,8 @@ class FaultyFileServices final : public FileServices {
   std::u16string DecodeValue(const std::string& bytes) override;
   char* AllocateContent(std::size_t size) override;
   void FreeContent(char* content, std::size_t size) override;
+  LockStatus LockWriter(std::u16string_view defPath, std::uint32_t waitMs, OsHandle* lock) override;
+  void UnlockWriter(OsHandle lock) override;
   OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) override;
   bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override;
   bool Flush(OsHandle file) override;
@@ -52,8 +56,8 @@ class FaultyFileServices final : public FileServices {
   bool SyncFolderOf(std::u16string_view path) override;
   bool RemoveFile(std::u16string_view path) override;
 
-  // Handles, views and content buffers acquired and not yet given back.
-  int held() const { return files_ + mappings_ + views_ + temps_ + buffers_; }
+  // Handles, views, locks and content buffers acquired and not yet given back.
+  int held() const { return files_ + mappings_ + views_ + temps_ + buffers_ + locks_; }
   // Whether the step chosen to fail was reached.
   bool faultHit() const { return faultHit_; }
 
@@ -68,6 +72,7 @@ class FaultyFileServices final : public FileServices {
   int views_ = 0;
   int temps_ = 0;
   int buffers_ = 0;
+  int locks_ = 0;
 };
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "patch/def_lock.h"
 #include "patch/def_text.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
@@ -70,6 +71,7 @@ TEST_P(ToggleRowTest, EveryFailureLeavesTheFilesAsTheyWere) {
     std::u16string_view message;
   };
   const Case cases[] = {
+      {FaultStep::LockBusy, MessageText(MessageId::OpenFailed)},
       {FaultStep::Exists, MessageText(MessageId::FileMissing)},
       {FaultStep::Open, MessageText(MessageId::OpenFailed)},
       {FaultStep::Mapping, MessageText(MessageId::ValueNotFound)},
@@ -110,6 +112,20 @@ TEST_P(ToggleRowTest, FolderSyncFailureAfterTheMoveIsAWrite) {
   EXPECT_EQ(dialog.labels.at(row().statusId), g_texts[row().modifiedText]);
   EXPECT_EQ(ReadToggleStatus(GetParam()).state, ToggleState::Modified);
   EXPECT_NE(game.DefOf(GetParam()), before);
+  EXPECT_EQ(services.held(), 0);
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
+// A holder that died left the file old or new (the move is one step) and perhaps its temporary
+// file: the change goes on, and nothing of the dead one's stays.
+TEST_P(ToggleRowTest, AbandonedLockGoesOnAndLeavesNoLeftover) {
+  game.Write(row().tempPathA, "half a file from a killed change");
+  FaultyFileServices services(FaultStep::LockAbandoned);
+  ApplyToggle(dialog, GetParam(), services);
+  EXPECT_TRUE(services.faultHit());
+  EXPECT_TRUE(dialog.messages.empty());
+  EXPECT_EQ(dialog.labels.at(row().statusId), g_texts[row().modifiedText]);
+  EXPECT_EQ(ReadToggleStatus(GetParam()).state, ToggleState::Modified);
   EXPECT_EQ(services.held(), 0);
   EXPECT_TRUE(game.NoTemporaryFiles());
 }
@@ -162,7 +178,7 @@ TEST(Toggle, RowsSharingAFileFlipIndependently) {
 }
 
 TEST(Probe, OnlyRowZeroReportsAMissingOrUnopenableFolderAndEndsTheDialog) {
-  for (FaultStep step : {FaultStep::Exists, FaultStep::Open}) {
+  for (FaultStep step : {FaultStep::Exists, FaultStep::Open, FaultStep::LockBusy}) {
     SCOPED_TRACE(testing_support::FaultStepName(step));
     GameFolder game;
     game.WriteNormalGame();
@@ -228,6 +244,55 @@ TEST(Toggle, HeldFileIsReportedAndUnchanged) {
   EXPECT_EQ(dialog.messages[0], u"文件无法打开");
   ReleaseDefText(&holder);
   EXPECT_EQ(game.DefOf(row.id), ItemsXml());
+}
+
+// Only a holder of the lock writes at a temporary path, so whatever is there when the lock is
+// taken is a leftover: removed by every read and every change, also one that changes nothing.
+TEST(Leftovers, RemovedUnderTheLockByReadsChangesAndTheSweep) {
+  const DefToggle& plantsRow = ToggleOf(ToggleId::PotatoHarvest);
+  const DefToggle& itemsRow = ToggleOf(ToggleId::SteelFlammability);
+  {
+    GameFolder game;
+    game.WriteNormalGame();
+    game.Write(plantsRow.tempPathA, "left");
+    EXPECT_EQ(ReadToggleStatus(plantsRow.id).state, ToggleState::Normal);
+    EXPECT_FALSE(game.Exists(plantsRow.tempPathA));
+  }
+  {
+    GameFolder game;
+    game.Write(itemsRow.defPathA, "<Defs></Defs>");
+    game.Write(itemsRow.tempPathA, "left");
+    EXPECT_EQ(ChangeToggle(itemsRow.id, ChangeMode::Flip).outcome, ActionOutcome::NotFound);
+    EXPECT_FALSE(game.Exists(itemsRow.tempPathA));
+  }
+  {
+    GameFolder game;
+    game.WriteNormalGame();
+    for (const DefToggle& toggle : g_toggles) game.Write(toggle.tempPathA, "left");
+    // A folder at a temporary path is no leftover of ours: it stays, with what it holds.
+    std::filesystem::remove(game.PathOf(itemsRow.tempPathA));
+    game.Write(std::string(itemsRow.tempPathA) + "\\kept.txt", "kept");
+    RemoveLeftoverTemps();
+    for (const DefToggle& toggle : g_toggles) {
+      if (&toggle != &itemsRow) {
+        EXPECT_FALSE(game.Exists(toggle.tempPathA)) << toggle.tempPathA;
+      }
+    }
+    EXPECT_EQ(game.Read(std::string(itemsRow.tempPathA) + "\\kept.txt"), "kept");
+    for (ToggleId id : kAll) EXPECT_EQ(ReadToggleStatus(id).state, ToggleState::Normal);
+  }
+}
+
+// The sweep waits for no one: a busy lock is a change in progress, whose file is its own.
+TEST(Leftovers, SweepSkipsARowWhoseLockIsBusy) {
+  GameFolder game;
+  game.WriteNormalGame();
+  const DefToggle& row = ToggleOf(ToggleId::SteelFlammability);
+  game.Write(row.tempPathA, "being written");
+  FaultyFileServices services(FaultStep::LockBusy);
+  RemoveLeftoverTemps(services);
+  EXPECT_EQ(services.held(), 0);
+  EXPECT_TRUE(game.Exists(row.tempPathA));
 }
 
 TEST(Toggle, ResetLeavesNormalValuesAlone) {
