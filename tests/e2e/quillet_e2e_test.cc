@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "os/file_services.h"
 #include "tests/e2e/dialog_driver.h"
 #include "tests/support/game_folder.h"
 
@@ -443,6 +444,32 @@ TEST_F(E2e, AFileHeldOpenByAnotherProgramRefusesThePressAndChangesNothing) {
   Press(*quillet, 1, "得钢铁");
   ExpectGame(With(NormalValues(), 1, "Steel"));
   Close(*quillet);
+}
+
+// Another Quillet (a second window, a script) changing the same file holds its writer lock: a
+// press waits for it, then acts; past the bounded wait it is refused, and the dialog is back.
+TEST_F(E2e, APressWaitsForAnotherWriterOfTheFileAndIsRefusedOnlyPastTheWait) {
+  folder_.WriteGame(NormalValues());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  FileServices& services = SystemFileServices();
+  const std::u16string plants = folder_.PathOf(kPlants).u16string();
+  OsHandle lock = kNoHandle;
+  ASSERT_EQ(services.LockWriter(plants, 0, &lock), LockStatus::Held);
+  quillet->Click(kRows[1].button);
+  Sleep(1000);  // the press is waiting for us now
+  EXPECT_EQ(folder_.Read(kPlants), PlantsXml("RawBerries", "RawPotatoes"));
+  services.UnlockWriter(lock);
+  EXPECT_TRUE(quillet->WaitForText(kRows[1].label, "得钢铁"));
+  ExpectGame(With(NormalValues(), 1, "Steel"));
+  EXPECT_FALSE(quillet->FindMessageBox().has_value());
+
+  ASSERT_EQ(services.LockWriter(plants, 0, &lock), LockStatus::Held);
+  ExpectRefusedPress(*quillet, 0, kCannotOpen);
+  services.UnlockWriter(lock);
+  Press(*quillet, 0, "得鸡肉");
+  Close(*quillet);
+  EXPECT_EQ(SnapshotOf(folder_.root()).size(), 3u) << "a temporary file was left";
 }
 
 TEST_F(E2e, AValueThatIsNotThereShowsNotFound) {
