@@ -92,7 +92,16 @@ quillet_use_dpi() {
     echo "not a display DPI from 48 to 480 (96 is 100 %): $dpi" >&2
     return 2
   fi
-  export QUILLET_WINEPREFIX=${QUILLET_WINEPREFIX%-scaled}-scaled QUILLET_WINE_DPI=$dpi
+  local main=${QUILLET_WINEPREFIX%-scaled}
+  export QUILLET_WINEPREFIX=$main-scaled QUILLET_WINE_DPI=$dpi
+  # A copy of the main prefix takes seconds where a new one takes most of a minute; Wine writes
+  # each registry file whole and renames it, so a copy never holds half of one.
+  if [ ! -f "$QUILLET_WINEPREFIX/system.reg" ] && [ -f "$main/system.reg" ]; then
+    echo "Copying the Wine prefix $main to $QUILLET_WINEPREFIX"
+    quillet_as_root rm -rf "$QUILLET_WINEPREFIX"
+    quillet_as_root cp -a "$main" "$QUILLET_WINEPREFIX.tmp"
+    quillet_as_root mv "$QUILLET_WINEPREFIX.tmp" "$QUILLET_WINEPREFIX"
+  fi
   quillet_setup_wine
   hex=$(printf '%08x' "$dpi")
   reg=$(quillet_as_root mktemp "$QUILLET_WINE_STAGE/dpi.XXXXXX")
