@@ -7,7 +7,8 @@
 
 namespace {
 
-// The run-time layout, in pixels of the client area.
+// The run-time layout, in pixels of the client area at 96 DPI; shown scaled to the dialog's DPI.
+constexpr int kLayoutDpi = 96;
 constexpr int kRowX = 10;
 constexpr int kRowY = 10;
 constexpr int kRowPitch = 30;
@@ -20,7 +21,8 @@ constexpr int kCloseY = 10;
 constexpr int kCloseWidth = 150;
 constexpr int kCloseHeight = 120;
 constexpr int kLayoutRight = kCloseX + kCloseWidth;
-constexpr int kLayoutBottom = kRowY + (kToggleCount - 1) * kRowPitch + kRowHeight;
+constexpr int kLastRowY = kRowY + (kToggleCount - 1) * kRowPitch;
+constexpr int kLayoutBottom = kLastRowY + kRowHeight;
 constexpr int kLayoutMargin = 10;
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
@@ -55,18 +57,26 @@ void CQuilletDlg::CancelDialog() { CDialog::OnCancel(); }
 BOOL CQuilletDlg::OnInitDialog() {
   CDialogEx::OnInitDialog();
 
+  const UINT dpi = GetDpi();
+  const auto scale = [dpi](int pixels) {
+    return MulDiv(pixels, static_cast<int>(dpi), kLayoutDpi);
+  };
   for (int i = 0; i < kToggleCount; ++i) {
     const DefToggle& toggle = g_toggles[i];
     CWnd* button = GetDlgItem(toggle.buttonId);
     CWnd* label = GetDlgItem(toggle.statusId);
     button->SetWindowText(Wide(g_texts[toggle.captionText]).c_str());
     label->SetWindowText(Wide(g_texts[kNormalText]).c_str());
-    button->MoveWindow(kRowX, kRowY + kRowPitch * i, kButtonWidth, kRowHeight, TRUE);
-    label->MoveWindow(kLabelX, kRowY + kRowPitch * i, kLabelWidth, kRowHeight, TRUE);
+    const int y = scale(kRowY + kRowPitch * i);
+    button->MoveWindow(scale(kRowX), y, scale(kButtonWidth), scale(kRowHeight), TRUE);
+    label->MoveWindow(scale(kLabelX), y, scale(kLabelWidth), scale(kRowHeight), TRUE);
   }
-  GetDlgItem(IDCANCEL)->MoveWindow(kCloseX, kCloseY, kCloseWidth, kCloseHeight, TRUE);
+  GetDlgItem(IDCANCEL)->MoveWindow(scale(kCloseX), scale(kCloseY), scale(kCloseWidth),
+                                   scale(kCloseHeight), TRUE);
   GetDlgItem(IDOK)->ShowWindow(SW_HIDE);
-  FitToLayout();
+  // The far edges as placed, each rounded on its own, so the fit holds every pixel of them.
+  FitToLayout(scale(kCloseX) + scale(kCloseWidth) + scale(kLayoutMargin),
+              scale(kLastRowY) + scale(kRowHeight) + scale(kLayoutMargin));
 
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -76,15 +86,13 @@ BOOL CQuilletDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CQuilletDlg::FitToLayout() {
-  // The template's size is in dialog units and the layout in pixels: at 96 DPI the template's
-  // client area is smaller than the layout. Grow (never shrink, never move) to hold it.
+void CQuilletDlg::FitToLayout(int needWidth, int needHeight) {
+  // The template's size is in dialog units and the layout in pixels: the template's client area
+  // may be smaller than the layout. Grow (never shrink, never move) to hold it.
   CRect client;
   GetClientRect(&client);
   CRect window;
   GetWindowRect(&window);
-  const int needWidth = kLayoutRight + kLayoutMargin;
-  const int needHeight = kLayoutBottom + kLayoutMargin;
   if (client.Width() >= needWidth && client.Height() >= needHeight) return;
   const int width = window.Width() - client.Width() + std::max(client.Width(), needWidth);
   const int height = window.Height() - client.Height() + std::max(client.Height(), needHeight);

@@ -35,5 +35,6 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void FitToLayout();
+  // Grows the client area to hold this many pixels from its origin.
+  void FitToLayout(int needWidth, int needHeight);
 };

@@ -30,6 +30,23 @@ void CWnd::GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
 
 void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
 
+UINT CWnd::GetDpi() const {
+  // GetDpiForWindow exists from Windows 10 1607 on; before, a device context tells the system DPI.
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow =
+      reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(
+          ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow != nullptr) {
+    if (const UINT dpi = getDpiForWindow(m_hWnd); dpi != 0) return dpi;
+  }
+  int dpi = 0;
+  if (HDC dc = ::GetDC(m_hWnd)) {
+    dpi = ::GetDeviceCaps(dc, LOGPIXELSX);
+    ::ReleaseDC(m_hWnd, dc);
+  }
+  return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+}
+
 void CWnd::CenterWindow() {
   RECT window;
   ::GetWindowRect(m_hWnd, &window);

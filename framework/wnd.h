@@ -43,6 +43,8 @@ class CWnd : public CCmdTarget {
   BOOL IsIconic() const;
   void GetClientRect(LPRECT rect) const;
   void GetWindowRect(LPRECT rect) const;
+  // The dots per inch of the display the window is shown at (96 at 100 %).
+  UINT GetDpi() const;
   // Centres the window on its owner, or on the work area of its monitor when it has none.
   void CenterWindow();
 

@@ -46,7 +46,7 @@ quillet_ensure_locale() {
 quillet_wine_vars() {
   echo HOME="$QUILLET_WINE_HOME" USER="$QUILLET_WINE_USER" WINEPREFIX="$QUILLET_WINEPREFIX" \
     WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 \
-    ${DISPLAY:+DISPLAY=$DISPLAY}
+    ${DISPLAY:+DISPLAY=$DISPLAY} ${QUILLET_WINE_DPI:+QUILLET_WINE_DPI=$QUILLET_WINE_DPI}
 }
 
 # Runs a command as the Wine user (Wine as root would ignore the read-only attribute), with a clean
@@ -79,6 +79,48 @@ quillet_setup_wine() {
     quillet_as_wine_user "$QUILLET_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f \
       >/dev/null 2>&1 || true
     quillet_as_wine_user /usr/bin/wineserver -w || true
+  fi
+}
+
+# Switches to the prefix for other display scales (the main one's name and "-scaled"), creating it
+# if need be, and sets its DPI (96 is 100 %) where Wine reads it: LogPixels in the user's desktop
+# settings, Wine's font settings and the current configuration's fonts. Its wineserver is stopped
+# after the change, so every program of it starts at the new DPI. The main prefix stays at 100 %.
+quillet_use_dpi() {
+  local dpi=$1 hex reg key status=0
+  if ! [[ $dpi =~ ^[1-9][0-9]*$ ]] || [ "$dpi" -lt 48 ] || [ "$dpi" -gt 480 ]; then
+    echo "not a display DPI from 48 to 480 (96 is 100 %): $dpi" >&2
+    return 2
+  fi
+  local main=${QUILLET_WINEPREFIX%-scaled}
+  export QUILLET_WINEPREFIX=$main-scaled QUILLET_WINE_DPI=$dpi
+  # A copy of the main prefix takes seconds where a new one takes most of a minute; Wine writes
+  # each registry file whole and renames it, so a copy never holds half of one.
+  if [ ! -f "$QUILLET_WINEPREFIX/system.reg" ] && [ -f "$main/system.reg" ]; then
+    echo "Copying the Wine prefix $main to $QUILLET_WINEPREFIX"
+    quillet_as_root rm -rf "$QUILLET_WINEPREFIX"
+    quillet_as_root cp -a "$main" "$QUILLET_WINEPREFIX.tmp"
+    quillet_as_root mv "$QUILLET_WINEPREFIX.tmp" "$QUILLET_WINEPREFIX"
+  fi
+  quillet_setup_wine
+  hex=$(printf '%08x' "$dpi")
+  reg=$(quillet_as_root mktemp "$QUILLET_WINE_STAGE/dpi.XXXXXX")
+  {
+    printf 'REGEDIT4\r\n'
+    for key in 'HKEY_CURRENT_USER\Control Panel\Desktop' 'HKEY_CURRENT_USER\Software\Wine\Fonts' \
+      'HKEY_CURRENT_CONFIG\Software\Fonts'; do
+      printf '\r\n[%s]\r\n"LogPixels"=dword:%s\r\n' "$key" "$hex"
+    done
+  } | quillet_as_root tee "$reg" >/dev/null
+  quillet_as_root chmod 0644 "$reg"
+  quillet_as_wine_user "$QUILLET_WINE64" regedit /s "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1 ||
+    status=$?
+  quillet_as_root rm -f "$reg"
+  quillet_as_wine_user /usr/bin/wineserver -k >/dev/null 2>&1 || true
+  quillet_as_wine_user /usr/bin/wineserver -w || true
+  if [ "$status" -ne 0 ]; then
+    echo "regedit could not set $dpi DPI in $QUILLET_WINEPREFIX" >&2
+    return 1
   fi
 }
 

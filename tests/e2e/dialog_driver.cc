@@ -1,6 +1,7 @@
 #include "tests/e2e/dialog_driver.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace e2e {
 
@@ -79,6 +80,69 @@ std::wstring ClassName(HWND window) {
   wchar_t buffer[256];
   const int length = GetClassNameW(window, buffer, static_cast<int>(std::size(buffer)));
   return std::wstring(buffer, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+std::optional<DialogTemplateInfo> ReadDialogTemplate(const std::filesystem::path& exe, int id) {
+  HMODULE module = LoadLibraryExW(exe.c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) return std::nullopt;
+  std::vector<WORD> words;
+  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_DIALOG)) {
+    const DWORD size = SizeofResource(module, found);
+    const void* data = LockResource(LoadResource(module, found));
+    if (data != nullptr) {
+      words.resize(size / sizeof(WORD));
+      std::memcpy(words.data(), data, words.size() * sizeof(WORD));
+    }
+  }
+  FreeLibrary(module);
+
+  // DLGTEMPLATEEX: dlgVer, signature, helpID, exStyle, style, cDlgItems, x, y, cx, cy, then menu,
+  // class and title, then the font when the style has DS_SETFONT.
+  constexpr std::size_t kHeaderWords = 13;
+  if (words.size() < kHeaderWords || words[0] != 1 || words[1] != 0xFFFF) return std::nullopt;
+  const DWORD style = words[6] | (DWORD{words[7]} << 16);
+  DialogTemplateInfo info;
+  info.width = static_cast<short>(words[11]);
+  info.height = static_cast<short>(words[12]);
+  std::size_t at = kHeaderWords;
+  const auto skipNameOrOrdinal = [&] {
+    if (at < words.size() && words[at] == 0xFFFF) {
+      at += 2;
+      return;
+    }
+    while (at < words.size() && words[at] != 0) ++at;
+    ++at;
+  };
+  skipNameOrOrdinal();  // menu
+  skipNameOrOrdinal();  // class
+  skipNameOrOrdinal();  // title, a string
+  if (!(style & DS_SETFONT) || at + 3 > words.size()) return std::nullopt;
+  info.pointSize = words[at];
+  info.weight = words[at + 1];
+  info.italic = (words[at + 2] & 0xFF) != 0;
+  info.charset = words[at + 2] >> 8;
+  for (at += 3; at < words.size() && words[at] != 0; ++at) info.face.push_back(wchar_t(words[at]));
+  return info;
+}
+
+HFONT CreateTemplateFont(const DialogTemplateInfo& info) {
+  HDC screen = GetDC(nullptr);
+  const int pixels = MulDiv(info.pointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  return CreateFontW(-pixels, 0, 0, 0, info.weight, info.italic, FALSE, FALSE,
+                     static_cast<BYTE>(info.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, info.face.c_str());
+}
+
+SIZE TextExtent(HFONT font, const std::wstring& text) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, font);
+  SIZE size{};
+  GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return size;
 }
 
 QuilletProcess::QuilletProcess(const std::filesystem::path& exe,

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,28 @@ struct Box {
   int x, y, width, height;
   bool operator==(const Box&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const Box& box) {
+  return out << box.width << " x " << box.height << " at " << box.x << ", " << box.y;
+}
+
+// What a dialog template says of the dialog itself: its size in dialog units and its font.
+struct DialogTemplateInfo {
+  int width = 0, height = 0;
+  int pointSize = 0, weight = 0;
+  bool italic = false;
+  int charset = 0;
+  std::wstring face;
+};
+
+// Reads the extended dialog template `id` from the resources of `exe`; nullopt if there is none.
+std::optional<DialogTemplateInfo> ReadDialogTemplate(const std::filesystem::path& exe, int id);
+
+// The font a dialog manager makes from the template's font at the system DPI. The caller owns it.
+HFONT CreateTemplateFont(const DialogTemplateInfo& info);
+
+// The size of one line of `text` in `font`.
+SIZE TextExtent(HFONT font, const std::wstring& text);
 
 struct MessageBoxSeen {
   HWND window = nullptr;

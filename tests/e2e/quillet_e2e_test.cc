@@ -1,6 +1,7 @@
 // End-to-end tests of the real Quillet.exe: what a player meets in the dialog and in the files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -240,7 +241,7 @@ class E2e : public testing::Test {
 
 std::array<std::string, 5> AllNormal() { return {kNormal, kNormal, kNormal, kNormal, kNormal}; }
 
-TEST_F(E2e, StartShowsCaptionsNormalStatusesAndTheLayout) {
+TEST_F(E2e, StartShowsCaptionsNormalStatusesAndOnlyTheRowAndCloseButtons) {
   folder_.WriteGame(NormalValues());
   const Snapshot before = SnapshotOf(folder_.root());
   auto quillet = StartDialog();
@@ -249,14 +250,8 @@ TEST_F(E2e, StartShowsCaptionsNormalStatusesAndTheLayout) {
 
   EXPECT_EQ(WindowText(dialog), "Quillet1.0");
   ExpectLabels(*quillet, AllNormal());
-  for (int i = 0; i < 5; ++i) {
-    const Row& row = kRows[i];
-    EXPECT_EQ(quillet->Text(row.button), row.caption);
-    EXPECT_EQ(quillet->ControlBox(row.button), (Box{10, 10 + 30 * i, 100, 20})) << "button " << i;
-    EXPECT_EQ(quillet->ControlBox(row.label), (Box{120, 10 + 30 * i, 60, 20})) << "label " << i;
-  }
+  for (const Row& row : kRows) EXPECT_EQ(quillet->Text(row.button), row.caption);
   EXPECT_EQ(quillet->Text(IDCANCEL), "关闭程序");
-  EXPECT_EQ(quillet->ControlBox(IDCANCEL), (Box{200, 10, 150, 120}));
 
   // The default button stays in the dialog, enabled, but nobody sees it.
   HWND ok = quillet->Control(IDOK);
@@ -271,35 +266,11 @@ TEST_F(E2e, StartShowsCaptionsNormalStatusesAndTheLayout) {
   }
   EXPECT_EQ(visibleButtons, (std::vector<int>{IDCANCEL, 1000, 1001, 1002, 1003, 1004}));
 
-  // The whole layout, close button included, lies inside the client area with a margin.
-  RECT client;
-  ASSERT_TRUE(GetClientRect(dialog, &client));
-  EXPECT_GE(client.right - client.left, 360);
-  EXPECT_GE(client.bottom - client.top, 160);
-
-  // Centred on the work area on first show.
-  RECT frame, work;
-  ASSERT_TRUE(GetWindowRect(dialog, &frame));
-  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
-  EXPECT_NEAR((frame.left + frame.right) / 2, (work.left + work.right) / 2, 1);
-  EXPECT_NEAR((frame.top + frame.bottom) / 2, (work.top + work.bottom) / 2, 1);
-
   // A caption without system menu or close box, a frame the player can drag, a taskbar button.
   const LONG style = GetWindowLongW(dialog, GWL_STYLE);
   EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
   EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME), WS_CAPTION | WS_THICKFRAME);
   EXPECT_NE(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
-
-  // Dragging the frame wider and taller moves and resizes no control.
-  const int wider = frame.right - frame.left + 80, taller = frame.bottom - frame.top + 60;
-  SetWindowPos(dialog, nullptr, 0, 0, wider, taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(WaitUntil([&] {
-    RECT now;
-    return GetWindowRect(dialog, &now) && now.right - now.left == wider;
-  }));
-  EXPECT_EQ(quillet->ControlBox(1004), (Box{10, 130, 100, 20}));
-  EXPECT_EQ(quillet->ControlBox(1015), (Box{120, 130, 60, 20}));
-  EXPECT_EQ(quillet->ControlBox(IDCANCEL), (Box{200, 10, 150, 120}));
 
   // The probes hold no file once the dialog is up.
   for (const char* file : {kPlants, kPower, kItems}) {
@@ -491,6 +462,135 @@ TEST_F(E2e, AValueThatIsNotThereShowsNotFound) {
   Close(*quillet);
 }
 
+// The display scale: the system DPI, which this driver (DPI-aware, as the program is) and the
+// dialog both see. The layout is given at 96 DPI; each figure is scaled on its own.
+int g_dpi = USER_DEFAULT_SCREEN_DPI;
+int Scaled(int pixels) { return MulDiv(pixels, g_dpi, USER_DEFAULT_SCREEN_DPI); }
+Box ScaledBox(int x, int y, int width, int height) {
+  return {Scaled(x), Scaled(y), Scaled(width), Scaled(height)};
+}
+Box ButtonBox(int row) { return ScaledBox(10, 10 + 30 * row, 100, 20); }
+Box LabelBox(int row) { return ScaledBox(120, 10 + 30 * row, 60, 20); }
+Box CloseBox() { return ScaledBox(200, 10, 150, 120); }
+constexpr int kLayoutMargin = 10;
+
+// The status texts that need the most room, shown in any label.
+constexpr std::array<const char*, 6> kLongStatuses = {"得鸡肉",  "不可燃", "100倍",
+                                                      "-100000", kNormal,  kNotFound};
+
+class Layout : public E2e {
+ protected:
+  // Where the control lies, within the rounding of one pixel of each scaled figure.
+  void ExpectAt(const QuilletProcess& quillet, int id, const Box& expected) {
+    const auto box = quillet.ControlBox(id);
+    ASSERT_TRUE(box.has_value()) << "no control " << id;
+    const auto withinOne = [](int a, int b) { return a - b <= 1 && b - a <= 1; };
+    EXPECT_TRUE(withinOne(box->x, expected.x) && withinOne(box->y, expected.y) &&
+                withinOne(box->width, expected.width) && withinOne(box->height, expected.height))
+        << "control " << id << " at " << g_dpi << " DPI: " << *box << ", not " << expected;
+  }
+
+  void ExpectLayout(const QuilletProcess& quillet) {
+    for (int i = 0; i < 5; ++i) {
+      ExpectAt(quillet, kRows[i].button, ButtonBox(i));
+      ExpectAt(quillet, kRows[i].label, LabelBox(i));
+    }
+    ExpectAt(quillet, IDCANCEL, CloseBox());
+  }
+
+  // The text in `font` lies within `area` of the control `id`.
+  void ExpectFits(HFONT font, const std::string& text, int id, SIZE area) {
+    const SIZE extent = TextExtent(font, Wide(text));
+    EXPECT_TRUE(extent.cx <= area.cx && extent.cy <= area.cy)
+        << "\"" << text << "\" needs " << extent.cx << " x " << extent.cy << " pixels; control "
+        << id << " has " << area.cx << " x " << area.cy << " at " << g_dpi << " DPI";
+  }
+};
+
+TEST_F(Layout, RowsAndCloseButtonAreScaledAndTheCentredDialogHoldsThem) {
+  folder_.WriteGame(NormalValues());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  HWND dialog = quillet->dialog();
+  ExpectLayout(*quillet);
+
+  // The dialog grows from its template's size just enough to hold the layout and its margin,
+  // and never shrinks below the template's size.
+  const auto dialogTemplate = ReadDialogTemplate(g_quillet, 102);
+  ASSERT_TRUE(dialogTemplate.has_value()) << "no dialog template 102 in Quillet.exe";
+  HFONT font = CreateTemplateFont(*dialogTemplate);
+  ASSERT_NE(font, nullptr);
+  const SIZE alphabet = TextExtent(font, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  DeleteObject(font);
+  const int baseX = (alphabet.cx / 26 + 1) / 2, baseY = alphabet.cy;
+  const int templateWidth = MulDiv(dialogTemplate->width, baseX, 4);
+  const int templateHeight = MulDiv(dialogTemplate->height, baseY, 8);
+  const Box close = *quillet->ControlBox(IDCANCEL);
+  const Box lastLabel = *quillet->ControlBox(kRows[4].label);
+  const int needWidth = close.x + close.width + Scaled(kLayoutMargin);
+  const int needHeight = lastLabel.y + lastLabel.height + Scaled(kLayoutMargin);
+  RECT client;
+  ASSERT_TRUE(GetClientRect(dialog, &client));
+  EXPECT_EQ(client.right, std::max(templateWidth, needWidth))
+      << "template " << templateWidth << ", layout and margin " << needWidth;
+  EXPECT_EQ(client.bottom, std::max(templateHeight, needHeight))
+      << "template " << templateHeight << ", layout and margin " << needHeight;
+
+  // Centred on the work area on first show.
+  RECT frame, work;
+  ASSERT_TRUE(GetWindowRect(dialog, &frame));
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_NEAR((frame.left + frame.right) / 2, (work.left + work.right) / 2, 1);
+  EXPECT_NEAR((frame.top + frame.bottom) / 2, (work.top + work.bottom) / 2, 1);
+
+  // Dragging the frame wider and taller moves and resizes no control.
+  const int wider = frame.right - frame.left + Scaled(80);
+  const int taller = frame.bottom - frame.top + Scaled(60);
+  SetWindowPos(dialog, nullptr, 0, 0, wider, taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(WaitUntil([&] {
+    RECT now;
+    return GetWindowRect(dialog, &now) && now.right - now.left == wider &&
+           now.bottom - now.top == taller;
+  }));
+  ExpectLayout(*quillet);
+  Close(*quillet);
+}
+
+TEST_F(Layout, EveryCaptionAndStatusFitsItsControl) {
+  folder_.WriteGame({"Chicken_Meat", "RawPotatoes", "-100000", "-100000", "0.0"});
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ExpectLabels(*quillet, {"得鸡肉", kNormal, "-100000", "100倍", "不可燃"});
+
+  // The controls draw in the dialog's font, which the dialog manager makes from the template (the
+  // program sets no other): made here the same way, it gives the dialog's size exactly (the test
+  // above). Wine passes no font handle to another process, so WM_GETFONT cannot tell.
+  const auto dialogTemplate = ReadDialogTemplate(g_quillet, 102);
+  ASSERT_TRUE(dialogTemplate.has_value()) << "no dialog template 102 in Quillet.exe";
+  HFONT font = CreateTemplateFont(*dialogTemplate);
+  ASSERT_NE(font, nullptr);
+
+  const auto clientOf = [&](int id) {
+    RECT rect{};
+    GetClientRect(quillet->Control(id), &rect);
+    return SIZE{rect.right, rect.bottom};
+  };
+  // A push button draws its caption inside its raised edge.
+  const SIZE edge = {GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE)};
+  std::vector<int> buttons = {IDCANCEL};
+  for (const Row& row : kRows) buttons.push_back(row.button);
+  for (int id : buttons) {
+    const SIZE client = clientOf(id);
+    ExpectFits(font, quillet->Text(id), id, {client.cx - 2 * edge.cx, client.cy - 2 * edge.cy});
+  }
+  for (const Row& row : kRows) {
+    ExpectFits(font, quillet->Text(row.label), row.label, clientOf(row.label));
+    for (const char* text : kLongStatuses) ExpectFits(font, text, row.label, clientOf(row.label));
+  }
+  DeleteObject(font);
+  Close(*quillet);
+}
+
 // Ways the start-up check refuses to open the dialog: one message, then the program ends.
 struct Refusal {
   const char* name;
@@ -617,6 +717,19 @@ INSTANTIATE_TEST_SUITE_P(E2e, Renamed,
 // Quillet.exe and the sample game are staged beside the driver (scripts/wine-run).
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Without this, Windows would show this driver the dialog's pixels rescaled to 96 DPI.
+  SetProcessDPIAware();
+  HDC screen = GetDC(nullptr);
+  e2e::g_dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  std::printf("e2e: the display is at %d DPI\n", e2e::g_dpi);
+  // The DPI runs (scripts/wine-run with QUILLET_WINE_DPI) would test nothing new at another DPI.
+  wchar_t asked[16];
+  if (GetEnvironmentVariableW(L"QUILLET_WINE_DPI", asked, 16) != 0 && _wtoi(asked) != e2e::g_dpi) {
+    std::fprintf(stderr, "e2e: the display is at %d DPI, not at the %ls DPI asked for\n",
+                 e2e::g_dpi, asked);
+    return 1;
+  }
   wchar_t display[256];
   if (GetEnvironmentVariableW(L"DISPLAY", display, 256) == 0) {
     std::fprintf(stderr,
