@@ -63,10 +63,12 @@ class Win32FileServices final : public FileServices {
   std::u16string DecodeValue(const std::string& bytes) override {
     const int count = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1, nullptr, 0);
     if (count <= 1) return {};
-    std::wstring wide(static_cast<std::size_t>(count), L'\0');
-    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1, wide.data(), count);
-    wide.resize(static_cast<std::size_t>(count - 1));
-    return std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
+    // One buffer, no second copy: char16_t and wchar_t are the same code units here.
+    std::u16string value(static_cast<std::size_t>(count), u'\0');
+    const int converted = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1,
+                                              reinterpret_cast<wchar_t*>(value.data()), count);
+    value.resize(converted > 1 ? static_cast<std::size_t>(converted - 1) : 0);
+    return value;
   }
 
   char* AllocateContent(std::size_t size) override { return new (std::nothrow) char[size]; }
