@@ -75,9 +75,22 @@ class Win32FileServices final : public FileServices {
   void FreeContent(char* content, std::size_t) override { delete[] content; }
 
   OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view) override {
-    const HANDLE h = CreateFileW(Wide(tempPath).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return h == INVALID_HANDLE_VALUE ? kNoHandle : FromHandle(h);
+    const std::wstring temp = Wide(tempPath);
+    // CREATE_NEW opens nothing that is already there, so no hard link or symbolic link placed at
+    // the path is written through; what is there is deleted (a link's name, never its target)
+    // and the file made again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const HANDLE h =
+          CreateFileW(temp.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+      if (h != INVALID_HANDLE_VALUE) return FromHandle(h);
+      const DWORD error = GetLastError();
+      if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
+          !DeleteFileW(temp.c_str())) {
+        return kNoHandle;
+      }
+    }
+    return kNoHandle;
   }
 
   bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override {
