@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "patch/def_text.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
 #include "tests/support/faulty_file_services.h"
@@ -145,7 +146,7 @@ BadInput HugeValueRow(std::size_t size) {
              kNormal,
              HugeValue(size)};
   c.state = ToggleState::Other;
-  c.label = u"0.2" + std::u16string(29, u'x') + u"\u2026";
+  c.label = u"0.2" + std::u16string(kCutValueLength - 3, u'x') + u"\u2026";
   c.back = Head() + "0.0" + Tail();
   c.boundedMemory = true;
   return c;
