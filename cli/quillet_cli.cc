@@ -6,13 +6,16 @@
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "os/utf.h"
 #include "patch/def_lock.h"
+#include "patch/def_text.h"
 #include "patch/def_toggle.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
@@ -93,6 +96,8 @@ struct RowLine {
   std::string_view state;
   std::optional<std::string> value;
   std::string status;
+  std::optional<std::int32_t> cutFrom =
+      std::nullopt;  // the whole value's bytes, when `value` is its beginning
 };
 
 RowLine StatusLine(ToggleId id) {
@@ -101,7 +106,8 @@ RowLine StatusLine(ToggleId id) {
   switch (status.outcome) {
     case ProbeOutcome::Found:
       return {id, StateName(status.state), Utf8FromUtf16(status.value),
-              Utf8FromUtf16(StatusText(toggle, status.state, status.value))};
+              Utf8FromUtf16(StatusText(toggle, status.state, status.value, status.valueCut)),
+              status.valueCut ? std::optional(status.valueBytes) : std::nullopt};
     case ProbeOutcome::FileMissing:
       return {id, "missing", std::nullopt, Utf8FromUtf16(MessageText(MessageId::FileMissing))};
     case ProbeOutcome::OpenFailed:
@@ -154,12 +160,17 @@ class Report {
     if (IsFailure(line)) failed_ = true;
     const DefToggle& toggle = ToggleOf(line.id);
     if (json_) {
-      rows_.push_back(
-          {{"row", NameOf(line.id).name},
-           {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
-           {"state", line.state},
-           {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
-           {"status", line.status}});
+      nlohmann::ordered_json row = {
+          {"row", NameOf(line.id).name},
+          {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
+          {"state", line.state},
+          {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
+          {"status", line.status}};
+      if (line.cutFrom) {
+        row["cut"] = true;
+        row["byteLength"] = *line.cutFrom;
+      }
+      rows_.push_back(std::move(row));
       return;
     }
     out_ << NameOf(line.id).name << '\t' << Utf8FromUtf16(g_texts[toggle.captionText]) << '\t'
@@ -229,7 +240,14 @@ std::string HelpFooter() {
       Utf8FromUtf16(g_texts[kNormalText]) +
       " for the normal value, the row's modified text, any other value as it stands\n"
       "(tabs, line breaks, other control characters and backslashes as C escapes), or why the\n"
-      "row could not be read or changed. --json gives the exact values.\n"
+      "row could not be read or changed. A value of more than " +
+      std::to_string(kMaxValueBytes) +
+      " bytes (damage, not a setting)\n"
+      "is shown by its first " +
+      std::to_string(kCutValueLength) +
+      " characters and \u2026. Bytes that are not UTF-8 show as U+FFFD.\n"
+      "\n--json gives the values without escapes, with the same U+FFFD for bytes that are not\n"
+      "UTF-8; a value cut short also has \"cut\": true and \"byteLength\", its length in bytes.\n"
       "\nExit status: 0 every row done; 1 some row's file missing or unopenable, its value not\n"
       "found, or the new content not written; 2 bad usage (nothing is changed).\n";
   return text;

@@ -22,6 +22,15 @@ std::wstring ArgumentsOf(const wchar_t* commandLine) {
   return p;
 }
 
+// An OK box that names no icon is a warning, and shows the warning icon.
+UINT WithDefaultIcon(UINT type) {
+  const UINT buttons = type & MB_TYPEMASK;
+  if ((type & MB_ICONMASK) == 0 && (buttons == MB_OK || buttons == MB_OKCANCEL)) {
+    return type | MB_ICONEXCLAMATION;
+  }
+  return type;
+}
+
 }  // namespace
 
 BOOL CWinThread::InitInstance() { return FALSE; }
@@ -95,7 +104,7 @@ int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT) {
   // Owned by the main window, so that the dialog takes no input while the box is open.
   HWND owner =
       m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->m_hWnd) ? m_pMainWnd->m_hWnd : nullptr;
-  return ::MessageBoxW(owner, prompt, m_pszAppName, type);
+  return ::MessageBoxW(owner, prompt, m_pszAppName, WithDefaultIcon(type));
 }
 
 void CWinApp::SetRegistryKey(LPCWSTR registryKey) {
@@ -123,7 +132,7 @@ HINSTANCE AfxGetResourceHandle() {
 
 int AfxMessageBox(LPCWSTR text, UINT type, UINT helpId) {
   if (g_app != nullptr) return g_app->DoMessageBox(text, type, helpId);
-  return ::MessageBoxW(nullptr, text, nullptr, type);
+  return ::MessageBoxW(nullptr, text, nullptr, WithDefaultIcon(type));
 }
 
 void AfxEnableControlContainer() { g_controlContainerEnabled = true; }

@@ -65,7 +65,8 @@ class CWinApp : public CWinThread {
 
 CWinApp* AfxGetApp();
 HINSTANCE AfxGetResourceHandle();
-// A message box over the main window, captioned with the application name.
+// A message box over the main window, captioned with the application name. Without an icon in
+// `type`, an OK box shows the warning icon (MB_ICONEXCLAMATION).
 int AfxMessageBox(LPCWSTR text, UINT type = MB_OK, UINT helpId = 0);
 // Lets dialogs host ActiveX controls. The framework hosts none; the call only records the wish.
 void AfxEnableControlContainer();

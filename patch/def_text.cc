@@ -118,8 +118,16 @@ std::optional<ValueSpan> LocateValue(const DefText& text, const DefToggle& toggl
 }
 
 std::u16string ExtractValue(const DefText& text, const ValueSpan& span) {
+  const bool cut = IsCutValue(span);
   const std::string bytes(text.view + span.valueStart,
-                          static_cast<std::size_t>(span.closeOffset - span.valueStart));
+                          static_cast<std::size_t>(cut ? kMaxValueBytes : ValueBytes(span)));
   if (bytes.empty()) return {};
-  return text.services->DecodeValue(bytes);
+  std::u16string value = text.services->DecodeValue(bytes);
+  if (cut && value.size() > kCutValueLength) {
+    std::size_t length = kCutValueLength;
+    // Half a surrogate pair is no character.
+    if (value[length - 1] >= 0xD800 && value[length - 1] < 0xDC00) --length;
+    value.resize(length);
+  }
+  return value;
 }

@@ -1,6 +1,7 @@
 // Holding a definitions file read-only and finding a toggle's value in it by exact byte search.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,14 @@ struct ValueSpan {
   std::int32_t closeOffset;
 };
 
+// Every catalogue value is a few bytes: a value longer than this is damage, not a setting. It is
+// never copied whole; only its first characters are kept, to be shown as its beginning.
+inline constexpr std::int32_t kMaxValueBytes = 4096;
+inline constexpr std::size_t kCutValueLength = 32;  // UTF-16 code units kept of a longer value
+
+inline std::int32_t ValueBytes(const ValueSpan& span) { return span.closeOffset - span.valueStart; }
+inline bool IsCutValue(const ValueSpan& span) { return ValueBytes(span) > kMaxValueBytes; }
+
 DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text,
                           FileServices& services = SystemFileServices());
 void ReleaseDefText(DefText* text);
@@ -41,4 +50,6 @@ std::int32_t FindAnchor(const DefText& text, std::string_view anchor);
 std::int32_t FindElement(const DefText& text, std::string_view tag, std::int32_t start);
 
 std::optional<ValueSpan> LocateValue(const DefText& text, const DefToggle& toggle);
+// The value as UTF-16 text. Of a value longer than kMaxValueBytes, only its first kCutValueLength
+// code units (ending on a whole character), which are longer than any catalogue value.
 std::u16string ExtractValue(const DefText& text, const ValueSpan& span);

@@ -37,14 +37,16 @@ ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
   if (span) {
     status.outcome = ProbeOutcome::Found;
     status.value = ExtractValue(text, *span);
-    status.state = ClassifyValue(toggle, status.value);
+    status.valueBytes = ValueBytes(*span);
+    status.valueCut = IsCutValue(*span);
+    status.state = status.valueCut ? ToggleState::Other : ClassifyValue(toggle, status.value);
   }
   ReleaseDefText(&text);
   return status;
 }
 
-std::u16string_view StatusText(const DefToggle& toggle, ToggleState state,
-                               std::u16string_view value) {
+std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,
+                          bool valueCut) {
   switch (state) {
     case ToggleState::Normal:
       return g_texts[kNormalText];
@@ -53,7 +55,9 @@ std::u16string_view StatusText(const DefToggle& toggle, ToggleState state,
     case ToggleState::Other:
       break;
   }
-  return value;
+  std::u16string text(value);
+  if (valueCut) text += u'\u2026';
+  return text;
 }
 
 void ProbeToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
@@ -62,7 +66,8 @@ void ProbeToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
   const bool checksFolder = id == ToggleId::StrawberryHarvest;
   switch (status.outcome) {
     case ProbeOutcome::Found:
-      dialog.SetStatusText(toggle.statusId, StatusText(toggle, status.state, status.value));
+      dialog.SetStatusText(toggle.statusId,
+                           StatusText(toggle, status.state, status.value, status.valueCut));
       return;
     case ProbeOutcome::NotFound:
       dialog.SetStatusText(toggle.statusId, MessageText(MessageId::StatusNotFound));

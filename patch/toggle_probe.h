@@ -1,6 +1,7 @@
 // Classifying a toggle's value and reading each row's status at start-up.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,17 @@ struct ToggleStatus {
   ProbeOutcome outcome = ProbeOutcome::NotFound;
   ToggleState state = ToggleState::Other;  // meaningful when outcome is Found
   std::u16string value;                    // the value as read, when outcome is Found
+  std::int32_t valueBytes = 0;             // the whole value's length in the file
+  bool valueCut = false;                   // `value` is only its beginning (always Other)
 };
 
 // Reads a row's value without changing anything; every handle is released before it returns.
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services = SystemFileServices());
 
-// What the row's label shows for a state: "正常", the row's modified text, or the value itself.
-std::u16string_view StatusText(const DefToggle& toggle, ToggleState state,
-                               std::u16string_view value);
+// What the row's label shows for a state: "正常", the row's modified text, or the value itself,
+// followed by "…" when it is only the value's beginning.
+std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,
+                          bool valueCut = false);
 
 // The start-up probe of one row: sets its label, and for row 0 reports a missing or unopenable
 // file and ends the dialog (the tool does not stand in the game's folder).

@@ -70,10 +70,12 @@ class Win32FileServices final : public FileServices {
   std::u16string DecodeValue(const std::string& bytes) override {
     const int count = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1, nullptr, 0);
     if (count <= 1) return {};
-    std::wstring wide(static_cast<std::size_t>(count), L'\0');
-    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1, wide.data(), count);
-    wide.resize(static_cast<std::size_t>(count - 1));
-    return std::u16string(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
+    // One buffer, no second copy: char16_t and wchar_t are the same code units here.
+    std::u16string value(static_cast<std::size_t>(count), u'\0');
+    const int converted = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1,
+                                              reinterpret_cast<wchar_t*>(value.data()), count);
+    value.resize(converted > 1 ? static_cast<std::size_t>(converted - 1) : 0);
+    return value;
   }
 
   char* AllocateContent(std::size_t size) override { return new (std::nothrow) char[size]; }
@@ -142,9 +144,22 @@ class Win32FileServices final : public FileServices {
   }
 
   OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view) override {
-    const HANDLE h = CreateFileW(Wide(tempPath).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return h == INVALID_HANDLE_VALUE ? kNoHandle : FromHandle(h);
+    const std::wstring temp = Wide(tempPath);
+    // CREATE_NEW opens nothing that is already there, so no hard link or symbolic link placed at
+    // the path is written through; what is there is deleted (a link's name, never its target)
+    // and the file made again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const HANDLE h =
+          CreateFileW(temp.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+      if (h != INVALID_HANDLE_VALUE) return FromHandle(h);
+      const DWORD error = GetLastError();
+      if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
+          !DeleteFileW(temp.c_str())) {
+        return kNoHandle;
+      }
+    }
+    return kNoHandle;
   }
 
   bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/quillet_cli.h"
+#include "patch/def_text.h"
 #include "patch/def_toggle.h"
 #include "tests/support/game_folder.h"
 
@@ -111,6 +112,32 @@ TEST_F(CliTest, ValueWithControlCharactersStaysOnOneLine) {
   EXPECT_EQ(r.code, kExitDone);
   EXPECT_NE(r.out.find("potato\t种土豆\ta\\tb\\\\c\\nd\\x01\n"), std::string::npos) << r.out;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 5);
+}
+
+TEST_F(CliTest, ValueTooLongToBeASettingIsShownByItsBeginning) {
+  const std::string value = "0.2" + std::string(kMaxValueBytes, '\t');
+  game.Write(kItems, ItemsXml(value));
+  const std::string shown = "0.2" + std::string(kCutValueLength - 3, '\t');
+  std::string escaped = "0.2";
+  for (std::size_t i = 3; i < kCutValueLength; ++i) escaped += "\\t";
+
+  Result r = Quillet({"status"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_NE(r.out.find("\nsteel-flammability\t钢铁可燃性\t" + escaped + "…\n"), std::string::npos)
+      << r.out;
+
+  r = Quillet({"--json", "status"});
+  EXPECT_EQ(r.code, kExitDone);
+  const auto rows = nlohmann::json::parse(r.out);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_FALSE(rows[3].contains("cut"));
+  EXPECT_EQ(rows[4], nlohmann::json({{"row", "steel-flammability"},
+                                     {"caption", "钢铁可燃性"},
+                                     {"state", "other"},
+                                     {"value", shown},
+                                     {"status", shown + "…"},
+                                     {"cut", true},
+                                     {"byteLength", value.size()}}));
 }
 
 TEST_F(CliTest, ToggleFlipsRowsInTheOrderGivenAndBackToTheSameBytes) {

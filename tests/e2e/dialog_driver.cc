@@ -1,7 +1,9 @@
 #include "tests/e2e/dialog_driver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace e2e {
 
@@ -47,6 +49,99 @@ std::string MessageTextOf(HWND box) {
     if (!text.empty()) return text;
   }
   return {};
+}
+
+// The pixels of a screen rectangle, or of `icon` drawn on `background` when one is given.
+std::vector<COLORREF> Pixels(const RECT& rect, HICON icon = nullptr, COLORREF background = 0) {
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap != nullptr) {
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    auto* first = static_cast<COLORREF*>(bits);
+    if (icon == nullptr) {
+      BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    } else {
+      std::fill(first, first + width * height, background);
+      DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+    }
+    GdiFlush();
+    pixels.assign(first, first + width * height);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Pixels that differ visibly between two pictures of the same size.
+std::size_t Differences(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      if (std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                   static_cast<int>((b[i] >> shift) & 0xFF)) > 24) {
+        ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
+// An icon handle of another process cannot be read, so the box's icon control is compared, as
+// the screen shows it, with each standard icon drawn here on the same background.
+std::string IconOf(HWND box) {
+  std::vector<HWND> children;
+  EnumChildWindows(box, CollectChildren, reinterpret_cast<LPARAM>(&children));
+  HWND control = nullptr;
+  for (HWND child : children) {
+    if (_wcsicmp(ClassName(child).c_str(), L"Static") == 0 &&
+        (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+        SendMessageW(child, STM_GETICON, 0, 0) != 0 && IsWindowVisible(child)) {
+      control = child;
+    }
+  }
+  RECT rect;
+  if (control == nullptr || !GetWindowRect(control, &rect) || rect.right <= rect.left ||
+      rect.bottom <= rect.top) {
+    return "none";
+  }
+  static const struct {
+    const char* name;
+    LPCWSTR id;
+  } kIcons[] = {{"exclamation", IDI_EXCLAMATION},
+                {"hand", IDI_HAND},
+                {"asterisk", IDI_ASTERISK},
+                {"question", IDI_QUESTION}};
+  std::string best = "unknown";
+  // Polled: the box may not be painted yet when it has just appeared.
+  WaitUntil(
+      [&] {
+        const std::vector<COLORREF> shown = Pixels(rect);
+        if (shown.empty()) return false;
+        for (const auto& icon : kIcons) {
+          const auto drawn = Pixels(rect, LoadIconW(nullptr, icon.id), shown[0]);
+          if (Differences(shown, drawn) * 50 <= shown.size()) {
+            best = icon.name;
+            return true;
+          }
+        }
+        return false;
+      },
+      std::chrono::milliseconds(5000));
+  return best;
 }
 
 }  // namespace
@@ -203,7 +298,7 @@ HWND QuilletProcess::WaitForDialog() {
 std::optional<MessageBoxSeen> QuilletProcess::FindMessageBox() const {
   for (HWND window : Windows(true)) {
     if (IsDialogWindow(window) && !IsMainDialog(window)) {
-      return MessageBoxSeen{window, WindowText(window), MessageTextOf(window)};
+      return MessageBoxSeen{window, WindowText(window), MessageTextOf(window), IconOf(window)};
     }
   }
   return std::nullopt;
@@ -245,7 +340,8 @@ Ending QuilletProcess::AnswerUntilExit() {
       } else if (IsWindowVisible(window) &&
                  std::find(answered.begin(), answered.end(), window) == answered.end()) {
         answered.push_back(window);
-        ending.messages.push_back({window, WindowText(window), MessageTextOf(window)});
+        ending.messages.push_back(
+            {window, WindowText(window), MessageTextOf(window), IconOf(window)});
         HWND ok = GetDlgItem(window, IDOK);
         PostMessageW(ok ? ok : window, ok ? BM_CLICK : WM_COMMAND, ok ? 0 : IDOK, 0);
       }

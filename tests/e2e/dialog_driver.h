@@ -64,6 +64,9 @@ struct MessageBoxSeen {
   HWND window = nullptr;
   std::string caption;
   std::string text;
+  // The standard icon it shows: "exclamation", "hand", "asterisk", "question", "none", or
+  // "unknown" for an icon that is none of these.
+  std::string icon;
 };
 
 // How a run ended when the driver only answered message boxes until the program was gone.

@@ -212,6 +212,7 @@ class E2e : public testing::Test {
     ASSERT_TRUE(box.has_value()) << "no message after pressing row " << row;
     EXPECT_EQ(box->caption, "Quillet");
     EXPECT_EQ(box->text, message);
+    EXPECT_EQ(box->icon, "exclamation");
     EXPECT_FALSE(IsWindowEnabled(quillet.dialog())) << "the dialog takes input behind the message";
     EXPECT_TRUE(quillet.Answer(*box));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(quillet.dialog()) != FALSE; }));
@@ -620,6 +621,7 @@ TEST_P(StartRefused, OneMessageAndTheProgramEndsWithoutShowingTheDialog) {
   ASSERT_EQ(ending.messages.size(), 1u);
   EXPECT_EQ(ending.messages[0].caption, "Quillet");
   EXPECT_EQ(ending.messages[0].text, GetParam().message);
+  EXPECT_EQ(ending.messages[0].icon, "exclamation");
   held.reset();
   EXPECT_EQ(SnapshotOf(folder_.root()), before);
 }

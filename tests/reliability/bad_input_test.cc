@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "patch/def_text.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
 #include "tests/support/faulty_file_services.h"
@@ -22,9 +26,16 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+
+#if defined(__has_feature)
+#define QUILLET_HAS_ASAN __has_feature(address_sanitizer)
+#else
+#define QUILLET_HAS_ASAN 0
 #endif
 
 namespace {
@@ -48,10 +59,18 @@ struct BadInput {
   std::string name;
   std::string bytes;  // the definitions file as written
   ProbeOutcome probe;
-  std::u16string_view message;  // empty: the press writes the modified value
+  std::u16string_view message;  // empty: the press writes
   std::string after;            // the file after a press that writes
   Prepare prepare = nullptr;
+  ToggleState state = ToggleState::Normal;      // what the probe finds, when the press writes
+  std::u16string label = g_texts[kNormalText];  // what the probe shows then
+  std::string back = {};                        // the file after a second press; empty: `bytes`
+  bool needsSymbolicLink = false;               // skipped where none can be made
+  bool boundedMemory = false;  // natively, run under an address-space limit near the file's size
 };
+
+// Failures name the row, not its bytes.
+void PrintTo(const BadInput& c, std::ostream* out) { *out << c.name; }
 
 // A file the press changes: `head` + "0.2" + `tail` becomes `head` + "0.0" + `tail`.
 BadInput Writes(std::string name, const std::string& head, const std::string& tail,
@@ -103,6 +122,36 @@ Prepare GrowTo(std::uintmax_t size) {
   };
 }
 
+// "0.2" and then `size` bytes of "x" as the value, written piece by piece: a damaged file whose
+// value is far too long to be read whole.
+Prepare HugeValue(std::size_t size) {
+  return [size](GameFolder& game) -> std::shared_ptr<void> {
+    std::ofstream out(DefPath(game), std::ios::binary | std::ios::trunc);
+    out << Head() << "0.2";
+    const std::string piece(1 << 20, 'x');
+    for (std::size_t left = size; left > 0; left -= std::min(left, piece.size())) {
+      out.write(piece.data(), static_cast<std::streamsize>(std::min(left, piece.size())));
+    }
+    out << Tail();
+    EXPECT_TRUE(out.good());
+    return nullptr;
+  };
+}
+
+BadInput HugeValueRow(std::size_t size) {
+  BadInput c{"value_of_" + std::to_string(size >> 20) + "_mib",
+             kNormal,
+             ProbeOutcome::Found,
+             {},
+             kNormal,
+             HugeValue(size)};
+  c.state = ToggleState::Other;
+  c.label = u"0.2" + std::u16string(kCutValueLength - 3, u'x') + u"\u2026";
+  c.back = Head() + "0.0" + Tail();
+  c.boundedMemory = true;
+  return c;
+}
+
 #ifndef _WIN32
 // A link at the temporary path to the definitions file: written through, it would empty the
 // very file the new content is made from.
@@ -113,6 +162,41 @@ Prepare LinkAtTemp() {
   };
 }
 #endif
+
+// A file of another program beside the definitions file; any link at the temporary path points
+// to it, and it must keep its bytes.
+fs::path BystanderPath(const GameFolder& game) { return DefPath(game).parent_path() / "Other.xml"; }
+
+// A hard link at the temporary path: any user may make one (no privilege on NTFS), and writing
+// through it would overwrite the other file.
+Prepare HardLinkAtTemp() {
+  return [](GameFolder& game) -> std::shared_ptr<void> {
+    testing_support::WriteFileBytes(BystanderPath(game), "<Other>kept</Other>\n");
+#ifdef _WIN32
+    EXPECT_TRUE(CreateHardLinkW(TempPath(game).wstring().c_str(),
+                                BystanderPath(game).wstring().c_str(), nullptr))
+        << GetLastError();
+#else
+    fs::create_hard_link(BystanderPath(game), TempPath(game));
+#endif
+    return nullptr;
+  };
+}
+
+// A symbolic link at the temporary path to the other file. Wine accepts the call but makes no
+// link: the row is skipped when none was made.
+Prepare SymbolicLinkAtTemp() {
+  return [](GameFolder& game) -> std::shared_ptr<void> {
+    testing_support::WriteFileBytes(BystanderPath(game), "<Other>kept</Other>\n");
+#ifdef _WIN32
+    CreateSymbolicLinkW(TempPath(game).wstring().c_str(), L"Other.xml",
+                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+#else
+    fs::create_symlink("Other.xml", TempPath(game));
+#endif
+    return nullptr;
+  };
+}
 
 Prepare FolderAtTemp() {
   return [](GameFolder& game) -> std::shared_ptr<void> {
@@ -229,6 +313,11 @@ std::vector<BadInput> Cases() {
       Refused("held_by_another_program", kNormal, ProbeOutcome::OpenFailed, MessageId::OpenFailed,
               HeldByAnotherProgram()),
   };
+  cases.push_back(HugeValueRow(std::size_t{256} << 20));
+  cases.push_back(Writes("hard_link_at_the_temporary_path", Head(), Tail(), HardLinkAtTemp()));
+  cases.push_back(
+      Writes("symbolic_link_at_the_temporary_path", Head(), Tail(), SymbolicLinkAtTemp()));
+  cases.back().needsSymbolicLink = true;
 #ifndef _WIN32
   cases.push_back(Writes("link_at_the_temporary_path", Head(), Tail(), LinkAtTemp()));
   cases.push_back(Refused("fifo_in_the_files_place", kNormal, ProbeOutcome::OpenFailed,
@@ -264,15 +353,36 @@ std::string Fingerprint(const fs::path& path) {
   return print + part;
 }
 
-class BadInputTest : public testing::TestWithParam<BadInput> {};
+// Every file and folder in the game folder but the definitions file and the temporary path.
+std::string OtherFiles(const GameFolder& game) {
+  std::vector<std::string> entries;
+  for (auto it = fs::recursive_directory_iterator(game.root());
+       it != fs::recursive_directory_iterator(); ++it) {
+    if (it->path() == DefPath(game) || it->path() == TempPath(game)) {
+      if (it->is_directory() && !it->is_symlink()) it.disable_recursion_pending();
+      continue;
+    }
+    const bool folder = it->is_directory() && !it->is_symlink();
+    entries.push_back(it->path().string() + "=" + (folder ? "folder" : Fingerprint(it->path())));
+  }
+  std::sort(entries.begin(), entries.end());
+  std::string print;
+  for (const std::string& entry : entries) print += entry + ";";
+  return print;
+}
 
-TEST_P(BadInputTest, ProbeAndPressLeaveTheFileWholeAndSayWhy) {
-  const BadInput& c = GetParam();
-  GameFolder game;
-  game.Write(Steel().defPathA, c.bytes);
-  const std::shared_ptr<void> held = c.prepare ? c.prepare(game) : nullptr;
-  const std::string before = Fingerprint(DefPath(game));
-  const std::string tempBefore = Fingerprint(TempPath(game));
+bool IsSymbolicLink(const fs::path& path) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(path.wstring().c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
+  return fs::is_symlink(fs::symlink_status(path));
+#endif
+}
+
+// The probe, then a press, and for a file that the press changed a second press.
+void ProbeAndPress(const BadInput& c, GameFolder& game, const std::string& before,
+                   const std::string& tempBefore) {
   FaultyFileServices counting;  // fails nothing; counts what is held
 
   const ToggleStatus status = ReadToggleStatus(Steel().id, counting);
@@ -280,17 +390,28 @@ TEST_P(BadInputTest, ProbeAndPressLeaveTheFileWholeAndSayWhy) {
   EXPECT_EQ(counting.held(), 0);
 
   RecordingDialog dialog;
+  if (c.message.empty()) {
+    EXPECT_EQ(status.state, c.state);
+    ProbeToggle(dialog, Steel().id, counting);
+    EXPECT_EQ(dialog.labels[Steel().statusId], c.label);
+  }
   ApplyToggle(dialog, Steel().id, counting);
   EXPECT_EQ(counting.held(), 0);
   if (c.message.empty()) {
-    EXPECT_EQ(status.state, ToggleState::Normal);
+    const ToggleState first =
+        c.state == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal;
+    const ToggleState second =
+        first == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal;
     EXPECT_TRUE(dialog.messages.empty());
-    EXPECT_EQ(dialog.labels[Steel().statusId], g_texts[Steel().modifiedText]);
+    EXPECT_EQ(dialog.labels[Steel().statusId], StatusText(Steel(), first, {}));
     EXPECT_EQ(fs::symlink_status(DefPath(game)).type(), fs::file_type::regular);
+    EXPECT_FALSE(IsSymbolicLink(DefPath(game)));
     EXPECT_TRUE(game.Read(Steel().defPathA) == c.after) << "the file is not the one expected";
     EXPECT_FALSE(game.Exists(Steel().tempPathA));
-    ApplyToggle(dialog, Steel().id, counting);  // and back, byte for byte
-    EXPECT_TRUE(game.Read(Steel().defPathA) == c.bytes) << "the round trip changed the file";
+    ApplyToggle(dialog, Steel().id, counting);
+    EXPECT_EQ(dialog.labels[Steel().statusId], StatusText(Steel(), second, {}));
+    EXPECT_TRUE(game.Read(Steel().defPathA) == (c.back.empty() ? c.bytes : c.back))
+        << "the second press did not give the file expected";
   } else {
     ASSERT_EQ(dialog.messages.size(), 1u);
     EXPECT_EQ(dialog.messages[0], c.message);
@@ -299,6 +420,69 @@ TEST_P(BadInputTest, ProbeAndPressLeaveTheFileWholeAndSayWhy) {
     EXPECT_TRUE(Fingerprint(TempPath(game)) == tempBefore) << "the temporary path changed";
   }
   EXPECT_EQ(counting.held(), 0);
+}
+
+// Runs `checks` in a child whose address space may grow by `growth` bytes and no more. Only on
+// Linux: elsewhere, and under AddressSanitizer (whose shadow memory needs no limit), they run
+// here without one.
+template <typename Checks>
+void WithAddressSpaceGrowth(std::uintmax_t growth, Checks checks) {
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !QUILLET_HAS_ASAN
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    unsigned long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                         static_cast<rlim_t>(growth);
+    const rlimit bound{limit, RLIM_INFINITY};
+    const bool limited = pages > 0 && ::setrlimit(RLIMIT_AS, &bound) == 0;
+    EXPECT_TRUE(limited) << "no address-space limit";
+    // Nothing may leave the child but its exit status: it must not go on with the parent's work.
+    try {
+      checks();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "exception under the address-space limit: " << e.what();
+    } catch (...) {
+      ADD_FAILURE() << "exception under the address-space limit";
+    }
+    std::cout.flush();
+    std::fflush(nullptr);
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "under the address-space limit the checks failed or the process died"
+      << (WIFSIGNALED(status) ? " of signal " + std::to_string(WTERMSIG(status)) : std::string());
+#else
+  (void)growth;
+  checks();
+#endif
+}
+
+class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputTest, ProbeAndPressLeaveTheFileWholeAndSayWhy) {
+  const BadInput& c = GetParam();
+  GameFolder game;
+  game.Write(Steel().defPathA, c.bytes);
+  const std::shared_ptr<void> held = c.prepare ? c.prepare(game) : nullptr;
+  if (c.needsSymbolicLink && !IsSymbolicLink(TempPath(game))) {
+    GTEST_SKIP() << "no symbolic link can be made here (Wine accepts the call and makes none)";
+  }
+  const std::string before = Fingerprint(DefPath(game));
+  const std::string tempBefore = Fingerprint(TempPath(game));
+  const std::string others = OtherFiles(game);
+
+  if (c.boundedMemory) {
+    // The mapping of the file and a little more: the value is never copied whole.
+    WithAddressSpaceGrowth(fs::file_size(DefPath(game)) + (std::uintmax_t{64} << 20),
+                           [&] { ProbeAndPress(c, game, before, tempBefore); });
+  } else {
+    ProbeAndPress(c, game, before, tempBefore);
+  }
+  EXPECT_TRUE(OtherFiles(game) == others) << "another file in the game folder changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInputTest, testing::ValuesIn(Cases()),

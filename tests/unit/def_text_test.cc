@@ -123,10 +123,33 @@ INSTANTIATE_TEST_SUITE_P(
         LocateCase{"empty_value", kA + "<harvestedThingDef></harvestedThingDef>", true, u""},
         LocateCase{"blanks_kept", kA + "<harvestedThingDef> Raw\tBerries\n</harvestedThingDef>",
                    true, u" Raw\tBerries\n"},
+        LocateCase{
+            "longest_value_read_whole",
+            kA + "<harvestedThingDef>" + std::string(kMaxValueBytes, 'v') + "</harvestedThingDef>",
+            true, std::u16string(kMaxValueBytes, u'v')},
+        LocateCase{"longer_value_cut_to_its_beginning",
+                   kA + "<harvestedThingDef>" + std::string(kMaxValueBytes + 1, 'v') +
+                       "</harvestedThingDef>",
+                   true, std::u16string(kCutValueLength, u'v')},
         LocateCase{"zero_byte_before_value",
                    kA + std::string("<harvestedThingDef>\0RawBerries</harvestedThingDef>", 50),
                    false, u""}),
     [](const testing::TestParamInfo<LocateCase>& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// Decoded as UTF-8 the emoji is a surrogate pair: the cut keeps it whole or drops it.
+TEST(ExtractValue, CutEndsOnAWholeCharacter) {
+  MemoryText m(kA + "<harvestedThingDef>" + std::string(kCutValueLength - 1, 'v') +
+               "\xF0\x9F\x98\x80" + std::string(kMaxValueBytes, 'w') + "</harvestedThingDef>");
+  FaultyFileServices services;
+  m.text.services = &services;
+  const auto span = LocateValue(m.text, Strawberry());
+  ASSERT_TRUE(span.has_value());
+  EXPECT_TRUE(IsCutValue(*span));
+  EXPECT_EQ(ExtractValue(m.text, *span), std::u16string(kCutValueLength - 1, u'v'));
+  m.text.services = nullptr;
+}
+#endif
 
 class OpenDefTextTest : public testing::Test {
  protected:
