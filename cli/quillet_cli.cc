@@ -1,13 +1,11 @@
 #include "cli/quillet_cli.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -208,18 +206,34 @@ class Report {
 // Puts the former current directory back when the call ends, for callers that live on.
 class DirectoryRestorer {
  public:
-  DirectoryRestorer() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  DirectoryRestorer() : previous_(std::filesystem::current_path(error_)) {}
   ~DirectoryRestorer() {
-    if (fd_ < 0) return;
-    [[maybe_unused]] const int ignored = ::fchdir(fd_);
-    ::close(fd_);
+    if (error_) return;
+    std::filesystem::current_path(previous_, error_);
   }
   DirectoryRestorer(const DirectoryRestorer&) = delete;
   DirectoryRestorer& operator=(const DirectoryRestorer&) = delete;
 
  private:
-  int fd_;
+  std::error_code error_;
+  std::filesystem::path previous_;
 };
+
+// Arguments are UTF-8 everywhere; on Windows the path goes to the wide call, never through the
+// ANSI code page.
+bool EnterFolder(const std::string& folder, std::string* why) {
+  const std::filesystem::path path(std::u8string(folder.begin(), folder.end()));
+  std::error_code error;
+  std::filesystem::current_path(path, error);
+  if (!error) return true;
+  std::error_code ignored;
+  // Windows reports a file given as the folder as an invalid argument.
+  if (std::filesystem::is_regular_file(path, ignored)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  *why = error.message();
+  return false;
+}
 
 std::string HelpFooter() {
   std::string text = "Rows, by name or by the dialog's row number from the top:\n";
@@ -315,10 +329,9 @@ int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ost
   const DirectoryRestorer restorer;
   for (const std::string& folder : folders) {
     if (folder.empty()) continue;  // as git -C "" does
-    if (::chdir(folder.c_str()) != 0) {
-      const int error = errno;
-      err << "quillet: cannot enter the folder '" << folder << "': " << std::strerror(error)
-          << '\n';
+    std::string why;
+    if (!EnterFolder(folder, &why)) {
+      err << "quillet: cannot enter the folder '" << folder << "': " << why << '\n';
       err.flush();
       return kExitUsage;
     }

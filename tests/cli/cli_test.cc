@@ -1,77 +1,19 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/quillet_cli.h"
+#include "os/file_services.h"
+#include "os/utf.h"
+#include "tests/cli/cli_fixture.h"
 #include "patch/def_text.h"
-#include "patch/def_toggle.h"
-#include "tests/support/game_folder.h"
-
-extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
-using testing_support::GameFolder;
-using testing_support::ItemsXml;
-using testing_support::PlantsXml;
-using testing_support::PowerXml;
-
-const std::string kPlants(ToggleOf(ToggleId::StrawberryHarvest).defPathA);
-const std::string kPower(ToggleOf(ToggleId::GeneratorFuel).defPathA);
-const std::string kItems(ToggleOf(ToggleId::SteelFlammability).defPathA);
-const std::string kMissing = "找不到文件,请把修改器放在游戏程序所在目录下";
-
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Result Quillet(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = RunQuillet(args, out, err);
-  return {code, out.str(), err.str()};
-}
-
-std::string Lines(const std::vector<std::vector<std::string>>& rows) {
-  std::string text;
-  for (const auto& row : rows) text += row[0] + '\t' + row[1] + '\t' + row[2] + '\n';
-  return text;
-}
-
-const std::string kAllNormal = Lines({{"strawberry", "种草莓", "正常"},
-                                      {"potato", "种土豆", "正常"},
-                                      {"generator-fuel", "火电耗木材", "正常"},
-                                      {"generator-power", "火电产电量", "正常"},
-                                      {"steel-flammability", "钢铁可燃性", "正常"}});
-
-void WriteGame(const fs::path& root) {
-  testing_support::WriteFileBytes(testing_support::UnderRoot(root, kPlants), PlantsXml());
-  testing_support::WriteFileBytes(testing_support::UnderRoot(root, kPower), PowerXml());
-  testing_support::WriteFileBytes(testing_support::UnderRoot(root, kItems), ItemsXml());
-}
-
-class CliTest : public testing::Test {
- protected:
-  void SetUp() override { game.WriteNormalGame(); }
-
-  // The three files, to check that nothing changed.
-  std::vector<std::string> Snapshot() const {
-    return {game.Read(kPlants), game.Read(kPower), game.Read(kItems)};
-  }
-
-  GameFolder game;
-};
+using namespace cli_testing;
 
 TEST_F(CliTest, StatusShowsEachRowAsTheDialogWould) {
   Result r = Quillet({"status"});
@@ -249,7 +191,13 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
                                      {"value", "RawBerries"},
                                      {"status", "正常"}}));
   EXPECT_EQ(rows[1]["state"], "other");
+#ifdef _WIN32
+  // Windows reads values in the ANSI code page, where some of these bytes form a character.
+  EXPECT_EQ(rows[1]["value"],
+            Utf8FromUtf16(SystemFileServices().DecodeValue("a\"b\\c\td\x01\xff\xe6\xad")));
+#else
   EXPECT_EQ(rows[1]["value"], "a\"b\\c\td\x01\xef\xbf\xbd\xef\xbf\xbd");
+#endif
   EXPECT_EQ(rows[1]["status"], rows[1]["value"]);
   EXPECT_EQ(rows[4]["state"], "missing");
   EXPECT_TRUE(rows[4]["value"].is_null());
@@ -270,7 +218,8 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
 
 TEST_F(CliTest, DashCWorksInAFolderWithSpacesAndNonAsciiNames) {
   const fs::path outer = game.root() / "My Games";
-  const fs::path folder = outer / "游戏 Ünïcode";
+  // Korean is outside the Chinese ANSI code page: only a wide path reaches this folder.
+  const fs::path folder = outer / fs::path(u8"游戏 Ünïcode 게임");
   WriteGame(folder);
   testing_support::WriteFileBytes(testing_support::UnderRoot(folder, kItems), ItemsXml("0.0"));
   const std::string expected = Lines({{"strawberry", "种草莓", "正常"},
@@ -279,13 +228,14 @@ TEST_F(CliTest, DashCWorksInAFolderWithSpacesAndNonAsciiNames) {
                                       {"generator-power", "火电产电量", "正常"},
                                       {"steel-flammability", "钢铁可燃性", "不可燃"}});
 
-  Result r = Quillet({"-C", folder.string(), "status"});
+  Result r = Quillet({"-C", Utf8(folder), "status"});
   EXPECT_EQ(r.code, kExitDone);
   EXPECT_EQ(r.out, expected);
   EXPECT_EQ(fs::current_path(), game.root());
 
   // Relative folders apply one after another, as with git -C; an empty one is no change.
-  r = Quillet({"-C", "My Games", "-C", "", "-C", "游戏 Ünïcode", "toggle", "steel-flammability"});
+  r = Quillet(
+      {"-C", "My Games", "-C", "", "-C", "游戏 Ünïcode 게임", "toggle", "steel-flammability"});
   EXPECT_EQ(r.code, kExitDone);
   EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", "正常"}}));
   EXPECT_EQ(testing_support::ReadFileBytes(testing_support::UnderRoot(folder, kItems)), ItemsXml());
@@ -303,101 +253,6 @@ TEST_F(CliTest, DashCToAFolderThatCannotBeEnteredIsAUsageError) {
     EXPECT_NE(r.err.find("cannot enter the folder '" + dir + "'"), std::string::npos) << r.err;
   }
   EXPECT_EQ(Snapshot(), before);
-}
-
-// The real binary, for what only a whole process shows: the locale, a closed stdout, exit codes.
-enum class Stdout { Pipe, Closed, Full };
-
-struct Process {
-  bool exited = false;
-  int code = -1;
-  int signal = 0;
-  std::string out;
-  std::string err;
-};
-
-std::string Drain(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-    text.append(buffer, static_cast<std::size_t>(n));
-  ::close(fd);
-  return text;
-}
-
-Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe) {
-  int outPipe[2], errPipe[2];
-  EXPECT_EQ(::pipe(outPipe), 0);
-  EXPECT_EQ(::pipe(errPipe), 0);
-  if (mode == Stdout::Closed) ::close(outPipe[0]);
-  std::vector<std::string> env = {"LC_ALL=C", "LANG=C", "PATH=/usr/bin:/bin"};
-  std::vector<char*> argv = {const_cast<char*>(QUILLET_BINARY)};
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int out = outPipe[1];
-    if (mode == Stdout::Full) out = ::open("/dev/full", O_WRONLY);
-    ::dup2(out, 1);
-    ::dup2(errPipe[1], 2);
-    ::execve(QUILLET_BINARY, argv.data(), envp.data());
-    ::_exit(127);
-  }
-  ::close(outPipe[1]);
-  ::close(errPipe[1]);
-  Process p;
-  if (mode != Stdout::Closed) p.out = Drain(outPipe[0]);
-  p.err = Drain(errPipe[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  p.exited = WIFEXITED(status);
-  p.code = p.exited ? WEXITSTATUS(status) : -1;
-  p.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  return p;
-}
-
-TEST_F(CliTest, BinaryWritesUtf8InTheCLocale) {
-  const fs::path folder = game.root() / "Steam Library" / "游戏";
-  WriteGame(folder);
-  Process p = RunBinary({"-C", folder.string(), "status"});
-  EXPECT_TRUE(p.exited);
-  EXPECT_EQ(p.code, 0);
-  EXPECT_EQ(p.out, kAllNormal);
-
-  p = RunBinary({"--version"});
-  EXPECT_EQ(p.code, 0);
-  EXPECT_EQ(p.out, "quillet 1.0.0.1\n");
-
-  p = RunBinary({"--help"});
-  EXPECT_EQ(p.code, 0);
-  for (const char* word : {"steel-flammability", "种土豆", "RawPotatoes", "Steel", "得钢铁"}) {
-    EXPECT_NE(p.out.find(word), std::string::npos) << word;
-  }
-
-  p = RunBinary({"toggle", "sideways"});
-  EXPECT_EQ(p.code, 2);
-  EXPECT_EQ(p.out, "");
-  EXPECT_NE(p.err.find("usage: quillet"), std::string::npos);
-}
-
-TEST_F(CliTest, BinaryFinishesEveryRowWhenStdoutIsClosed) {
-  const Process p = RunBinary({"toggle", "1", "2", "3", "4", "5"}, Stdout::Closed);
-  EXPECT_TRUE(p.exited) << "signal " << p.signal;
-  EXPECT_EQ(p.code, 0);
-  EXPECT_EQ(p.err, "");
-  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
-  EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-100000"));
-  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
-
-  const Process full = RunBinary({"status"}, Stdout::Full);
-  EXPECT_TRUE(full.exited);
-  EXPECT_EQ(full.code, 1);
-  EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The `quillet` command killed at random moments of a toggle on a large definitions file: the
-// file is always there and always whole, old or new; and undisturbed toggles touch the
-// definitions name only by a rename, as inotify sees it.
+// The command line killed at random moments of a toggle on a large definitions file: the file is
+// always there and always whole, old or new; and undisturbed toggles touch the definitions name
+// only by a rename, as inotify sees it. Natively `quillet`, or quillet-cli.exe under Wine.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -88,21 +89,66 @@ class CrashFolder {
   fs::path root_, defPath_, tempPath_;
 };
 
-pid_t StartToggle(const fs::path& root) {
-  const std::string folder = root.string();
-  std::vector<std::string> args = {QUILLET_BINARY, "-C", folder, "toggle", "strawberry"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int error = posix_spawn(&pid, QUILLET_BINARY, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? pid : -1;
-}
+// What is killed: natively `quillet`; when QUILLET_CRASH_WINDOWS_PROGRAM names quillet-cli.exe,
+// that program under Wine as the Wine user, through scripts/wine-exec (QUILLET_CRASH_WINE_EXEC),
+// whose every step execs: the process id is the Wine process's own, so SIGKILL ends the Windows
+// process abruptly.
+class Toggler {
+ public:
+  explicit Toggler(const CrashFolder& game) : root_(game.root().string()) {
+    const char* windows = std::getenv("QUILLET_CRASH_WINDOWS_PROGRAM");
+    if (windows == nullptr || *windows == '\0') {
+      args_ = {QUILLET_BINARY, "-C", root_, "toggle", "strawberry"};
+      return;
+    }
+    const char* wineExec = std::getenv("QUILLET_CRASH_WINE_EXEC");
+    if (wineExec == nullptr || *wineExec == '\0') {
+      ADD_FAILURE() << "QUILLET_CRASH_WINE_EXEC names no scripts/wine-exec";
+      return;
+    }
+    // The Wine user may not enter the build folder: the program lies in the game folder's root,
+    // and the folder is that user's.
+    const fs::path staged = game.root() / "quillet-cli.exe";
+    fs::copy_file(windows, staged, fs::copy_options::overwrite_existing);
+    if (::geteuid() == 0) {
+      const char* userName = std::getenv("QUILLET_WINE_USER");
+      const passwd* user = ::getpwnam(userName != nullptr && *userName ? userName : "quillet");
+      if (user == nullptr) {
+        ADD_FAILURE() << "no Wine user";
+        return;
+      }
+      for (const auto& entry : fs::recursive_directory_iterator(game.root())) {
+        EXPECT_EQ(::lchown(entry.path().c_str(), user->pw_uid, user->pw_gid), 0) << entry.path();
+      }
+      EXPECT_EQ(::chown(game.root().c_str(), user->pw_uid, user->pw_gid), 0);
+    }
+    args_ = {wineExec, staged.string(), "toggle", "strawberry"};
+  }
+
+  bool ready() const { return !args_.empty(); }
+
+  pid_t Start() const {
+    std::vector<std::string> args = args_;
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // Wine takes the Windows current folder from this one: the game folder.
+    posix_spawn_file_actions_addchdir_np(&actions, root_.c_str());
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : -1;
+  }
+
+ private:
+  std::string root_;
+  std::vector<std::string> args_;
+};
 
 int Wait(pid_t pid) {
   int status = 0;
@@ -132,11 +178,16 @@ bool ReadInto(const fs::path& path, std::string& into) {
 }
 
 TEST(Crash, KilledTogglesLeaveTheOldOrTheNewFileWhole) {
-  const int wantedKills = EnvInt("QUILLET_CRASH_KILLS", 200);
+  // Each Wine start costs: fewer kills there.
+  const char* windows = std::getenv("QUILLET_CRASH_WINDOWS_PROGRAM");
+  const int wantedKills =
+      EnvInt("QUILLET_CRASH_KILLS", windows != nullptr && *windows != '\0' ? 100 : 200);
   const std::string contents[2] = {LargePlants(Row().normalValueA),
                                    LargePlants(Row().modifiedValueA)};
   CrashFolder game;
   testing_support::WriteFileBytes(game.def(), contents[0]);
+  const Toggler toggler(game);
+  ASSERT_TRUE(toggler.ready());
   int current = 0;  // which of the two contents the file holds
   const std::string defName = game.def().filename().string();
   const std::string tempName = game.temp().filename().string();
@@ -166,7 +217,7 @@ TEST(Crash, KilledTogglesLeaveTheOldOrTheNewFileWhole) {
     const double delay =
         undisturbed ? 0 : std::uniform_real_distribution<double>(0, spread)(random);
     const auto start = Clock::now();
-    const pid_t pid = StartToggle(game.root());
+    const pid_t pid = toggler.Start();
     ASSERT_GT(pid, 0);
     if (!undisturbed) {
       std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
@@ -249,6 +300,8 @@ std::vector<Event> ReadEvents(int fd) {
 TEST(Crash, TheDefinitionsNameOnlyEverReceivesARename) {
   CrashFolder game;
   testing_support::WriteFileBytes(game.def(), LargePlants(Row().normalValueA, 4u << 20));
+  const Toggler toggler(game);
+  ASSERT_TRUE(toggler.ready());
   const std::string defName = game.def().filename().string();
   const std::string tempName = game.temp().filename().string();
 
@@ -266,7 +319,7 @@ TEST(Crash, TheDefinitionsNameOnlyEverReceivesARename) {
     std::string oldBytes;
     ASSERT_TRUE(ReadInto(game.def(), oldBytes));
 
-    const pid_t pid = StartToggle(game.root());
+    const pid_t pid = toggler.Start();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(Completed(Wait(pid)));
     // The kernel queued every event before the process ended.

@@ -1,0 +1,176 @@
+// The real quillet-cli.exe as a whole process: the wide command line, UTF-8 bytes on a pipe and in
+// a file, exit codes, a reader that went away.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "os/utf.h"
+#include "tests/cli/cli_fixture.h"
+
+namespace {
+
+using namespace cli_testing;
+
+std::wstring Wide(std::string_view utf8) {
+  const std::u16string text = Utf16FromUtf8(utf8);
+  return std::wstring(text.begin(), text.end());
+}
+
+// scripts/wine-run stages the program beside this test.
+std::wstring ProgramPath() {
+  std::wstring self(32768, L'\0');
+  self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+  return (fs::path(self).parent_path() / L"quillet-cli.exe").wstring();
+}
+
+// One argument quoted as the C run-time library splits a command line.
+std::wstring Quote(const std::wstring& arg) {
+  if (!arg.empty() && arg.find_first_of(L" \t\"") == std::wstring::npos) return arg;
+  std::wstring out = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t ch : arg) {
+    if (ch == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    out.append(ch == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    backslashes = 0;
+    out += ch;
+  }
+  out.append(backslashes * 2, L'\\');
+  return out + L'"';
+}
+
+std::string Drain(HANDLE pipe) {
+  std::string text;
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) text.append(buffer, n);
+  CloseHandle(pipe);
+  return text;
+}
+
+enum class Stdout { Pipe, File, Closed };
+
+struct Process {
+  DWORD code = 0xFFFFFFFF;
+  std::string out;
+  std::string err;
+};
+
+Process RunProgram(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
+                   const fs::path& outFile = {}) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+  EXPECT_TRUE(CreatePipe(&errRead, &errWrite, &inherit, 0));
+  SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+  if (mode == Stdout::File) {
+    outWrite = CreateFileW(outFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(outWrite, INVALID_HANDLE_VALUE);
+  } else {
+    EXPECT_TRUE(CreatePipe(&outRead, &outWrite, &inherit, 0));
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    if (mode == Stdout::Closed) {
+      CloseHandle(outRead);
+      outRead = nullptr;
+    }
+  }
+  const HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inherit, OPEN_EXISTING, 0, nullptr);
+
+  const std::wstring program = ProgramPath();
+  std::wstring commandLine = Quote(program);
+  for (const std::string& arg : args) commandLine += L" " + Quote(Wide(arg));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = input;
+  startup.hStdOutput = outWrite;
+  startup.hStdError = errWrite;
+  PROCESS_INFORMATION info{};
+  const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                      CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info);
+  EXPECT_TRUE(started) << "cannot start quillet-cli.exe, error " << GetLastError();
+  CloseHandle(input);
+  CloseHandle(outWrite);
+  CloseHandle(errWrite);
+
+  Process p;
+  std::thread errReader([&] { p.err = Drain(errRead); });
+  if (outRead != nullptr) p.out = Drain(outRead);
+  errReader.join();
+  if (started) {
+    WaitForSingleObject(info.hProcess, INFINITE);
+    GetExitCodeProcess(info.hProcess, &p.code);
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+  }
+  return p;
+}
+
+TEST_F(CliTest, WindowsProgramTakesWideArgumentsAndWritesUtf8Bytes) {
+  // Korean and these Latin letters are outside the Chinese ANSI code page: only the wide command
+  // line and the wide folder call get them through.
+  const fs::path folder = game.root() / fs::path(u8"Steam Library") / fs::path(u8"游戏 Ünï 게임");
+  WriteGame(folder);
+  Process p = RunProgram({"-C", Utf8(folder), "status"});
+  EXPECT_EQ(p.code, 0u);
+  EXPECT_EQ(p.out, kAllNormal);
+  EXPECT_EQ(p.err, "");
+
+  // Into a file: the same bytes, LF line ends and no byte-order mark.
+  const fs::path outFile = game.root() / "out.txt";
+  p = RunProgram({"-C", Utf8(folder), "toggle", "potato", "5"}, Stdout::File, outFile);
+  EXPECT_EQ(p.code, 0u);
+  EXPECT_EQ(
+      testing_support::ReadFileBytes(outFile),
+      Lines({{"potato", "种土豆", "得钢铁"}, {"steel-flammability", "钢铁可燃性", "不可燃"}}));
+  EXPECT_EQ(testing_support::ReadFileBytes(testing_support::UnderRoot(folder, kPlants)),
+            PlantsXml("RawBerries", "Steel"));
+
+  const std::string missing = Utf8(game.root() / fs::path(u8"없는 폴더"));
+  p = RunProgram({"-C", missing, "status"});
+  EXPECT_EQ(p.code, 2u);
+  EXPECT_EQ(p.out, "");
+  EXPECT_NE(p.err.find("quillet: cannot enter the folder '" + missing + "'"), std::string::npos)
+      << p.err;
+  EXPECT_EQ(Snapshot(), (std::vector<std::string>{PlantsXml(), PowerXml(), ItemsXml()}));
+}
+
+TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
+  Process p = RunProgram({"--version"});
+  EXPECT_EQ(p.code, 0u);
+  EXPECT_EQ(p.out, "quillet 1.0.0.1\n");
+
+  p = RunProgram({"--help"});
+  EXPECT_EQ(p.code, 0u);
+  for (const char* word : {"steel-flammability", "种土豆", "RawPotatoes", "Steel", "得钢铁"}) {
+    EXPECT_NE(p.out.find(word), std::string::npos) << word;
+  }
+  EXPECT_EQ(p.out.find('\r'), std::string::npos);
+
+  p = RunProgram({"toggle", "sideways"});
+  EXPECT_EQ(p.code, 2u);
+  EXPECT_EQ(p.out, "");
+  EXPECT_NE(p.err.find("usage: quillet"), std::string::npos) << p.err;
+
+  // The current folder is the game folder when no -C is given.
+  p = RunProgram({"--json", "reset"});
+  EXPECT_EQ(p.code, 0u);
+  EXPECT_EQ(p.out, "[]\n");
+}
+
+TEST_F(CliTest, WindowsProgramFinishesEveryRowWhenStdoutIsClosed) {
+  const Process p = RunProgram({"toggle", "1", "2", "3", "4", "5"}, Stdout::Closed);
+  EXPECT_EQ(p.code, 0u);
+  EXPECT_EQ(p.err, "");
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
+  EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-100000"));
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+}
+
+}  // namespace
