@@ -10,54 +10,66 @@ quillet_guest_boot_seconds=300
 # quillet_guest_boot IMAGE_DIR RUN OUT LIMIT [write]
 # Runs the script RUN (relative to the checkout) in the guest for at most LIMIT seconds, with the
 # results folder OUT (relative to the checkout; emptied first). The guest's own output streams
-# here. Changes to the image are dropped unless `write` is given. A boot that does not come up is
-# tried once more. Returns the script's exit status.
+# here. Changes to the image are dropped unless `write` is given. Returns the script's exit status.
+# qemu's software emulation now and then crashes: a guest that does not come up, or a qemu that
+# dies of a signal before the script has ended, is tried once more.
 quillet_guest_boot() {
-  local image=$1 run=$2 out=$3 limit=$4 mode=${5:-} attempt qemu status i snapshot=on
+  local image=$1 run=$2 out=$3 limit=$4 mode=${5:-} attempt status
   local outDir=$QUILLET_ROOT/$out
-  [ "$mode" = write ] && snapshot=off
   case $QUILLET_ROOT in *[[:space:]]*)
     echo "guest: the checkout's path has a space; the guest cannot mount it" >&2
     return 1 ;;
   esac
   for attempt in 1 2; do
-    rm -rf "$outDir"
-    mkdir -p "$outDir"
-    timeout --foreground -k 10 $((quillet_guest_boot_seconds + limit + 60)) "${quillet_guest_qemu[@]}" \
-      -serial file:"$outDir/console.log" \
-      -kernel "$image/vmlinuz" -initrd "$image/initrd.img" \
-      -append "console=ttyS0 root=/dev/vda rw init=/sbin/quillet-init panic=1 quiet \
-quillet.share=$QUILLET_ROOT quillet.run=$run quillet.out=$out quillet.limit=$limit" \
-      -drive file="$image/rootfs.ext4",format=raw,if=virtio,snapshot=$snapshot \
-      -virtfs local,path="$QUILLET_ROOT",mount_tag=quillet,security_model=passthrough,id=quillet \
-      </dev/null >"$outDir/qemu.log" 2>&1 &
-    qemu=$!
-    for i in $(seq "$quillet_guest_boot_seconds"); do
-      [ -f "$outDir/booted" ] && break
-      kill -0 "$qemu" 2>/dev/null || break
-      sleep 1
-    done
-    if [ -f "$outDir/booted" ]; then
-      echo "guest: booted in ${i} s (attempt $attempt)"
-      break
-    fi
-    kill "$qemu" 2>/dev/null || true
-    wait "$qemu" 2>/dev/null || true
-    echo "guest: the guest did not come up within $quillet_guest_boot_seconds s (attempt $attempt)." \
-      "qemu said:" >&2
-    tail -n 5 "$outDir/qemu.log" >&2 || true
-    echo "guest: the last lines of its console:" >&2
-    tail -n 15 "$outDir/console.log" >&2 || true
+    status=0
+    quillet_guest_boot_once "$image" "$run" "$out" "$limit" "$mode" "$attempt" || status=$?
+    # 200: did not come up; 201: qemu crashed during the run.
+    if [ "$status" -lt 200 ]; then return "$status"; fi
     [ "$attempt" -eq 2 ] && return 1
+    echo "guest: trying once more" >&2
   done
+}
+
+quillet_guest_boot_once() {
+  local image=$1 run=$2 out=$3 limit=$4 mode=$5 attempt=$6 qemu status i tailer snapshot=on
+  local outDir=$QUILLET_ROOT/$out total=$((quillet_guest_boot_seconds + limit + 60))
+  [ "$mode" = write ] && snapshot=off
+  rm -rf "$outDir"
+  mkdir -p "$outDir"
+  timeout --foreground -k 10 "$total" "${quillet_guest_qemu[@]}" \
+    -serial file:"$outDir/console.log" \
+    -kernel "$image/vmlinuz" -initrd "$image/initrd.img" \
+    -append "console=ttyS0 root=/dev/vda rw init=/sbin/quillet-init panic=1 quiet \
+quillet.share=$QUILLET_ROOT quillet.run=$run quillet.out=$out quillet.limit=$limit" \
+    -drive file="$image/rootfs.ext4",format=raw,if=virtio,snapshot=$snapshot \
+    -virtfs local,path="$QUILLET_ROOT",mount_tag=quillet,security_model=passthrough,id=quillet \
+    </dev/null >"$outDir/qemu.log" 2>&1 &
+  qemu=$!
+  for i in $(seq "$quillet_guest_boot_seconds"); do
+    [ -f "$outDir/booted" ] && break
+    kill -0 "$qemu" 2>/dev/null || break
+    sleep 1
+  done
+  if [ ! -f "$outDir/booted" ]; then
+    if kill -0 "$qemu" 2>/dev/null; then
+      kill "$qemu" 2>/dev/null || true
+      wait "$qemu" 2>/dev/null || true
+      echo "guest: the guest did not come up within $quillet_guest_boot_seconds s (attempt $attempt)" >&2
+    else
+      status=0
+      wait "$qemu" || status=$?
+      echo "guest: qemu ended with status $status before the guest came up (attempt $attempt)" >&2
+    fi
+    quillet_guest_tell "$outDir"
+    return 200
+  fi
+  echo "guest: booted in ${i} s (attempt $attempt)"
   # The guest's log streams here while it runs.
   touch "$outDir/guest.log"
   tail -n +1 -F --pid="$qemu" "$outDir/guest.log" 2>/dev/null &
-  local tailer=$!
-  set +e
-  wait "$qemu"
-  status=$?
-  set -e
+  tailer=$!
+  status=0
+  wait "$qemu" || status=$?
   # tail ends by itself once it has shown the last lines after qemu's end.
   for i in $(seq 50); do
     kill -0 "$tailer" 2>/dev/null || break
@@ -65,18 +77,26 @@ quillet.share=$QUILLET_ROOT quillet.run=$run quillet.out=$out quillet.limit=$lim
   done
   kill "$tailer" 2>/dev/null || true
   wait "$tailer" 2>/dev/null || true
-  if [ ! -f "$outDir/status" ]; then
-    if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-      echo "guest: qemu did not end within $((quillet_guest_boot_seconds + limit + 60)) s and was stopped" >&2
-    else
-      echo "guest: the guest ended without a result (qemu's exit status $status)" >&2
-    fi
-    tail -n 5 "$outDir/qemu.log" >&2 || true
-    echo "guest: the last lines of its console:" >&2
-    tail -n 15 "$outDir/console.log" >&2 || true
+  if [ -f "$outDir/status" ]; then
+    return "$(cat "$outDir/status")"
+  fi
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "guest: qemu did not end within $total s and was stopped" >&2
+    quillet_guest_tell "$outDir"
     return 1
   fi
-  return "$(cat "$outDir/status")"
+  echo "guest: the guest ended without a result (qemu's exit status $status, attempt $attempt)" >&2
+  quillet_guest_tell "$outDir"
+  [ "$status" -gt 128 ] && return 201
+  return 1
+}
+
+# What qemu and the guest's console said last, for a failure's reason.
+quillet_guest_tell() {
+  echo "guest: qemu said:" >&2
+  tail -n 5 "$1/qemu.log" >&2 || true
+  echo "guest: the last lines of the guest's console:" >&2
+  tail -n 15 "$1/console.log" >&2 || true
 }
 
 # The image for this checkout's guest scripts: /var/cache/quillet-guest/image-KEY, KEY a hash of
