@@ -113,7 +113,9 @@ quillet_guest_image() {
     flock -w 3600 9 || { echo "guest: the image lock was not free within an hour" >&2; exit 1; }
     [ -f "$dir/ready" ] && exit 0
     echo "guest: building the image $dir" >&2
-    rm -rf "$dir.partial"
+    # What a stopped build left: its chroot's mounts first, so that rm stays out of them.
+    findmnt -rn -o TARGET | grep "^$dir.partial/" | sort -r | xargs -r -n 1 umount -l
+    rm -rf --one-file-system "$dir.partial"
     "$here/build-image" "$dir.partial" >&2 || exit 1
     mv "$dir.partial" "$dir"
     touch "$dir/ready"
