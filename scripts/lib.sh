@@ -9,6 +9,10 @@ export QUILLET_WINEPREFIX=${QUILLET_WINEPREFIX:-$QUILLET_WINE_HOME/.wine-quillet
 # Windows programs are staged here: the clone itself may lie where that user cannot enter.
 export QUILLET_WINE_STAGE=/var/tmp/quillet-wine
 QUILLET_WINE64=/usr/lib/wine/wine64
+# The loader for Windows programs: wine64 on the host, whose kernel runs no 32-bit programs; where
+# 32-bit Wine is installed (the qemu guest of scripts/guest-test) the one that starts either kind.
+QUILLET_WINE=$QUILLET_WINE64
+[ -x /usr/lib/wine/wine ] && QUILLET_WINE=/usr/bin/wine
 
 quillet_packages=(
   cmake make g++ googletest libgtest-dev libbenchmark-dev
@@ -18,6 +22,8 @@ quillet_packages=(
   clang libclang-rt-14-dev
   libcli11-dev nlohmann-json3-dev
 )
+# Only scripts/guest-test needs these: the qemu guest that runs the 32-bit Quillet.exe.
+quillet_guest_host_packages=(qemu-system-x86 debootstrap e2fsprogs util-linux)
 # Only scripts/bench needs these: the tools compared with and the measuring ones.
 quillet_bench_packages=(hyperfine xmlstarlet time python3 diffutils eatmydata)
 
@@ -71,7 +77,12 @@ quillet_setup_wine() {
   quillet_as_root chmod 0755 "$QUILLET_WINE_STAGE"
   if [ ! -f "$QUILLET_WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $QUILLET_WINEPREFIX"
-    quillet_as_wine_user /usr/bin/wineboot -i >/dev/null 2>&1 || true
+    if [ -x /usr/lib/wine/wine ]; then
+      # Through the 32-bit loader a new prefix fails to load kernel32.dll.
+      quillet_as_wine_user env WINEARCH=win64 "$QUILLET_WINE64" wineboot -i >/dev/null 2>&1 || true
+    else
+      quillet_as_wine_user /usr/bin/wineboot -i >/dev/null 2>&1 || true
+    fi
     quillet_as_wine_user /usr/bin/wineserver -w || true
     # Without a window manager Wine draws its own caption bar.
     quillet_as_wine_user "$QUILLET_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
@@ -196,7 +207,7 @@ quillet_stage_game() {
 # QUILLET_DIALOG_PID (the background job) and QUILLET_DIALOG_WINDOW (the dialog's X window).
 quillet_dialog_open() {
   local folder=$1 i
-  (cd "$folder" && quillet_as_wine_user "$QUILLET_WINE64" ./Quillet.exe) </dev/null >/dev/null 2>&1 &
+  (cd "$folder" && quillet_as_wine_user "$QUILLET_WINE" ./Quillet.exe) </dev/null >/dev/null 2>&1 &
   QUILLET_DIALOG_PID=$!
   QUILLET_DIALOG_WINDOW=
   for i in $(seq 300); do

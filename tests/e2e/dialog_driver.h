@@ -87,6 +87,12 @@ class QuilletProcess {
 
   bool started() const { return process_.hProcess != nullptr; }
   DWORD startError() const { return startError_; }
+  // The program's exit code once it has ended (STILL_ACTIVE while it runs).
+  DWORD ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (started()) GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+  }
 
   // The main dialog once it is visible; null when a message box comes first, the program ends or
   // the deadline passes.

@@ -186,7 +186,8 @@ class E2e : public testing::Test {
       ADD_FAILURE() << "unexpected message at start: " << box->text;
     } else if (!dialog) {
       ADD_FAILURE() << "no visible dialog \"Quillet1.0\""
-                    << (quillet->Running() ? "" : "; the program ended");
+                    << (quillet->Running() ? "" : "; the program ended with exit code ")
+                    << (quillet->Running() ? "" : std::to_string(quillet->ExitCode()));
     }
     return quillet;
   }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -117,7 +118,19 @@ fs::path TempPath(const GameFolder& game) { return game.PathOf(Steel().tempPathA
 // Grows the file to `size` without writing a byte: a sparse file costs no disk.
 Prepare GrowTo(std::uintmax_t size) {
   return [size](GameFolder& game) -> std::shared_ptr<void> {
+#ifdef _WIN32
+    // The i686 runtime's resize_file stops at 2 GiB ("File too large"): grow it by handle.
+    HANDLE file = CreateFileW(DefPath(game).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open the file to grow it");
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool grown = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    if (!grown) throw std::runtime_error("cannot grow the file");
+#else
     fs::resize_file(DefPath(game), size);
+#endif
     return nullptr;
   };
 }
