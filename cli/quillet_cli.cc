@@ -338,12 +338,13 @@ int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
 
   // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
-  // read as one more definitions file: gone before any row is read.
-  RemoveLeftoverTemps();
+  // read as one more definitions file. Taking a row's lock removes its leftover, so status and
+  // reset, which take every row's, clean them all; toggle, given some rows only, sweeps first.
   Report report(out, json);
   if (status->parsed()) {
     for (const RowName& row : kRows) report.Add(StatusLine(row.id));
   } else if (toggle->parsed()) {
+    RemoveLeftoverTemps();
     for (const ToggleId id : rows) report.Add(*ChangeLine(id, ChangeMode::Flip));
   } else if (reset->parsed()) {
     for (const RowName& row : kRows) {

@@ -8,8 +8,8 @@
 
 #include "os/file_services.h"
 #include "os/utf.h"
-#include "tests/cli/cli_fixture.h"
 #include "patch/def_text.h"
+#include "tests/cli/cli_fixture.h"
 
 namespace {
 
@@ -46,6 +46,19 @@ TEST_F(CliTest, StatusReportsRowsThatCannotBeReadAndExitsOne) {
                           {"generator-fuel", "火电耗木材", "未找到"},
                           {"generator-power", "火电产电量", "未找到"},
                           {"steel-flammability", "钢铁可燃性", kMissing}}));
+}
+
+// Whatever the command, and whichever rows it is given, no row's leftover temporary file stays:
+// the game would read one named like a definitions file as one more.
+TEST_F(CliTest, EveryCommandRemovesEveryRowsLeftover) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"status"}, {"toggle", "potato"}, {"reset"}};
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command[0]);
+    for (const DefToggle& toggle : g_toggles) game.Write(toggle.tempPathA, "left by a kill");
+    EXPECT_EQ(Quillet(command).code, kExitDone);
+    EXPECT_TRUE(game.NoTemporaryFiles());
+  }
 }
 
 TEST_F(CliTest, ValueWithControlCharactersStaysOnOneLine) {
