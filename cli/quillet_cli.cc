@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -272,9 +273,7 @@ void PrintUsageError(std::ostream& err, std::string_view message) {
   err.flush();
 }
 
-}  // namespace
-
-int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "Quillet flips five gameplay values in the game's definition files, changing only the\n"
       "value's bytes. Run it in the game's folder, or name that folder with -C.\n\n"
@@ -359,4 +358,17 @@ int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitRowFailed;
   }
   return report.failed() ? kExitRowFailed : kExitDone;
+}
+
+}  // namespace
+
+int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return RunCommand(args, out, err);
+  } catch (const std::exception& e) {
+    // Only a system short of memory gets here: what input can make large fails as its row.
+    err << "quillet: " << e.what() << '\n';
+    err.flush();
+    return kExitRowFailed;
+  }
 }

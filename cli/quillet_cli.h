@@ -12,4 +12,5 @@ inline constexpr int kExitUsage = 2;
 
 // Runs the command with `args` (without the program name). Results go to `out` as UTF-8, errors
 // and usage to `err`. A `-C DIR` changes the current directory only for the length of the call.
+// Nothing escapes as an exception: one that reaches here (a system out of memory) is an error.
 int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
