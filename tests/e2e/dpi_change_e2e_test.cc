@@ -156,8 +156,8 @@ SIZE InkOfText(HFONT font, const std::wstring& text) {
     HGDIOBJ old = SelectObject(memory, font);
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, RGB(0, 0, 0));
-    RECT text_rect = {2, 2, size.cx, size.cy};
-    DrawTextW(memory, text.c_str(), static_cast<int>(text.size()), &text_rect,
+    RECT textRect = {2, 2, size.cx, size.cy};
+    DrawTextW(memory, text.c_str(), static_cast<int>(text.size()), &textRect,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(memory, old);
   });
@@ -269,7 +269,7 @@ class DpiChange : public testing::Test {
           std::chrono::milliseconds(5000));
       EXPECT_TRUE(WithinOne(shown.cx, expected.cx) && WithinOne(shown.cy, expected.cy))
           << "control " << id << " \"" << quillet_->Text(id) << "\" at " << dpi << " DPI shows "
-          << shown.cx << " x " << shown.cy << " pixels of ink; its font at "
+          << shown.cx << " x " << shown.cy << " pixels of ink; the font with lines of "
           << TextExtent(font, L"X").cy << " pixels would show " << expected.cx << " x "
           << expected.cy;
     }
