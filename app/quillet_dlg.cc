@@ -5,6 +5,11 @@
 
 #include "patch/toggle_probe.h"
 
+// Sent from Windows 8.1 on; the headers declare it for newer targets only.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 namespace {
 
 // The run-time layout, in pixels of the client area at 96 DPI; shown scaled to the dialog's DPI.
@@ -27,6 +32,16 @@ constexpr int kLayoutMargin = 10;
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
+// The dialog lays itself out again on a DPI change; the dialog manager's own rescaling (Windows 10
+// 1703 on) would fight it. Looked up at run time: older systems have none.
+void DisableDialogManagerDpiScaling(HWND dialog) {
+  using SetBehaviorFn = BOOL(WINAPI*)(HWND, int mask, int values);
+  constexpr int kDisableAll = 1;  // DDC_DISABLE_ALL
+  static const auto setBehavior = reinterpret_cast<SetBehaviorFn>(reinterpret_cast<void (*)()>(
+      ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetDialogDpiChangeBehavior")));
+  if (setBehavior != nullptr) setBehavior(dialog, kDisableAll, kDisableAll);
+}
+
 }  // namespace
 
 static_assert(kLayoutRight == 350 && kLayoutBottom == 150);
@@ -40,6 +55,7 @@ ON_BN_CLICKED(IDC_TOGGLE3, &CQuilletDlg::OnToggleClicked<ToggleId::GeneratorFuel
 ON_BN_CLICKED(IDC_TOGGLE4, &CQuilletDlg::OnToggleClicked<ToggleId::GeneratorPower>)
 ON_BN_CLICKED(IDC_TOGGLE5, &CQuilletDlg::OnToggleClicked<ToggleId::SteelFlammability>)
 ON_BN_CLICKED(IDCANCEL, &CQuilletDlg::OnCloseClicked)
+ON_MESSAGE(WM_DPICHANGED, &CQuilletDlg::OnDpiChanged)
 END_MESSAGE_MAP()
 
 CQuilletDlg::CQuilletDlg(CWnd* parent) : CDialogEx(IDD_QUILLET_DIALOG, parent), m_hIcon(nullptr) {}
@@ -56,27 +72,18 @@ void CQuilletDlg::CancelDialog() { CDialog::OnCancel(); }
 
 BOOL CQuilletDlg::OnInitDialog() {
   CDialogEx::OnInitDialog();
+  DisableDialogManagerDpiScaling(m_hWnd);
 
-  const UINT dpi = GetDpi();
-  const auto scale = [dpi](int pixels) {
-    return MulDiv(pixels, static_cast<int>(dpi), kLayoutDpi);
-  };
   for (int i = 0; i < kToggleCount; ++i) {
     const DefToggle& toggle = g_toggles[i];
     CWnd* button = GetDlgItem(toggle.buttonId);
     CWnd* label = GetDlgItem(toggle.statusId);
     button->SetWindowText(Wide(g_texts[toggle.captionText]).c_str());
     label->SetWindowText(Wide(g_texts[kNormalText]).c_str());
-    const int y = scale(kRowY + kRowPitch * i);
-    button->MoveWindow(scale(kRowX), y, scale(kButtonWidth), scale(kRowHeight), TRUE);
-    label->MoveWindow(scale(kLabelX), y, scale(kLabelWidth), scale(kRowHeight), TRUE);
   }
-  GetDlgItem(IDCANCEL)->MoveWindow(scale(kCloseX), scale(kCloseY), scale(kCloseWidth),
-                                   scale(kCloseHeight), TRUE);
+  // The DPI of the monitor the dialog opens on, which may not be the main screen's.
+  ApplyLayout(GetDpi());
   GetDlgItem(IDOK)->ShowWindow(SW_HIDE);
-  // The far edges as placed, each rounded on its own, so the fit holds every pixel of them.
-  FitToLayout(scale(kCloseX) + scale(kCloseWidth) + scale(kLayoutMargin),
-              scale(kLastRowY) + scale(kRowHeight) + scale(kLayoutMargin));
 
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -99,6 +106,25 @@ void CQuilletDlg::FitToLayout(int needWidth, int needHeight) {
   SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CQuilletDlg::ApplyLayout(UINT dpi) {
+  const auto scale = [dpi](int pixels) {
+    return MulDiv(pixels, static_cast<int>(dpi), kLayoutDpi);
+  };
+  for (int i = 0; i < kToggleCount; ++i) {
+    const DefToggle& toggle = g_toggles[i];
+    const int y = scale(kRowY + kRowPitch * i);
+    GetDlgItem(toggle.buttonId)
+        ->MoveWindow(scale(kRowX), y, scale(kButtonWidth), scale(kRowHeight), TRUE);
+    GetDlgItem(toggle.statusId)
+        ->MoveWindow(scale(kLabelX), y, scale(kLabelWidth), scale(kRowHeight), TRUE);
+  }
+  GetDlgItem(IDCANCEL)->MoveWindow(scale(kCloseX), scale(kCloseY), scale(kCloseWidth),
+                                   scale(kCloseHeight), TRUE);
+  // The far edges as placed, each rounded on its own, so the fit holds every pixel of them.
+  FitToLayout(scale(kCloseX) + scale(kCloseWidth) + scale(kLayoutMargin),
+              scale(kLastRowY) + scale(kRowHeight) + scale(kLayoutMargin));
+}
+
 void CQuilletDlg::OnPaint() {
   if (IsIconic()) {
     CPaintDC dc(this);
@@ -113,6 +139,31 @@ void CQuilletDlg::OnPaint() {
   } else {
     CDialogEx::OnPaint();
   }
+}
+
+LRESULT CQuilletDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+  const UINT dpi = HIWORD(wParam);
+  if (HFONT font = CreateDialogFont(dpi)) {
+    const auto give = [this, font](int id) {
+      GetDlgItem(id)->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    };
+    give(IDOK);
+    give(IDCANCEL);
+    for (const DefToggle& toggle : g_toggles) {
+      give(toggle.buttonId);
+      give(toggle.statusId);
+    }
+    m_font.reset(font);  // frees the one before, which no control holds any more
+  }
+  // The rectangle Windows suggests keeps the dialog under the mouse; the layout may still grow it.
+  if (const auto* suggested = reinterpret_cast<const RECT*>(lParam)) {
+    SetWindowPos(nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ApplyLayout(dpi);
+  // Controls that were moved onto parts of the dialog uncovered by its growth are drawn again too.
+  ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  return 0;
 }
 
 HCURSOR CQuilletDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "app/resource.h"
 #include "framework/framework.h"
@@ -29,12 +31,22 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
     ApplyToggle(*this, id);
   }
   void OnCloseClicked();
+  LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
 
   HICON m_hIcon;
 
   DECLARE_MESSAGE_MAP()
 
  private:
+  struct FontDeleter {
+    void operator()(HFONT font) const { ::DeleteObject(font); }
+  };
+
+  // Places every control as the layout says at `dpi` and grows the client area to hold it.
+  void ApplyLayout(UINT dpi);
   // Grows the client area to hold this many pixels from its origin.
   void FitToLayout(int needWidth, int needHeight);
+
+  // The font the controls hold since the last DPI change; the dialog manager owns the first one.
+  std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> m_font;
 };

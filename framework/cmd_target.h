@@ -77,6 +77,12 @@ LRESULT CallMessageHandler(CCmdTarget& target, WPARAM, LPARAM) {
   }
 }
 
+// A handler that takes the message's parameters and gives its result.
+template <class T, LRESULT (T::*Handler)(WPARAM, LPARAM)>
+LRESULT CallMessageHandlerWithParams(CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
+  return (static_cast<T&>(target).*Handler)(wParam, lParam);
+}
+
 // clang-format off
 #define DECLARE_MESSAGE_MAP()                          \
  protected:                                            \
@@ -100,6 +106,8 @@ LRESULT CallMessageHandler(CCmdTarget& target, WPARAM, LPARAM) {
   {WM_PAINT, 0, 0, &CallMessageHandler<ThisClass, &ThisClass::OnPaint>},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, &CallMessageHandler<ThisClass, &ThisClass::OnQueryDragIcon>},
+#define ON_MESSAGE(message, handler) \
+  {(message), 0, 0, &CallMessageHandlerWithParams<ThisClass, handler>},
 #define ON_COMMAND(id, handler) \
   {WM_COMMAND, 0, (id), &CallMessageHandler<ThisClass, handler>},
 #define ON_BN_CLICKED(id, handler) \

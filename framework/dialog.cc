@@ -16,6 +16,31 @@ DWORD* TemplateStyle(std::vector<DWORD>& dialogTemplate) {
   return reinterpret_cast<DWORD*>(signature == 0xFFFF ? bytes + 12 : bytes);
 }
 
+// The font's point size in a dialog template, after the menu, class and title that follow the
+// fixed header (26 bytes in the extended form, 18 in the plain one); 0 if it sets no font.
+WORD TemplatePointSize(const std::vector<DWORD>& dialogTemplate, std::size_t size) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(dialogTemplate.data());
+  const auto word = [&](std::size_t at) {
+    WORD value = 0;
+    if (at + sizeof(value) <= size) std::memcpy(&value, bytes + at, sizeof(value));
+    return value;
+  };
+  const bool extended = word(2) == 0xFFFF;
+  DWORD style;
+  std::memcpy(&style, bytes + (extended ? 12 : 0), sizeof(style));
+  if ((style & DS_SETFONT) == 0) return 0;
+  std::size_t at = extended ? 26 : 18;
+  for (int field = 0; field < 3; ++field) {  // menu, class, title
+    if (word(at) == 0xFFFF && field < 2) {
+      at += 4;
+      continue;
+    }
+    while (at < size && word(at) != 0) at += 2;
+    at += 2;
+  }
+  return word(at);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -46,6 +71,7 @@ INT_PTR CDialog::DoModal() {
   std::vector<DWORD> dialogTemplate(size / sizeof(DWORD) + 1);
   std::memcpy(dialogTemplate.data(), data, size);
   *TemplateStyle(dialogTemplate) &= ~static_cast<DWORD>(WS_VISIBLE);
+  m_templatePointSize = TemplatePointSize(dialogTemplate, size);
 
   const INT_PTR result =
       ::DialogBoxIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()),
@@ -70,6 +96,18 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::OnPaint() { CPaintDC dc(this); }
+
+HFONT CDialog::CreateDialogFont(UINT dpi) const {
+  // The dialog keeps the font the dialog manager made for it, whatever its controls hold.
+  const auto made = reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0));
+  LOGFONTW font;
+  if (m_templatePointSize == 0 || made == nullptr || ::GetObjectW(made, sizeof(font), &font) == 0) {
+    return nullptr;
+  }
+  font.lfHeight = -::MulDiv(m_templatePointSize, static_cast<int>(dpi), 72);
+  font.lfWidth = 0;
+  return ::CreateFontIndirectW(&font);
+}
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {

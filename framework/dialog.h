@@ -20,6 +20,9 @@ class CDialog : public CWnd {
   virtual void OnOK();
   virtual void OnCancel();
   void OnPaint();
+  // The dialog's font made again for `dpi`: the template's point size at that DPI, all else as the
+  // dialog manager chose it. The caller owns it; nullptr if the template names no font.
+  HFONT CreateDialogFont(UINT dpi) const;
 
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
@@ -30,6 +33,9 @@ class CDialog : public CWnd {
   static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR HandleInitDialog();
   INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // From the template that DoModal runs; 0 when it sets no font.
+  WORD m_templatePointSize = 0;
 };
 
 // The dialog base of the application wizard's dialogs; Quillet sets no background colour or

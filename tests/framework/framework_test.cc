@@ -27,6 +27,10 @@ class TestDialog : public CDialog {
   void OnCloseClicked() { calls.push_back("close"); }
   void OnPaint() { calls.push_back("paint"); }
   HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(static_cast<INT_PTR>(0x1234)); }
+  LRESULT OnScaleChanged(WPARAM wParam, LPARAM lParam) {
+    calls.push_back("scale " + std::to_string(HIWORD(wParam)));
+    return lParam + 1;
+  }
 
   DECLARE_MESSAGE_MAP()
 };
@@ -37,6 +41,7 @@ ON_WM_QUERYDRAGICON()
 ON_BN_CLICKED(kRowButton, &TestDialog::OnRowClicked<0>)
 ON_BN_CLICKED(kOtherButton, &TestDialog::OnRowClicked<4>)
 ON_BN_CLICKED(IDCANCEL, &TestDialog::OnCloseClicked)
+ON_MESSAGE(WM_APP + 1, &TestDialog::OnScaleChanged)
 END_MESSAGE_MAP()
 
 // Runs the entry a message finds; false if it finds none.
@@ -63,6 +68,14 @@ TEST(MessageMap, RoutesEachEntryToItsHandlerAndFallsBackToTheBaseMap) {
   LRESULT icon = 0;
   EXPECT_TRUE(Deliver(dialog, WM_QUERYDRAGICON, 0, 0, &icon));
   EXPECT_EQ(icon, 0x1234);
+}
+
+TEST(MessageMap, AMessageEntryGetsTheParametersAndGivesItsResult) {
+  TestDialog dialog;
+  const MessageMapEntry* entry = dialog.FindMessageEntry(WM_APP + 1, 0, 0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->handler(dialog, MAKEWPARAM(144, 192), 41), 42);
+  EXPECT_EQ(dialog.calls, (std::vector<std::string>{"scale 192"}));
 }
 
 TEST(MessageMap, FindsNothingForUnmappedMessagesCodesAndControls) {
