@@ -5,6 +5,12 @@
 #include <limits>
 #include <string_view>
 
+// Bytes the live-markup search takes at a time. The fuzz build makes it small, so that its short
+// inputs cross windows.
+#ifndef QUILLET_LOCATE_WINDOW
+#define QUILLET_LOCATE_WINDOW (64 * 1024)
+#endif
+
 DefText::~DefText() { ReleaseDefText(this); }
 
 DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServices& services) {
@@ -81,13 +87,17 @@ std::size_t RarestPosition(std::string_view tag) {
 
 }  // namespace
 
-std::int32_t FindElement(const DefText& text, std::string_view tag, std::int32_t start) {
-  const auto n = static_cast<std::int32_t>(tag.size());
-  if (n == 0 || start < 0 || start > text.textLength - n) return -1;
+namespace {
+
+// The first occurrence of the tag that starts from `start` up to `lastStart`, which is at most
+// textLength minus the tag's length.
+std::int32_t FindStartingIn(const DefText& text, std::string_view tag, std::int32_t start,
+                            std::int32_t lastStart) {
+  if (start > lastStart) return -1;
   const char* const base = text.view;
-  // Candidate positions are start .. last; each one is tested at its rare byte first, which lies
-  // inside the text for every candidate, so no byte at or after textLength is read.
-  const char* const last = base + (text.textLength - n);
+  // Each candidate is tested at its rare byte first, which lies inside the text for every
+  // candidate, so no byte at or after textLength is read.
+  const char* const last = base + lastStart;
   const std::size_t k = RarestPosition(tag);
   const char rare = tag[k];
   const char* p = base + start;
@@ -100,6 +110,14 @@ std::int32_t FindElement(const DefText& text, std::string_view tag, std::int32_t
     ++p;
   }
   return -1;
+}
+
+}  // namespace
+
+std::int32_t FindElement(const DefText& text, std::string_view tag, std::int32_t start) {
+  const auto n = static_cast<std::int32_t>(tag.size());
+  if (n == 0 || start < 0 || start > text.textLength - n) return -1;
+  return FindStartingIn(text, tag, start, text.textLength - n);
 }
 
 std::int32_t FindAnchor(const DefText& text, std::string_view anchor) {
@@ -160,6 +178,8 @@ std::int32_t DeclarationEnd(const DefText& text, std::int32_t p) {
 // forward, so each byte is looked at a bounded number of times.
 class LiveMarkup {
  public:
+  static constexpr std::int32_t kWindow = QUILLET_LOCATE_WINDOW;
+
   explicit LiveMarkup(const DefText& text) : text_(text) {}
 
   // One past the last byte of the section that begins at `start` ("<!" or "<?").
@@ -171,19 +191,23 @@ class LiveMarkup {
   }
 
   // The first occurrence of `tag` at or after `from` that no section holds; `from` is outside
-  // every section.
+  // every section. The text is taken a window at a time, so the look for sections reads bytes
+  // that the look for the tag has just brought into the cache.
   std::int32_t FindLive(std::string_view tag, std::int32_t from) {
-    for (;;) {
-      const std::int32_t at = FindElement(text_, tag, from);
-      if (at < 0) return -1;
-      std::int32_t end = -1;
-      for (std::int32_t s = NextSection(from, at); s <= at; s = NextSection(end, at)) {
+    const std::int32_t lastStart = text_.textLength - static_cast<std::int32_t>(tag.size());
+    while (from <= lastStart) {
+      const std::int32_t windowLast = lastStart - from > kWindow ? from + kWindow : lastStart;
+      const std::int32_t at = FindStartingIn(text_, tag, from, windowLast);
+      const std::int32_t limit = at < 0 ? windowLast : at;
+      std::int32_t end = from;
+      for (std::int32_t s = NextSection(from, limit); s <= limit; s = NextSection(end, limit)) {
         end = SectionEnd(s);
-        if (at < end) break;
+        if (at >= 0 && at < end) break;
       }
-      if (end <= at) return at;
-      from = end;
+      if (at >= 0 && end <= at) return at;
+      from = at >= 0 ? end : std::max(windowLast + 1, end);
     }
+    return -1;
   }
 
  private:

@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Plants("  <!--\n" + Strawberry(Plant("Chicken_Meat")) + "  -->\n" +
                         Strawberry(Plant("{V}"))),
                  "RawBerries", kNormal, "Chicken_Meat"},
+        LiveCase{"long_comment_with_a_copy_far_from_its_start", ToggleId::StrawberryHarvest,
+                 Plants("  <!--\n" + std::string(200000, 'x') + Strawberry(Plant("Chicken_Meat")) +
+                        "  -->\n" + Strawberry(Plant("{V}"))),
+                 "RawBerries", kNormal, "Chicken_Meat"},
         LiveCase{"opening_tag_only_in_a_comment", ToggleId::StrawberryHarvest,
                  Plants(Strawberry("    <!-- " + Harvest("Chicken_Meat") + " -->") +
                         Potato(Plant("RawPotatoes"))),
