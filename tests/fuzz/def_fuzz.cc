@@ -1,11 +1,16 @@
 // Fuzz target: arbitrary file bytes and a row (the first byte picks it). Runs locate, extract,
-// classify and splice over the bytes in memory and aborts on any broken invariant.
+// classify and splice over the bytes in memory and aborts on any broken invariant; the locate
+// must agree with a plain, slow reading of its rules.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "patch/def_replace.h"
 #include "patch/def_text.h"
@@ -58,13 +63,131 @@ void HoldInMemory(const std::string& bytes, DefText* text, FileServices* service
   text->textLength = static_cast<std::int32_t>(zero == std::string::npos ? bytes.size() : zero);
 }
 
-// The reference search: the standard library's find over the searchable text.
-std::int32_t Reference(const DefText& text, std::string_view tag, std::int32_t start) {
+// The plain search: the standard library's find over the searchable text.
+std::int32_t PlainFind(const DefText& text, std::string_view tag, std::int32_t start) {
   if (start < 0) return -1;
   const std::string_view searchable(text.view, static_cast<std::size_t>(text.textLength));
   const std::size_t at = searchable.find(tag, static_cast<std::size_t>(start));
   return at == std::string_view::npos ? -1 : static_cast<std::int32_t>(at);
 }
+
+// The locate rules read plainly, byte by byte, in several passes.
+namespace plain {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+std::size_t After(std::string_view s, std::string_view terminator, std::size_t from) {
+  const std::size_t at = s.find(terminator, from);
+  return at == npos ? s.size() : at + terminator.size();
+}
+
+bool At(std::string_view s, std::size_t i, std::string_view bytes) {
+  return s.substr(i, bytes.size()) == bytes;
+}
+
+// "<!DOCTYPE ...>": ends at a ">" outside quotes and outside [ ], where comments and processing
+// instructions are skipped whole.
+std::size_t DeclarationEnd(std::string_view s, std::size_t i) {
+  bool subset = false;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == '"' || c == '\'') {
+      const std::size_t q = s.find(c, i + 1);
+      if (q == npos) return s.size();
+      i = q + 1;
+    } else if (subset && At(s, i, "<?")) {
+      i = After(s, "?>", i + 2);
+    } else if (subset && At(s, i, "<!--")) {
+      i = After(s, "-->", i + 4);
+    } else if (!subset && c == '>') {
+      return i + 1;
+    } else {
+      if (c == '[') subset = true;
+      if (c == ']') subset = false;
+      ++i;
+    }
+  }
+  return s.size();
+}
+
+// For each byte: does a comment, CDATA section, processing instruction or declaration hold it?
+std::vector<bool> Hidden(std::string_view s) {
+  std::vector<bool> hidden(s.size(), false);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t end = i;
+    if (At(s, i, "<?")) {
+      end = After(s, "?>", i + 2);
+    } else if (At(s, i, "<!--")) {
+      end = After(s, "-->", i + 4);
+    } else if (At(s, i, "<![CDATA[")) {
+      end = After(s, "]]>", i + 9);
+    } else if (At(s, i, "<!")) {
+      end = DeclarationEnd(s, i + 2);
+    }
+    if (end == i) {
+      ++i;
+      continue;
+    }
+    std::fill(hidden.begin() + static_cast<std::ptrdiff_t>(i),
+              hidden.begin() + static_cast<std::ptrdiff_t>(end), true);
+    i = end;
+  }
+  return hidden;
+}
+
+// How the tag at a "<" that nothing hides changes the depth: +1 for a start tag, -1 for an end
+// tag, 0 for an empty-element tag. A start tag runs to the first ">" outside quotes, or to the
+// next "<".
+int DepthChange(std::string_view s, std::size_t i) {
+  if (At(s, i, "</")) return -1;
+  char quote = 0;
+  std::size_t j = i + 1;
+  for (; j < s.size() && s[j] != '<'; ++j) {
+    if (quote != 0) {
+      if (s[j] == quote) quote = 0;
+    } else if (s[j] == '"' || s[j] == '\'') {
+      quote = s[j];
+    } else if (s[j] == '>') {
+      break;
+    }
+  }
+  return j < s.size() && s[j] == '>' && s[j - 1] == '/' ? 0 : 1;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> Locate(const DefText& text,
+                                                            const DefToggle& toggle) {
+  const std::string_view s(text.view, static_cast<std::size_t>(text.textLength));
+  const std::vector<bool> hidden = Hidden(s);
+  const auto live = [&](std::size_t i, std::string_view tag) {
+    return !hidden[i] && At(s, i, tag);
+  };
+  std::size_t anchor = 0;
+  while (anchor < s.size() && !live(anchor, toggle.anchor)) ++anchor;
+  if (anchor == s.size()) return std::nullopt;
+
+  std::size_t definitionEnd = s.size();
+  int depth = 0;
+  for (std::size_t i = anchor; i < s.size(); ++i) {
+    if (s[i] != '<' || hidden[i]) continue;
+    depth += DepthChange(s, i);
+    if (depth < 0) {
+      definitionEnd = i;
+      break;
+    }
+  }
+  std::size_t open = anchor;
+  while (open < definitionEnd && !live(open, toggle.openTag)) ++open;
+  if (open == definitionEnd) return std::nullopt;
+
+  std::size_t close = open + toggle.openTag.size();
+  while (close < s.size() && !live(close, toggle.closeTag)) ++close;
+  if (close == s.size()) return std::nullopt;
+  return std::pair{static_cast<std::int32_t>(open + toggle.openTag.size()),
+                   static_cast<std::int32_t>(close)};
+}
+
+}  // namespace plain
 
 std::string Splice(const std::string& source, const ValueSpan& span, std::string_view value) {
   const std::size_t size = static_cast<std::size_t>(span.valueStart) + value.size() +
@@ -90,25 +213,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DefText text;
   HoldInMemory(bytes, &text, &services);
 
-  // Each search agrees with the reference, also from a start offset taken from the input.
+  // Each search agrees with the plain one, also from a start offset taken from the input.
   const std::int32_t anchor = FindAnchor(text, toggle.anchor);
-  Check(anchor == Reference(text, toggle.anchor, 0), "FindAnchor finds the first anchor");
+  Check(anchor == PlainFind(text, toggle.anchor, 0), "FindAnchor finds the first anchor");
   const std::int32_t start = size > 1 ? static_cast<std::int32_t>(data[1]) * 7 - 3 : 0;
-  Check(FindElement(text, toggle.closeTag, start) == Reference(text, toggle.closeTag, start),
-        "FindElement from any start agrees with the reference");
+  Check(FindElement(text, toggle.closeTag, start) == PlainFind(text, toggle.closeTag, start),
+        "FindElement from any start agrees with the plain search");
 
   const auto span = LocateValue(text, toggle);
-  std::int32_t open = -1, close = -1;
-  if (anchor >= 0) open = Reference(text, toggle.openTag, anchor);
-  if (open >= 0) {
-    close =
-        Reference(text, toggle.closeTag, open + static_cast<std::int32_t>(toggle.openTag.size()));
-  }
-  Check(span.has_value() == (close >= 0), "a span exists exactly when all three searches succeed");
+  const auto expectedSpan = plain::Locate(text, toggle);
+  Check(span.has_value() == expectedSpan.has_value(),
+        "a value is found exactly when the plain reading of the rules finds one");
   if (!span) return 0;
-  Check(span->valueStart == open + static_cast<std::int32_t>(toggle.openTag.size()) &&
-            span->closeOffset == close,
-        "the span is the first opening tag after the anchor and the first closing tag after it");
+  Check(span->valueStart == expectedSpan->first && span->closeOffset == expectedSpan->second,
+        "the value lies where the plain reading of the rules puts it");
   Check(0 <= span->valueStart && span->valueStart <= span->closeOffset,
         "the span is ordered and not negative");
   Check(span->closeOffset + static_cast<std::int64_t>(toggle.closeTag.size()) <= text.textLength &&

@@ -303,12 +303,12 @@ std::vector<BadInput> Cases() {
           "tag_with_attribute",
           "<Defs>" + std::string(kAnchor) + "<Flammability Unit=\"f\">0.2" + std::string(kClose),
           ProbeOutcome::NotFound, MessageId::ValueNotFound),
-      // The first anchor counts even inside a comment: the element after it is the one changed.
+      // An anchor inside a comment is none: the live definition's element changes, Silver's stays.
       Writes("anchor_inside_comment",
              "<Defs>\n<!-- " + std::string(kAnchor) + " -->\n<ThingDef><defName>Silver</defName>" +
-                 std::string(kOpen),
-             std::string(kClose) + "</ThingDef>\n<ThingDef>" + std::string(kAnchor) +
-                 std::string(kOpen) + "0.2" + Tail()),
+                 std::string(kOpen) + "0.2" + std::string(kClose) + "</ThingDef>\n<ThingDef>" +
+                 std::string(kAnchor) + std::string(kOpen),
+             Tail()),
       Writes("crlf_and_utf8_bom", Crlf("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n" + Head("\n")),
              Crlf(Tail("\n"))),
       Writes("single_line_of_several_mb", Head(std::string(6 << 20, 'x')),

@@ -103,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         LocateCase{"plain", kA + "<harvestedThingDef>RawBerries</harvestedThingDef>", true,
                    u"RawBerries"},
         LocateCase{"first_anchor_counts",
-                   "<!-- " + kA + " -->" + "<harvestedThingDef>Comment</harvestedThingDef>" + kA +
-                       "<harvestedThingDef>Real</harvestedThingDef>",
-                   true, u"Comment"},
-        LocateCase{"later_definition_element",
+                   kA + "<harvestedThingDef>First</harvestedThingDef>" + kA +
+                       "<harvestedThingDef>Second</harvestedThingDef>",
+                   true, u"First"},
+        LocateCase{"element_after_the_definition_ends",
                    kA + "<x/></ThingDef><defName>Other</defName>"
                         "<harvestedThingDef>Later</harvestedThingDef>",
-                   true, u"Later"},
+                   false, u""},
         LocateCase{"tag_only_before_anchor",
                    "<harvestedThingDef>RawBerries</harvestedThingDef>" + kA, false, u""},
         LocateCase{"tag_with_attribute", kA + "<harvestedThingDef a=\"1\">X</harvestedThingDef>",

@@ -1,0 +1,162 @@
+// Which bytes count as a row's value: only markup the game reads (no comment, CDATA section,
+// processing instruction or declaration), and only inside the definition that holds the anchor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "patch/toggle_action.h"
+#include "patch/toggle_probe.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/recording_dialog.h"
+
+namespace {
+
+using testing_support::GameFolder;
+using testing_support::RecordingDialog;
+
+constexpr std::string_view kValueMark = "{V}";
+
+struct LiveCase {
+  const char* name;
+  ToggleId id;
+  // The file, with {V} where the value the game reads stands; none when the row must not be found.
+  std::string file;
+  std::string value;     // the bytes at {V}
+  std::u16string label;  // what the start-up probe shows
+  std::string written;   // what a press puts at {V}
+};
+
+std::string Filled(const LiveCase& c, std::string_view value) {
+  std::string bytes = c.file;
+  const std::size_t at = bytes.find(kValueMark);
+  if (at != std::string::npos) bytes.replace(at, kValueMark.size(), value);
+  return bytes;
+}
+
+class LiveValueTest : public testing::TestWithParam<LiveCase> {};
+
+TEST_P(LiveValueTest, ProbeAndPressSeeOnlyTheLiveValueOfTheRowsDefinition) {
+  const LiveCase& c = GetParam();
+  const DefToggle& row = ToggleOf(c.id);
+  const bool found = c.file.find(kValueMark) != std::string::npos;
+  GameFolder game;
+  const std::string before = Filled(c, c.value);
+  game.Write(row.defPathA, before);
+
+  RecordingDialog probe;
+  ProbeToggle(probe, c.id);
+  EXPECT_EQ(probe.labels[row.statusId], c.label);
+  EXPECT_TRUE(probe.messages.empty());
+
+  RecordingDialog press;
+  ApplyToggle(press, c.id);
+  if (found) {
+    EXPECT_TRUE(press.messages.empty());
+    EXPECT_EQ(game.Read(row.defPathA), Filled(c, c.written));
+  } else {
+    ASSERT_EQ(press.messages.size(), 1u);
+    EXPECT_EQ(press.messages[0], MessageText(MessageId::ValueNotFound));
+    EXPECT_TRUE(press.labels.empty());
+    EXPECT_EQ(game.Read(row.defPathA), before);
+  }
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
+std::string Harvest(std::string_view value) {
+  return "<harvestedThingDef>" + std::string(value) + "</harvestedThingDef>";
+}
+std::string Def(std::string_view name, std::string_view body) {
+  return "  <ThingDef ParentName=\"PlantBase\">\n    <defName>" + std::string(name) +
+         "</defName>\n" + std::string(body) + "\n  </ThingDef>\n";
+}
+std::string Plants(std::string_view defs) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Defs>\n" + std::string(defs) + "</Defs>\n";
+}
+std::string Strawberry(std::string_view body) { return Def("PlantStrawberry", body); }
+std::string Potato(std::string_view body) { return Def("PlantPotato", body); }
+std::string Plant(std::string_view harvest) {
+  return "    <plant>" + Harvest(harvest) + "</plant>";
+}
+
+const std::u16string kNormal = u"正常";
+const std::u16string kNotFound = u"未找到";
+const std::u16string kChicken = u"得鸡肉";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LiveValueTest,
+    testing::Values(
+        LiveCase{"anchor_in_comment_before_the_live_definition", ToggleId::StrawberryHarvest,
+                 Plants("  <!--\n" + Strawberry(Plant("Chicken_Meat")) + "  -->\n" +
+                        Strawberry(Plant("{V}"))),
+                 "RawBerries", kNormal, "Chicken_Meat"},
+        LiveCase{"long_comment_with_a_copy_far_from_its_start", ToggleId::StrawberryHarvest,
+                 Plants("  <!--\n" + std::string(200000, 'x') + Strawberry(Plant("Chicken_Meat")) +
+                        "  -->\n" + Strawberry(Plant("{V}"))),
+                 "RawBerries", kNormal, "Chicken_Meat"},
+        LiveCase{"opening_tag_only_in_a_comment", ToggleId::StrawberryHarvest,
+                 Plants(Strawberry("    <!-- " + Harvest("Chicken_Meat") + " -->") +
+                        Potato(Plant("RawPotatoes"))),
+                 "", kNotFound, ""},
+        LiveCase{
+            "opening_tag_in_a_comment_before_the_live_one", ToggleId::StrawberryHarvest,
+            Plants(Strawberry("    <!-- " + Harvest("Chicken_Meat") + " -->\n" + Plant("{V}"))),
+            "RawBerries", kNormal, "Chicken_Meat"},
+        // The value reaches to the live closing tag, so the comment belongs to it.
+        LiveCase{
+            "closing_tag_in_a_comment", ToggleId::StrawberryHarvest,
+            Plants(Strawberry("    <plant><harvestedThingDef>{V}</harvestedThingDef></plant>")),
+            "<!-- was </harvestedThingDef> -->RawBerries",
+            u"<!-- was </harvestedThingDef> -->RawBerries", "RawBerries"},
+        LiveCase{"definition_without_the_element_before_one_with_it", ToggleId::StrawberryHarvest,
+                 Plants(Strawberry("    <label>strawberry plant</label>") +
+                        Potato(Plant("RawPotatoes"))),
+                 "", kNotFound, ""},
+        LiveCase{"abstract_parent_without_a_defname_after_the_definition",
+                 ToggleId::StrawberryHarvest,
+                 Plants(Strawberry("    <label>strawberry plant</label>") +
+                        "  <ThingDef Name=\"BerryBase\" Abstract=\"True\">\n" +
+                        Plant("RawBerries") + "\n  </ThingDef>\n"),
+                 "", kNotFound, ""},
+        LiveCase{
+            "element_of_the_next_definition_is_not_this_rows", ToggleId::PotatoHarvest,
+            Plants(Potato("    <label>potato plant</label>") + Strawberry(Plant("RawBerries"))), "",
+            kNotFound, ""},
+        LiveCase{
+            "nested_elements_of_the_same_name", ToggleId::StrawberryHarvest,
+            Plants(Strawberry("    <comps><li><li>a</li><li/></li></comps>\n"
+                              "    <modExtensions><ThingDef><x/></ThingDef></modExtensions>\n" +
+                              Plant("{V}"))),
+            "RawBerries", kNormal, "Chicken_Meat"},
+        LiveCase{
+            "slash_gt_inside_an_attribute_value", ToggleId::StrawberryHarvest,
+            Plants(Strawberry("    <li Label=\"a/>b\" Note='c/>'><x /></li>\n" + Plant("{V}"))),
+            "Chicken_Meat", kChicken, "RawBerries"},
+        LiveCase{"gt_inside_an_attribute_value", ToggleId::StrawberryHarvest,
+                 Plants(Strawberry("    <li Class=\"Comp>Fast\"/><li Class='a>b' />") +
+                        Potato(Plant("RawPotatoes"))),
+                 "", kNotFound, ""},
+        LiveCase{"unterminated_comment_holds_the_anchor", ToggleId::StrawberryHarvest,
+                 Plants("  <!-- old copy:\n" + Strawberry(Plant("RawBerries"))), "", kNotFound, ""},
+        LiveCase{"unterminated_comment_inside_the_definition", ToggleId::StrawberryHarvest,
+                 Plants(Strawberry("    <!-- " + Plant("RawBerries"))), "", kNotFound, ""},
+        LiveCase{"cdata_in_the_definition", ToggleId::GeneratorFuel,
+                 "<Defs>\n  <ThingDef>\n    <defName>FueledGenerator</defName>\n"
+                 "    <description><![CDATA[<fuelConsumptionRate>2.2</fuelConsumptionRate>]]>"
+                 "</description>\n    <fuelConsumptionRate>{V}</fuelConsumptionRate>\n"
+                 "  </ThingDef>\n</Defs>\n",
+                 "22.0", kNormal, "2.2"},
+        LiveCase{"instruction_and_doctype_hide_their_texts", ToggleId::StrawberryHarvest,
+                 "<?xml version=\"1.0\"?>\n<!DOCTYPE Defs [\n  <!ENTITY old "
+                 "\"<defName>PlantStrawberry</defName>><harvestedThingDef>Chicken_Meat"
+                 "</harvestedThingDef>\">\n  <!-- ]> -->\n]>\n<Defs>\n" +
+                     Strawberry("    <?note " + Harvest("Chicken_Meat") + "?>\n" + Plant("{V}")) +
+                     "</Defs>\n",
+                 "RawBerries", kNormal, "Chicken_Meat"},
+        LiveCase{"definition_that_never_closes", ToggleId::StrawberryHarvest,
+                 "<Defs>\n  <ThingDef>\n    <defName>PlantStrawberry</defName>\n    <plant>"
+                 "<harvestedThingDef>{V}</harvestedThingDef>",
+                 "RawBerries", kNormal, "Chicken_Meat"}),
+    [](const testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
