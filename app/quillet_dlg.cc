@@ -90,6 +90,8 @@ BOOL CQuilletDlg::OnInitDialog() {
 
   // Every row is probed, also after row 0 has asked to end the dialog.
   for (int i = 0; i < kToggleCount; ++i) ProbeToggle(*this, static_cast<ToggleId>(i));
+  // From now on the dialog is seen: a press that waits for another writer keeps it answering.
+  SetLockWaitWindow(reinterpret_cast<OsHandle>(m_hWnd));
   return TRUE;
 }
 

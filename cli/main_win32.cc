@@ -12,30 +12,11 @@
 
 namespace {
 
-// A console shows our UTF-8 only in its UTF-8 code page; the code page belongs to the console, not
-// to us, so the one it had is put back at the end.
-class ConsoleUtf8 {
- public:
-  ConsoleUtf8() {
-    DWORD mode = 0;
-    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) ||
-        GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode)) {
-      previous_ = GetConsoleOutputCP();
-      if (previous_ == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) previous_ = 0;
-    }
-  }
-  ~ConsoleUtf8() {
-    if (previous_ != 0) SetConsoleOutputCP(previous_);
-  }
-  ConsoleUtf8(const ConsoleUtf8&) = delete;
-  ConsoleUtf8& operator=(const ConsoleUtf8&) = delete;
-
- private:
-  UINT previous_ = 0;
-};
-
 // Bytes straight to a standard handle. The C library reports a pipe whose reader has gone as an
 // invalid argument; here it is EPIPE, as on Linux, so that `| more` that quits early is no error.
+// A console gets the text in UTF-16 instead: its code page belongs to the console and whoever runs
+// in it after us, and a program ended by Ctrl+C or a closed window could not put back one it had
+// changed.
 class StdHandleBuffer final : public std::streambuf {
  public:
   explicit StdHandleBuffer(DWORD which) : handle_(GetStdHandle(which)) {
@@ -59,10 +40,30 @@ class StdHandleBuffer final : public std::streambuf {
   bool Drain() {
     const char* at = pbase();
     const char* end = pptr();
-    // A console draws a character cut in two as two wrong ones: keep an unfinished one back.
+    // A character cut in two at the buffer's end would convert to two wrong ones: keep an
+    // unfinished one back.
     if (console_ && end - at < static_cast<std::ptrdiff_t>(sizeof buffer_))
       end = CompleteEnd(at, end);
     bool done = true;
+    if (console_ && at < end) {
+      const std::u16string text =
+          Utf16FromUtf8(std::string_view(at, static_cast<std::size_t>(end - at)));
+      const auto* units = reinterpret_cast<const wchar_t*>(text.data());
+      std::size_t left = text.size();
+      while (left > 0) {
+        DWORD written = 0;
+        if (!WriteConsoleW(handle_, units, static_cast<DWORD>(left), &written, nullptr) ||
+            written == 0) {
+          errno = EIO;
+          done = false;
+          end = pptr();
+          break;
+        }
+        units += written;
+        left -= written;
+      }
+      at = end;
+    }
     while (at < end) {
       DWORD written = 0;
       const auto count = static_cast<DWORD>(end - at);
@@ -73,8 +74,7 @@ class StdHandleBuffer final : public std::streambuf {
         end = pptr();
         break;
       }
-      // Some consoles count characters, not bytes, in their UTF-8 code page.
-      at += console_ ? count : written;
+      at += written;
     }
     const std::ptrdiff_t kept = pptr() - end;
     std::char_traits<char>::move(buffer_, end, static_cast<std::size_t>(kept));
@@ -103,7 +103,6 @@ class StdHandleBuffer final : public std::streambuf {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const ConsoleUtf8 console;
   // Raw bytes: a pipe or a file gets exactly what quillet writes on Linux, LF line ends included.
   StdHandleBuffer outBuffer(STD_OUTPUT_HANDLE), errBuffer(STD_ERROR_HANDLE);
   std::ostream out(&outBuffer), err(&errBuffer);
@@ -114,7 +113,6 @@ int wmain(int argc, wchar_t** argv) {
         std::u16string_view(reinterpret_cast<const char16_t*>(arg.data()), arg.size())));
   }
   const int code = RunQuillet(args, out, err);
-  // While the console is still in the UTF-8 code page.
   out.flush();
   err.flush();
   return code;

@@ -101,10 +101,15 @@ void CWinApp::RegisterForRestart() {
 }
 
 int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT) {
-  // Owned by the main window, so that the dialog takes no input while the box is open.
-  HWND owner =
-      m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->m_hWnd) ? m_pMainWnd->m_hWnd : nullptr;
-  return ::MessageBoxW(owner, prompt, m_pszAppName, WithDefaultIcon(type));
+  // Owned by the main window, so that the dialog takes no input while the box is open. A main
+  // window not yet shown would hide the box (no taskbar button, perhaps behind other windows):
+  // then the box stands on its own, in front, and still keeps the thread's windows from input.
+  HWND main = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
+  if (main != nullptr && ::IsWindow(main) && ::IsWindowVisible(main)) {
+    return ::MessageBoxW(main, prompt, m_pszAppName, WithDefaultIcon(type));
+  }
+  return ::MessageBoxW(nullptr, prompt, m_pszAppName,
+                       WithDefaultIcon(type) | MB_TASKMODAL | MB_SETFOREGROUND);
 }
 
 void CWinApp::SetRegistryKey(LPCWSTR registryKey) {

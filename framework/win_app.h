@@ -65,8 +65,9 @@ class CWinApp : public CWinThread {
 
 CWinApp* AfxGetApp();
 HINSTANCE AfxGetResourceHandle();
-// A message box over the main window, captioned with the application name. Without an icon in
-// `type`, an OK box shows the warning icon (MB_ICONEXCLAMATION).
+// A message box over the main window, captioned with the application name; while the main window
+// is not shown, a task-modal box of its own in the foreground. Without an icon in `type`, an OK
+// box shows the warning icon (MB_ICONEXCLAMATION).
 int AfxMessageBox(LPCWSTR text, UINT type = MB_OK, UINT helpId = 0);
 // Lets dialogs host ActiveX controls. The framework hosts none; the call only records the wish.
 void AfxEnableControlContainer();

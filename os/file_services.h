@@ -25,6 +25,11 @@ enum class LockStatus {
   Failed,     // the lock cannot be made here
 };
 
+// What one step of the replacement came to. Busy: another program has the file for a moment (a
+// virus scanner, an indexer, a sync client, or a delete it still holds pending), so the same step
+// may well succeed shortly; Failed: trying again would not help.
+enum class StepStatus { Done, Busy, Failed };
+
 class FileServices {
  public:
   // Paths are the catalogue's relative paths with `\` separators, or absolute ones, in UTF-16.
@@ -59,15 +64,17 @@ class FileServices {
 
   // The replacement, step by step. CreateTemp makes (or empties) the temporary file beside
   // `defPath`, without sharing and without following a link placed there.
-  virtual OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) = 0;
+  virtual StepStatus CreateTemp(std::u16string_view tempPath, std::u16string_view defPath,
+                                OsHandle* file) = 0;
   virtual bool WriteAll(OsHandle file, const char* bytes, std::size_t count) = 0;
   virtual bool Flush(OsHandle file) = 0;
   virtual bool CloseWritten(OsHandle file) = 0;
   // Moves `from` over `to` in one step; `to` never disappears on the way.
-  virtual bool MoveReplacing(std::u16string_view from, std::u16string_view to) = 0;
+  virtual StepStatus MoveReplacing(std::u16string_view from, std::u16string_view to) = 0;
   // Makes a completed move durable (the folder's entry); a no-op where the move writes through.
   virtual bool SyncFolderOf(std::u16string_view path) = 0;
-  virtual bool RemoveFile(std::u16string_view path) = 0;
+  // Done also when nothing is there.
+  virtual StepStatus RemoveFile(std::u16string_view path) = 0;
 
  protected:
   ~FileServices() = default;
@@ -75,3 +82,9 @@ class FileServices {
 
 // The services of the platform the program was built for.
 FileServices& SystemFileServices();
+
+// Makes the calling thread's waits for a writer lock keep `window` answering: while another
+// process holds the lock, the thread goes on handling its messages and the window takes no input,
+// so no second press can start. For a thread that runs that window's message loop (a dialog's);
+// kNoHandle gives plain waits again. Only Windows has such windows; elsewhere it does nothing.
+void SetLockWaitWindow(OsHandle window);

@@ -2,7 +2,10 @@
 
 DefWriterLock::DefWriterLock(const DefToggle& toggle, FileServices& services, std::uint32_t waitMs)
     : services_(services), status_(services.LockWriter(toggle.defPathW, waitMs, &lock_)) {
-  if (held()) services_.RemoveFile(toggle.tempPathW);
+  if (held()) {
+    services_.RemoveFile(toggle.tempPathW);
+    services_.RemoveFile(toggle.formerTempPathW);
+  }
 }
 
 DefWriterLock::~DefWriterLock() {

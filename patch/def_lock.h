@@ -12,8 +12,9 @@
 inline constexpr std::uint32_t kWriterWaitMs = 5000;
 
 // Holds the row's definitions file for one operation. Once held, what lies at the row's
-// temporary path is the leftover of an interrupted change (only a holder writes there), so it is
-// removed: the game would read a leftover named like a definitions file as one more.
+// temporary path, or at the one earlier versions used, is the leftover of an interrupted change
+// (only a holder writes there), so it is removed: the game would read a leftover of the earlier
+// names, which end in ".xml", as one more definitions file.
 class DefWriterLock {
  public:
   DefWriterLock(const DefToggle& toggle, FileServices& services,

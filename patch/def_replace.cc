@@ -1,6 +1,27 @@
 #include "patch/def_replace.h"
 
+#include <chrono>
 #include <cstring>
+#include <iterator>
+#include <thread>
+
+namespace {
+
+// A scanner, an indexer or a sync client may hold a file of ours for a moment, and a delete may
+// stay pending while one does: a busy step is tried again with growing pauses, about a second in
+// all, which lies well inside the 5 s that another writer waits for the lock.
+template <typename Step>
+StepStatus RetryWhileBusy(Step step) {
+  static constexpr int kPausesMs[] = {1, 5, 10, 20, 40, 80, 120, 160, 200, 200, 200};
+  StepStatus status = step();
+  for (std::size_t i = 0; status == StepStatus::Busy && i < std::size(kPausesMs); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPausesMs[i]));
+    status = step();
+  }
+  return status;
+}
+
+}  // namespace
 
 char* SpliceValue(const char* source, const char* replacement, std::int32_t prefixLength,
                   std::int32_t valueEnd, char* destination, std::int32_t sourceSize,
@@ -20,17 +41,23 @@ char* SpliceValue(const char* source, const char* replacement, std::int32_t pref
 }
 
 ReplaceResult ReplaceDefFile(std::u16string_view defPathW, std::u16string_view tempPathW,
-                             const char* content, std::int32_t byteCount,
-                             FileServices& services) {
+                             const char* content, std::int32_t byteCount, FileServices& services) {
   if (byteCount < 0) return ReplaceResult::WriteFailed;
-  const OsHandle temp = services.CreateTemp(tempPathW, defPathW);
-  if (temp == kNoHandle) return ReplaceResult::WriteFailed;
+  OsHandle temp = kNoHandle;
+  if (RetryWhileBusy([&] { return services.CreateTemp(tempPathW, defPathW, &temp); }) !=
+      StepStatus::Done) {
+    return ReplaceResult::WriteFailed;
+  }
 
-  const bool written = services.WriteAll(temp, content, static_cast<std::size_t>(byteCount)) &&
-                       services.Flush(temp);
+  const bool written =
+      services.WriteAll(temp, content, static_cast<std::size_t>(byteCount)) && services.Flush(temp);
   const bool closed = services.CloseWritten(temp);
-  if (!written || !closed || !services.MoveReplacing(tempPathW, defPathW)) {
-    services.RemoveFile(tempPathW);
+  if (!written || !closed || RetryWhileBusy([&] {
+                               return services.MoveReplacing(tempPathW, defPathW);
+                             }) != StepStatus::Done) {
+    // Should even this fail, what stays is not named like a definitions file, so the game does not
+    // read it; the next holder of the lock removes it.
+    RetryWhileBusy([&] { return services.RemoveFile(tempPathW); });
     return ReplaceResult::WriteFailed;
   }
   // The new content is complete under the definitions name whatever the folder sync says; a

@@ -17,7 +17,8 @@ enum class ReplaceResult { Replaced, WriteFailed };
 
 // Writes `byteCount` bytes of `content` to the temporary file beside the definitions file,
 // flushes it and moves it over the definitions file. On failure the definitions file keeps its
-// old content and no temporary file is left behind.
+// old content and the temporary file is removed. `tempPathW` must not end in ".xml": the game
+// reads every such file beside its definitions, and one whose removal fails too stays behind.
 ReplaceResult ReplaceDefFile(std::u16string_view defPathW, std::u16string_view tempPathW,
                              const char* content, std::int32_t byteCount,
                              FileServices& services = SystemFileServices());

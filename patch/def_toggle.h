@@ -24,6 +24,7 @@ struct DefToggle {
   int captionText;
   std::u16string_view defPathW;
   std::string_view defPathA;
+  // Beside the definitions file, named so that the game never reads it as one.
   std::u16string_view tempPathW;
   std::string_view tempPathA;
   std::string_view anchor;
@@ -34,6 +35,9 @@ struct DefToggle {
   std::string_view modifiedValueA;
   std::u16string_view modifiedValueW;
   int modifiedText;
+  // The temporary path of earlier versions (".xml" at its end for most rows, so the game read a
+  // leftover of it as one more definitions file); removed as a leftover like the current one.
+  std::u16string_view formerTempPathW;
 };
 
 extern const std::array<DefToggle, kToggleCount> g_toggles;
@@ -46,11 +50,11 @@ inline const DefToggle& ToggleOf(ToggleId id) { return g_toggles[static_cast<int
 
 // What the user reads when an operation cannot go ahead, in one place.
 enum class MessageId : int {
-  FileMissing = 0,    // the definitions file is not there
-  OpenFailed = 1,     // it is there but cannot be opened for exclusive reading and writing
-  ValueNotFound = 2,  // a press found no value to change (or an empty file)
-  WriteFailed = 3,    // the new content could not be put in place; the old file stays
-  StatusNotFound = 4, // the label of a row whose value a probe could not find
+  FileMissing = 0,     // the definitions file is not there
+  OpenFailed = 1,      // it is there but cannot be opened for exclusive reading and writing
+  ValueNotFound = 2,   // a press found no value to change (or an empty file)
+  WriteFailed = 3,     // the new content could not be put in place; the old file stays
+  StatusNotFound = 4,  // the label of a row whose value a probe could not find
 };
 inline constexpr int kMessageCount = 5;
 extern const std::array<std::u16string_view, kMessageCount> g_messages;

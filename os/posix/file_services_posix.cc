@@ -127,7 +127,8 @@ class PosixFileServices final : public FileServices {
 
   void UnlockWriter(OsHandle lock) override { ::close(static_cast<int>(lock)); }
 
-  OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) override {
+  StepStatus CreateTemp(std::u16string_view tempPath, std::u16string_view defPath,
+                        OsHandle* file) override {
     const std::string temp = NativePath(tempPath);
     struct stat def;
     const mode_t mode =
@@ -136,19 +137,20 @@ class PosixFileServices final : public FileServices {
     int fd = -1;
     for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
       fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-      if (fd < 0 && (errno != EEXIST || ::unlink(temp.c_str()) != 0)) return kNoHandle;
+      if (fd < 0 && (errno != EEXIST || ::unlink(temp.c_str()) != 0)) return StepStatus::Failed;
     }
-    if (fd < 0) return kNoHandle;
+    if (fd < 0) return StepStatus::Failed;
     if (::fchmod(fd, mode) != 0) {
       ::close(fd);
       ::unlink(temp.c_str());
-      return kNoHandle;
+      return StepStatus::Failed;
     }
     if (::stat(NativePath(defPath).c_str(), &def) == 0) {
       // Keeps the owner when root edits a player's files; an ordinary user cannot and need not.
       [[maybe_unused]] const int ignored = ::fchown(fd, def.st_uid, def.st_gid);
     }
-    return fd;
+    *file = fd;
+    return StepStatus::Done;
   }
 
   bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override {
@@ -172,8 +174,9 @@ class PosixFileServices final : public FileServices {
 
   bool CloseWritten(OsHandle file) override { return ::close(static_cast<int>(file)) == 0; }
 
-  bool MoveReplacing(std::u16string_view from, std::u16string_view to) override {
-    return ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+  StepStatus MoveReplacing(std::u16string_view from, std::u16string_view to) override {
+    return ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0 ? StepStatus::Done
+                                                                           : StepStatus::Failed;
   }
 
   bool SyncFolderOf(std::u16string_view path) override {
@@ -184,12 +187,16 @@ class PosixFileServices final : public FileServices {
     return synced;
   }
 
-  bool RemoveFile(std::u16string_view path) override {
-    return ::unlink(NativePath(path).c_str()) == 0 || errno == ENOENT;
+  StepStatus RemoveFile(std::u16string_view path) override {
+    return ::unlink(NativePath(path).c_str()) == 0 || errno == ENOENT ? StepStatus::Done
+                                                                      : StepStatus::Failed;
   }
 };
 
 }  // namespace
+
+// No window of ours waits for a lock here.
+void SetLockWaitWindow(OsHandle) {}
 
 FileServices& SystemFileServices() {
   static PosixFileServices services;

@@ -1,8 +1,11 @@
 // Windows: the calls and arguments that matter for the game's files, in their wide forms.
-#include <shlwapi.h>
 #include <windows.h>
+// After windows.h, which these need.
+#include <sddl.h>
+#include <shlwapi.h>
 
 #include <cstdint>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -24,6 +27,61 @@ void AppendHex(std::wstring* out, std::uint64_t value, int digits) {
   }
 }
 
+// The window that this thread's lock waits keep answering (SetLockWaitWindow).
+thread_local HWND t_lockWaitWindow = nullptr;
+
+// Waits for the lock's mutex. Where a window is to keep answering, its messages are handled
+// meanwhile and it takes no input: Windows shows a window that handles none for 5 s as not
+// responding, and a second press must not start while the first waits.
+DWORD WaitForLock(HANDLE mutex, DWORD waitMs) {
+  const DWORD first = WaitForSingleObject(mutex, 0);
+  HWND window = t_lockWaitWindow;
+  if (first != WAIT_TIMEOUT || waitMs == 0 || window == nullptr || !IsWindow(window)) {
+    return first == WAIT_TIMEOUT && waitMs != 0 ? WaitForSingleObject(mutex, waitMs) : first;
+  }
+  HWND focus = GetFocus();
+  const bool wasEnabled = EnableWindow(window, FALSE) == 0;
+  const ULONGLONG deadline = GetTickCount64() + waitMs;
+  bool quit = false;
+  WPARAM quitCode = 0;
+  DWORD result = WAIT_TIMEOUT;
+  for (;;) {
+    const ULONGLONG now = GetTickCount64();
+    const DWORD left = now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
+    // After a WM_QUIT nothing more is dispatched: it belongs to the loop that runs the window.
+    result = quit ? WaitForSingleObject(mutex, left)
+                  : MsgWaitForMultipleObjectsEx(1, &mutex, left, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (result != WAIT_OBJECT_0 + 1 || quit) break;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        quit = true;
+        quitCode = msg.wParam;
+        break;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+  if (IsWindow(window)) {
+    if (wasEnabled) EnableWindow(window, TRUE);
+    if (focus != nullptr && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
+  }
+  if (quit) PostQuitMessage(static_cast<int>(quitCode));
+  return result;
+}
+
+// Waits a little between tries of an open that another program refuses for a moment.
+constexpr DWORD kOpenRetryDelaysMs[] = {2, 5, 10, 20, 40, 60, 80};  // 217 ms in all
+
+// ERROR_ACCESS_DENIED on a name that is still listed but whose delete is pending (a holder that
+// shares deletion keeps it so until it closes): it goes away shortly. Anything else that denies
+// access (the folder's or the file's permissions, a read-only file, a folder) stays.
+bool DeletePending(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+         GetLastError() == ERROR_ACCESS_DENIED;
+}
+
 class Win32FileServices final : public FileServices {
  public:
   bool FileExists(std::u16string_view path) override {
@@ -34,13 +92,23 @@ class Win32FileServices final : public FileServices {
     // Write access is asked for so that a read-only file fails here, before anything is done;
     // share mode 0 keeps the game and any other program out while the file is held.
     // OPEN_EXISTING: a file that vanished since the existence test is not recreated empty.
-    const HANDLE h = CreateFileW(Wide(path).c_str(), FILE_READ_DATA | FILE_WRITE_DATA, 0, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
+    // A sharing violation right after a change is most often a scanner looking at the new file:
+    // it is tried again for a moment; a program that keeps the file open is refused all the same.
+    const std::wstring wide = Wide(path);
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int attempt = 0;; ++attempt) {
+      h = CreateFileW(wide.c_str(), FILE_READ_DATA | FILE_WRITE_DATA, 0, nullptr, OPEN_EXISTING,
+                      FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (h != INVALID_HANDLE_VALUE) break;
       const DWORD error = GetLastError();
-      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-                 ? OpenStatus::Missing
-                 : OpenStatus::Unopenable;
+      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        return OpenStatus::Missing;
+      }
+      if (error != ERROR_SHARING_VIOLATION ||
+          attempt == static_cast<int>(std::size(kOpenRetryDelaysMs))) {
+        return OpenStatus::Unopenable;
+      }
+      Sleep(kOpenRetryDelaysMs[attempt]);
     }
     DWORD high = 0;
     const DWORD low = GetFileSize(h, &high);
@@ -112,7 +180,7 @@ class Win32FileServices final : public FileServices {
     for (const wchar_t c : name) {
       nameHash = (nameHash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
     }
-    std::wstring mutexName = L"Local\\Quillet.writer.";
+    std::wstring mutexName = L"Quillet.writer.";
     AppendHex(&mutexName, info.dwVolumeSerialNumber, 8);
     mutexName += L'.';
     AppendHex(&mutexName,
@@ -120,9 +188,9 @@ class Win32FileServices final : public FileServices {
     mutexName += L'.';
     AppendHex(&mutexName, nameHash, 16);
 
-    const HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName.c_str());
+    const HANDLE mutex = OpenLockMutex(mutexName);
     if (mutex == nullptr) return LockStatus::Failed;
-    switch (WaitForSingleObject(mutex, waitMs)) {
+    switch (WaitForLock(mutex, waitMs)) {
       case WAIT_OBJECT_0:
         *lock = FromHandle(mutex);
         return LockStatus::Held;
@@ -143,7 +211,8 @@ class Win32FileServices final : public FileServices {
     CloseHandle(AsHandle(lock));
   }
 
-  OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view) override {
+  StepStatus CreateTemp(std::u16string_view tempPath, std::u16string_view,
+                        OsHandle* file) override {
     const std::wstring temp = Wide(tempPath);
     // CREATE_NEW opens nothing that is already there, so no hard link or symbolic link placed at
     // the path is written through; what is there is deleted (a link's name, never its target)
@@ -152,14 +221,20 @@ class Win32FileServices final : public FileServices {
       const HANDLE h =
           CreateFileW(temp.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-      if (h != INVALID_HANDLE_VALUE) return FromHandle(h);
-      const DWORD error = GetLastError();
-      if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
-          !DeleteFileW(temp.c_str())) {
-        return kNoHandle;
+      if (h != INVALID_HANDLE_VALUE) {
+        *file = FromHandle(h);
+        return StepStatus::Done;
       }
+      const DWORD error = GetLastError();
+      if (error == ERROR_SHARING_VIOLATION) return StepStatus::Busy;
+      if (error == ERROR_ACCESS_DENIED) {
+        return DeletePending(temp) ? StepStatus::Busy : StepStatus::Failed;
+      }
+      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return StepStatus::Failed;
+      const StepStatus removed = RemoveFile(tempPath);
+      if (removed != StepStatus::Done) return removed;
     }
-    return kNoHandle;
+    return StepStatus::Busy;
   }
 
   bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override {
@@ -178,34 +253,70 @@ class Win32FileServices final : public FileServices {
   bool Flush(OsHandle file) override { return FlushFileBuffers(AsHandle(file)) != FALSE; }
   bool CloseWritten(OsHandle file) override { return CloseHandle(AsHandle(file)) != FALSE; }
 
-  bool MoveReplacing(std::u16string_view from, std::u16string_view to) override {
-    const std::wstring source = Wide(from);
-    const std::wstring target = Wide(to);
-    // A virus scanner or an indexer may hold the new file for a moment: wait a little, as git does.
-    static constexpr DWORD kRetryDelaysMs[] = {1, 5, 10, 20, 30, 40};
-    for (int attempt = 0;; ++attempt) {
-      if (MoveFileExW(source.c_str(), target.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return true;
-      }
-      const DWORD error = GetLastError();
-      if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
-          attempt == static_cast<int>(std::size(kRetryDelaysMs))) {
-        return false;
-      }
-      Sleep(kRetryDelaysMs[attempt]);
+  StepStatus MoveReplacing(std::u16string_view from, std::u16string_view to) override {
+    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return StepStatus::Done;
     }
+    // Either file held without delete sharing, or the old one's delete still pending.
+    const DWORD error = GetLastError();
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? StepStatus::Busy
+                                                                            : StepStatus::Failed;
   }
 
   // MOVEFILE_WRITE_THROUGH returns only once the move is on the disk.
   bool SyncFolderOf(std::u16string_view) override { return true; }
 
-  bool RemoveFile(std::u16string_view path) override {
-    return DeleteFileW(Wide(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+  StepStatus RemoveFile(std::u16string_view path) override {
+    const std::wstring wide = Wide(path);
+    if (DeleteFileW(wide.c_str())) return StepStatus::Done;
+    switch (GetLastError()) {
+      case ERROR_FILE_NOT_FOUND:
+      case ERROR_PATH_NOT_FOUND:
+        return StepStatus::Done;
+      case ERROR_SHARING_VIOLATION:
+        return StepStatus::Busy;
+      case ERROR_ACCESS_DENIED:
+        return DeletePending(wide) ? StepStatus::Busy : StepStatus::Failed;
+      default:
+        return StepStatus::Failed;
+    }
+  }
+
+ private:
+  // The lock across sessions and integrity levels: a Global\ name, so that a second session
+  // (fast user switching, Remote Desktop, a task in session 0) meets the same one, and a security
+  // descriptor that lets everyone, at any integrity level, wait for it and release it. It is
+  // opened with only those rights, so one that an elevated Quillet made opens for any user. Where
+  // no Global\ object can be made, a Local\ one still keeps the writers of this session apart.
+  static HANDLE OpenLockMutex(const std::wstring& name) {
+    static constexpr const wchar_t* kSecurity[] = {
+        L"D:(A;;0x00100001;;;WD)S:(ML;;NW;;;LW)",  // SYNCHRONIZE | MUTEX_MODIFY_STATE, low label
+        L"D:(A;;0x00100001;;;WD)",                 // where no integrity label can be given
+    };
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    for (const wchar_t* sddl : kSecurity) {
+      if (ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor,
+                                                               nullptr)) {
+        break;
+      }
+      descriptor = nullptr;
+    }
+    SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
+    HANDLE mutex = nullptr;
+    for (const wchar_t* scope : {L"Global\\", L"Local\\"}) {
+      mutex = CreateMutexExW(descriptor != nullptr ? &attributes : nullptr, (scope + name).c_str(),
+                             0, SYNCHRONIZE | MUTEX_MODIFY_STATE);
+      if (mutex != nullptr) break;
+    }
+    if (descriptor != nullptr) LocalFree(descriptor);
+    return mutex;
   }
 };
 
 }  // namespace
+
+void SetLockWaitWindow(OsHandle window) { t_lockWaitWindow = reinterpret_cast<HWND>(window); }
 
 FileServices& SystemFileServices() {
   static Win32FileServices services;

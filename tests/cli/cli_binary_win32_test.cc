@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "os/file_services.h"
 #include "os/utf.h"
 #include "tests/cli/cli_fixture.h"
 
@@ -171,6 +172,34 @@ TEST_F(CliTest, WindowsProgramFinishesEveryRowWhenStdoutIsClosed) {
   EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
   EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-100000"));
   EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+}
+
+// Another writer (the dialog, a second script) holds the file's lock: the program opens the same
+// lock with only the rights it asks for, waits, and acts once it is let go.
+TEST_F(CliTest, WindowsProgramWaitsForAnotherWriterThenActs) {
+  // A mutex belongs to the thread that took it: the holder takes and lets go in its own thread.
+  HANDLE locked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  LockStatus status = LockStatus::Failed;
+  std::string whileHeld;
+  std::thread holder([&] {
+    OsHandle lock = kNoHandle;
+    status = SystemFileServices().LockWriter(Utf16FromUtf8(kPlants), 0, &lock);
+    SetEvent(locked);
+    if (status != LockStatus::Held) return;
+    Sleep(1500);  // the program has started and is waiting by now
+    whileHeld = game.Read(kPlants);
+    SystemFileServices().UnlockWriter(lock);
+  });
+  WaitForSingleObject(locked, INFINITE);
+  CloseHandle(locked);
+  const Process p = RunProgram({"toggle", "potato"});
+  holder.join();
+  ASSERT_EQ(status, LockStatus::Held);
+  EXPECT_EQ(whileHeld, PlantsXml());
+  EXPECT_EQ(p.code, 0u) << p.err;
+  EXPECT_EQ(p.out, Lines({{"potato", "种土豆", "得钢铁"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("RawBerries", "Steel"));
+  EXPECT_TRUE(game.NoTemporaryFiles());
 }
 
 }  // namespace

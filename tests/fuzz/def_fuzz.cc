@@ -41,7 +41,9 @@ class DecodeOnly final : public FileServices {
   }
   char* AllocateContent(std::size_t) override { return nullptr; }
   void FreeContent(char*, std::size_t) override {}
-  OsHandle CreateTemp(std::u16string_view, std::u16string_view) override { return kNoHandle; }
+  StepStatus CreateTemp(std::u16string_view, std::u16string_view, OsHandle*) override {
+    return StepStatus::Failed;
+  }
   LockStatus LockWriter(std::u16string_view, std::uint32_t, OsHandle*) override {
     return LockStatus::Failed;
   }
@@ -49,9 +51,11 @@ class DecodeOnly final : public FileServices {
   bool WriteAll(OsHandle, const char*, std::size_t) override { return false; }
   bool Flush(OsHandle) override { return false; }
   bool CloseWritten(OsHandle) override { return false; }
-  bool MoveReplacing(std::u16string_view, std::u16string_view) override { return false; }
+  StepStatus MoveReplacing(std::u16string_view, std::u16string_view) override {
+    return StepStatus::Failed;
+  }
   bool SyncFolderOf(std::u16string_view) override { return false; }
-  bool RemoveFile(std::u16string_view) override { return false; }
+  StepStatus RemoveFile(std::u16string_view) override { return StepStatus::Failed; }
 };
 
 // A DefText over `bytes`, measured the way OpenDefText measures a mapped file.

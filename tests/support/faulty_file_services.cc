@@ -24,6 +24,8 @@ const char* FaultStepName(FaultStep step) {
       return "Allocate";
     case FaultStep::CreateTemp:
       return "CreateTemp";
+    case FaultStep::CreateTempBusy:
+      return "CreateTempBusy";
     case FaultStep::Write:
       return "Write";
     case FaultStep::ShortWrite:
@@ -34,6 +36,10 @@ const char* FaultStepName(FaultStep step) {
       return "CloseTemp";
     case FaultStep::Move:
       return "Move";
+    case FaultStep::MoveBusy:
+      return "MoveBusy";
+    case FaultStep::MoveAndRemove:
+      return "MoveAndRemove";
     case FaultStep::SyncFolder:
       return "SyncFolder";
   }
@@ -43,6 +49,13 @@ const char* FaultStepName(FaultStep step) {
 bool FaultyFileServices::Fails(FaultStep step) {
   if (step != fail_) return false;
   faultHit_ = true;
+  return true;
+}
+
+bool FaultyFileServices::Busy(FaultStep step) {
+  if (step != fail_ || busyTries_ == kBusyTries) return false;
+  faultHit_ = true;
+  ++busyTries_;
   return true;
 }
 
@@ -120,11 +133,13 @@ void FaultyFileServices::UnlockWriter(OsHandle lock) {
   inner_.UnlockWriter(lock);
 }
 
-OsHandle FaultyFileServices::CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) {
-  if (Fails(FaultStep::CreateTemp)) return kNoHandle;
-  const OsHandle temp = inner_.CreateTemp(tempPath, defPath);
-  if (temp != kNoHandle) ++temps_;
-  return temp;
+StepStatus FaultyFileServices::CreateTemp(std::u16string_view tempPath, std::u16string_view defPath,
+                                          OsHandle* file) {
+  if (Fails(FaultStep::CreateTemp)) return StepStatus::Failed;
+  if (Busy(FaultStep::CreateTempBusy)) return StepStatus::Busy;
+  const StepStatus status = inner_.CreateTemp(tempPath, defPath, file);
+  if (status == StepStatus::Done) ++temps_;
+  return status;
 }
 
 bool FaultyFileServices::WriteAll(OsHandle file, const char* bytes, std::size_t count) {
@@ -146,14 +161,20 @@ bool FaultyFileServices::CloseWritten(OsHandle file) {
   return !Fails(FaultStep::CloseTemp) && closed;
 }
 
-bool FaultyFileServices::MoveReplacing(std::u16string_view from, std::u16string_view to) {
-  return !Fails(FaultStep::Move) && inner_.MoveReplacing(from, to);
+StepStatus FaultyFileServices::MoveReplacing(std::u16string_view from, std::u16string_view to) {
+  if (Fails(FaultStep::Move) || Fails(FaultStep::MoveAndRemove)) return StepStatus::Failed;
+  if (Busy(FaultStep::MoveBusy)) return StepStatus::Busy;
+  return inner_.MoveReplacing(from, to);
 }
 
 bool FaultyFileServices::SyncFolderOf(std::u16string_view path) {
   return !Fails(FaultStep::SyncFolder) && inner_.SyncFolderOf(path);
 }
 
-bool FaultyFileServices::RemoveFile(std::u16string_view path) { return inner_.RemoveFile(path); }
+StepStatus FaultyFileServices::RemoveFile(std::u16string_view path) {
+  // Busy, as a scanner's hold would make it: it is tried again and again, then given up.
+  if (Fails(FaultStep::MoveAndRemove)) return StepStatus::Busy;
+  return inner_.RemoveFile(path);
+}
 
 }  // namespace testing_support

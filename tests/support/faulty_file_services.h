@@ -11,21 +11,24 @@ namespace testing_support {
 
 enum class FaultStep {
   None,
-  LockBusy,       // another process keeps the file's lock for the whole wait
-  LockAbandoned,  // the lock is had from a holder that died holding it
-  Exists,         // the existence test says "missing"
-  Vanished,       // the existence test says "present", but the file is gone by the open
-  Open,           // the exclusive open is refused
-  Mapping,        // no mapping can be made
-  View,           // no view can be made
-  Allocate,       // no memory for the new content
-  CreateTemp,     // the temporary file cannot be created
-  Write,          // the write fails before any byte
-  ShortWrite,     // half the bytes reach the file, then the write fails
-  Flush,          // the flush to disk fails
-  CloseTemp,      // closing the written file reports an error
-  Move,           // the move over the definitions file fails
-  SyncFolder,     // the folder entry cannot be made durable
+  LockBusy,        // another process keeps the file's lock for the whole wait
+  LockAbandoned,   // the lock is had from a holder that died holding it
+  Exists,          // the existence test says "missing"
+  Vanished,        // the existence test says "present", but the file is gone by the open
+  Open,            // the exclusive open is refused
+  Mapping,         // no mapping can be made
+  View,            // no view can be made
+  Allocate,        // no memory for the new content
+  CreateTemp,      // the temporary file cannot be created
+  CreateTempBusy,  // the temporary name is still pending delete for the first tries (access denied)
+  Write,           // the write fails before any byte
+  ShortWrite,      // half the bytes reach the file, then the write fails
+  Flush,           // the flush to disk fails
+  CloseTemp,       // closing the written file reports an error
+  Move,            // the move over the definitions file fails
+  MoveBusy,        // the move finds a file held by a scanner for the first tries
+  MoveAndRemove,   // the move fails, and so does every removal of the temporary file
+  SyncFolder,      // the folder entry cannot be made durable
 };
 
 const char* FaultStepName(FaultStep step);
@@ -48,25 +51,33 @@ class FaultyFileServices final : public FileServices {
   void FreeContent(char* content, std::size_t size) override;
   LockStatus LockWriter(std::u16string_view defPath, std::uint32_t waitMs, OsHandle* lock) override;
   void UnlockWriter(OsHandle lock) override;
-  OsHandle CreateTemp(std::u16string_view tempPath, std::u16string_view defPath) override;
+  StepStatus CreateTemp(std::u16string_view tempPath, std::u16string_view defPath,
+                        OsHandle* file) override;
   bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override;
   bool Flush(OsHandle file) override;
   bool CloseWritten(OsHandle file) override;
-  bool MoveReplacing(std::u16string_view from, std::u16string_view to) override;
+  StepStatus MoveReplacing(std::u16string_view from, std::u16string_view to) override;
   bool SyncFolderOf(std::u16string_view path) override;
-  bool RemoveFile(std::u16string_view path) override;
+  StepStatus RemoveFile(std::u16string_view path) override;
 
   // Handles, views, locks and content buffers acquired and not yet given back.
   int held() const { return files_ + mappings_ + views_ + temps_ + buffers_ + locks_; }
   // Whether the step chosen to fail was reached.
   bool faultHit() const { return faultHit_; }
+  // How often the step chosen to be busy was tried before it went through.
+  int busyTries() const { return busyTries_; }
+
+  // The busy steps are busy for this many tries, then forward to the real services.
+  static constexpr int kBusyTries = 3;
 
  private:
   bool Fails(FaultStep step);
+  bool Busy(FaultStep step);
 
   FaultStep fail_;
   FileServices& inner_;
   bool faultHit_ = false;
+  int busyTries_ = 0;
   int files_ = 0;
   int mappings_ = 0;
   int views_ = 0;

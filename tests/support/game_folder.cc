@@ -66,7 +66,8 @@ std::string PowerXml(std::string_view fuel, std::string_view power) {
   x += "</basePowerConsumption>\n    <fuelConsumptionRate>";
   x += fuel;
   x += "</fuelConsumptionRate>\n  </ThingDef>\n";
-  x += "  <ThingDef ParentName=\"BuildingBase\">\n    <defName>ChemfuelPoweredGenerator</defName>\n";
+  x +=
+      "  <ThingDef ParentName=\"BuildingBase\">\n    <defName>ChemfuelPoweredGenerator</defName>\n";
   x += "    <basePowerConsumption>-1000</basePowerConsumption>\n";
   x += "    <fuelConsumptionRate>22.0</fuelConsumptionRate>\n  </ThingDef>\n</Defs>\n";
   return x;
@@ -131,8 +132,23 @@ bool GameFolder::Exists(std::string_view catalogPath) const {
 bool GameFolder::NoTemporaryFiles() const {
   for (const DefToggle& toggle : g_toggles) {
     if (Exists(toggle.tempPathA)) return false;
+    // Every catalogue path is ASCII.
+    if (Exists(std::string(toggle.formerTempPathW.begin(), toggle.formerTempPathW.end())))
+      return false;
   }
   return true;
+}
+
+std::vector<std::string> GameFolder::OtherXmlFilesBeside(std::string_view catalogPath) const {
+  const fs::path path = PathOf(catalogPath);
+  std::vector<std::string> others;
+  for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".xml") && entry.path().filename() != path.filename()) {
+      others.push_back(name);
+    }
+  }
+  return others;
 }
 
 }  // namespace testing_support

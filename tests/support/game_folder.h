@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "patch/def_toggle.h"
 
@@ -40,8 +41,11 @@ class GameFolder {
   const std::filesystem::path& root() const { return root_; }
 
   std::string DefOf(ToggleId id) const { return Read(ToggleOf(id).defPathA); }
-  // True when none of the five temporary files exists.
+  // True when no temporary file of any row exists, under its current or its former name.
   bool NoTemporaryFiles() const;
+  // The files in the folder of `catalogPath` whose names end in ".xml", which the game would
+  // read as definitions, other than `catalogPath` itself.
+  std::vector<std::string> OtherXmlFilesBeside(std::string_view catalogPath) const;
 
  private:
   std::filesystem::path previous_;

@@ -48,13 +48,26 @@ TEST(Catalogue, SharedFilesAndTheirTemporaryFiles) {
   const auto& g = g_toggles;
   EXPECT_EQ(g[0].defPathW, g[1].defPathW);
   EXPECT_NE(g[0].tempPathW, g[1].tempPathW);
-  EXPECT_TRUE(g[1].tempPathA.ends_with("Plants_Cultivated_Farm.xml2"));
-  EXPECT_TRUE(g[0].tempPathA.ends_with("Plants_Cultivated_Farm2.xml"));
   EXPECT_EQ(g[2].defPathW, g[3].defPathW);
   EXPECT_EQ(g[2].tempPathW, g[3].tempPathW);
   EXPECT_EQ(g[2].anchor, g[3].anchor);
   EXPECT_NE(g[4].defPathW, g[0].defPathW);
   EXPECT_NE(g[4].defPathW, g[2].defPathW);
+  for (const DefToggle& t : g) {
+    SCOPED_TRACE(t.tempPathA);
+    // The game reads every ".xml" file beside its definitions: a temporary file that outlives a
+    // failure must not be one. It lies beside its definitions file, under that name and a suffix.
+    EXPECT_FALSE(t.tempPathA.ends_with(".xml"));
+    EXPECT_TRUE(t.tempPathA.starts_with(t.defPathA));
+    EXPECT_GT(t.tempPathA.size(), t.defPathA.size());
+    EXPECT_EQ(t.tempPathA.find('\\', t.defPathA.size()), std::string_view::npos);
+  }
+  // The names of earlier versions, still removed as leftovers.
+  EXPECT_TRUE(g[0].formerTempPathW.ends_with(u"\\Plants_Cultivated_Farm2.xml"));
+  EXPECT_TRUE(g[1].formerTempPathW.ends_with(u"\\Plants_Cultivated_Farm.xml2"));
+  EXPECT_TRUE(g[2].formerTempPathW.ends_with(u"\\Buildings_Power2.xml"));
+  EXPECT_EQ(g[2].formerTempPathW, g[3].formerTempPathW);
+  EXPECT_TRUE(g[4].formerTempPathW.ends_with(u"\\Items_Resource_Stuff2.xml"));
 }
 
 TEST(Catalogue, TextsAndMessages) {

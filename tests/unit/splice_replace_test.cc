@@ -33,12 +33,12 @@ TEST(SpliceValue, KeepsEveryByteOutsideTheValue) {
     std::string value, expected;
   };
   const Case cases[] = {
-      {"<v>0.2</v>\r\n", 3, 6, "0.0", "<v>0.0</v>\r\n"},            // same length
+      {"<v>0.2</v>\r\n", 3, 6, "0.0", "<v>0.0</v>\r\n"},                    // same length
       {"<v>RawBerries</v>", 3, 13, "Chicken_Meat", "<v>Chicken_Meat</v>"},  // longer, at the end
-      {"<v>RawPotatoes</v>x", 3, 14, "Steel", "<v>Steel</v>x"},     // shorter
-      {"<v></v>", 3, 3, "22.0", "<v>22.0</v>"},                     // empty old value
+      {"<v>RawPotatoes</v>x", 3, 14, "Steel", "<v>Steel</v>x"},             // shorter
+      {"<v></v>", 3, 3, "22.0", "<v>22.0</v>"},                             // empty old value
       {std::string("\xEF\xBB\xBF<v>a</v>\0tail\0", 16), 6, 7, "b",
-       std::string("\xEF\xBB\xBF<v>b</v>\0tail\0", 16)},            // BOM and bytes after a zero
+       std::string("\xEF\xBB\xBF<v>b</v>\0tail\0", 16)},  // BOM and bytes after a zero
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -58,17 +58,18 @@ class ReplaceDefFileTest : public testing::Test {
   void SetUp() override { game.Write("Defs\\a.xml", "old content"); }
   GameFolder game;
   const std::u16string def = u"Defs\\a.xml";
-  const std::u16string temp = u"Defs\\a2.xml";
+  const std::u16string temp = u"Defs\\a.xml.new";
 };
 
 TEST_F(ReplaceDefFileTest, PutsTheNewContentInPlaceAndLeavesNoTemporaryFile) {
-  game.Write("Defs\\a2.xml", std::string(100, 'x'));  // a longer stale temporary file
+  game.Write("Defs\\a.xml.new", std::string(100, 'x'));  // a longer stale temporary file
   EXPECT_EQ(ReplaceDefFile(def, temp, "new content!", 11), ReplaceResult::Replaced);
   EXPECT_EQ(game.Read("Defs\\a.xml"), "new content");
-  EXPECT_FALSE(game.Exists("Defs\\a2.xml"));
+  EXPECT_FALSE(game.Exists("Defs\\a.xml.new"));
 }
 
-class ReplaceFaultTest : public ReplaceDefFileTest, public testing::WithParamInterface<FaultStep> {};
+class ReplaceFaultTest : public ReplaceDefFileTest,
+                         public testing::WithParamInterface<FaultStep> {};
 
 TEST_P(ReplaceFaultTest, FailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
   FaultyFileServices services(GetParam());
@@ -76,20 +77,22 @@ TEST_P(ReplaceFaultTest, FailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
   EXPECT_TRUE(services.faultHit());
   EXPECT_EQ(services.held(), 0);
   EXPECT_EQ(game.Read("Defs\\a.xml"), "old content");
-  EXPECT_FALSE(game.Exists("Defs\\a2.xml"));
+  EXPECT_FALSE(game.Exists("Defs\\a.xml.new"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ReplaceFaultTest,
                          testing::Values(FaultStep::CreateTemp, FaultStep::Write,
                                          FaultStep::ShortWrite, FaultStep::Flush,
                                          FaultStep::CloseTemp, FaultStep::Move),
-                         [](const auto& info) { return testing_support::FaultStepName(info.param); });
+                         [](const auto& info) {
+                           return testing_support::FaultStepName(info.param);
+                         });
 
 TEST_F(ReplaceDefFileTest, FolderSyncFailureAfterTheMoveStillCountsAsWritten) {
   FaultyFileServices services(FaultStep::SyncFolder);
   EXPECT_EQ(ReplaceDefFile(def, temp, "new content", 11, services), ReplaceResult::Replaced);
   EXPECT_EQ(game.Read("Defs\\a.xml"), "new content");
-  EXPECT_FALSE(game.Exists("Defs\\a2.xml"));
+  EXPECT_FALSE(game.Exists("Defs\\a.xml.new"));
 }
 
 TEST_F(ReplaceDefFileTest, MissingFolderIsAWriteFailure) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "patch/def_lock.h"
 #include "patch/def_text.h"
@@ -99,6 +100,53 @@ TEST_P(ToggleRowTest, EveryFailureLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(game.DefOf(GetParam()), before);
     EXPECT_TRUE(game.NoTemporaryFiles());
   }
+}
+
+std::string Ascii(std::u16string_view path) { return std::string(path.begin(), path.end()); }
+
+// A scanner or an indexer holding a file for a moment (Windows reports a delete pending as access
+// denied) is waited for; when the move fails and even the removal does, what stays is not named
+// like a definitions file, and the next press removes it.
+TEST_P(ToggleRowTest, BusyFilesAreTriedAgainAndAFailedCleanUpLeavesNoSecondDefinitionsFile) {
+  for (FaultStep step : {FaultStep::CreateTempBusy, FaultStep::MoveBusy}) {
+    SCOPED_TRACE(testing_support::FaultStepName(step));
+    const std::string before = game.DefOf(GetParam());
+    FaultyFileServices services(step);
+    RecordingDialog d;
+    ApplyToggle(d, GetParam(), services);
+    EXPECT_EQ(services.busyTries(), FaultyFileServices::kBusyTries);
+    EXPECT_TRUE(d.messages.empty());
+    EXPECT_EQ(d.labels.at(row().statusId), g_texts[row().modifiedText]);
+    EXPECT_NE(game.DefOf(GetParam()), before);
+    EXPECT_EQ(services.held(), 0);
+    EXPECT_TRUE(game.NoTemporaryFiles());
+    ApplyToggle(d, GetParam());
+    EXPECT_EQ(game.DefOf(GetParam()), before);
+  }
+
+  const std::string before = game.DefOf(GetParam());
+  FaultyFileServices services(FaultStep::MoveAndRemove);
+  RecordingDialog d;
+  ApplyToggle(d, GetParam(), services);
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(d.messages[0], MessageText(MessageId::WriteFailed));
+  EXPECT_TRUE(d.labels.empty());
+  EXPECT_EQ(services.held(), 0);
+  EXPECT_EQ(game.DefOf(GetParam()), before);
+  EXPECT_TRUE(game.Exists(row().tempPathA));
+  EXPECT_EQ(game.OtherXmlFilesBeside(row().defPathA), std::vector<std::string>{});
+  ApplyToggle(d, GetParam());
+  EXPECT_EQ(d.labels.at(row().statusId), g_texts[row().modifiedText]);
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
+// Earlier versions wrote at names ending in ".xml"; a leftover of theirs is removed like ours.
+TEST_P(ToggleRowTest, LeftoverUnderTheFormerTemporaryNameIsRemovedUnderTheLock) {
+  const std::string former = Ascii(row().formerTempPathW);
+  game.Write(former, "half a file from an earlier version's killed change");
+  EXPECT_EQ(ReadToggleStatus(GetParam()).state, ToggleState::Normal);
+  EXPECT_FALSE(game.Exists(former));
+  EXPECT_EQ(game.OtherXmlFilesBeside(row().defPathA), std::vector<std::string>{});
 }
 
 // The move has already put the complete new content in place, so the press counts as done: only
@@ -268,7 +316,10 @@ TEST(Leftovers, RemovedUnderTheLockByReadsChangesAndTheSweep) {
   {
     GameFolder game;
     game.WriteNormalGame();
-    for (const DefToggle& toggle : g_toggles) game.Write(toggle.tempPathA, "left");
+    for (const DefToggle& toggle : g_toggles) {
+      game.Write(toggle.tempPathA, "left");
+      game.Write(Ascii(toggle.formerTempPathW), "left");
+    }
     // A folder at a temporary path is no leftover of ours: it stays, with what it holds.
     std::filesystem::remove(game.PathOf(itemsRow.tempPathA));
     game.Write(std::string(itemsRow.tempPathA) + "\\kept.txt", "kept");
@@ -279,6 +330,8 @@ TEST(Leftovers, RemovedUnderTheLockByReadsChangesAndTheSweep) {
       }
     }
     EXPECT_EQ(game.Read(std::string(itemsRow.tempPathA) + "\\kept.txt"), "kept");
+    for (const DefToggle& toggle : g_toggles)
+      EXPECT_FALSE(game.Exists(Ascii(toggle.formerTempPathW)));
     for (ToggleId id : kAll) EXPECT_EQ(ReadToggleStatus(id).state, ToggleState::Normal);
   }
 }
