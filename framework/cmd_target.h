@@ -77,6 +77,18 @@ LRESULT CallMessageHandler(CCmdTarget& target, WPARAM, LPARAM) {
   }
 }
 
+// A handler that takes the message's parameters, as ON_MESSAGE binds it.
+template <class T, LRESULT (T::*Handler)(WPARAM, LPARAM)>
+LRESULT CallParamsHandler(CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
+  return (static_cast<T&>(target).*Handler)(wParam, lParam);
+}
+
+template <class T, void (T::*Handler)(UINT_PTR)>
+LRESULT CallTimerHandler(CCmdTarget& target, WPARAM wParam, LPARAM) {
+  (static_cast<T&>(target).*Handler)(static_cast<UINT_PTR>(wParam));
+  return 0;
+}
+
 // clang-format off
 #define DECLARE_MESSAGE_MAP()                          \
  protected:                                            \
@@ -100,6 +112,12 @@ LRESULT CallMessageHandler(CCmdTarget& target, WPARAM, LPARAM) {
   {WM_PAINT, 0, 0, &CallMessageHandler<ThisClass, &ThisClass::OnPaint>},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, &CallMessageHandler<ThisClass, &ThisClass::OnQueryDragIcon>},
+#define ON_WM_DESTROY() \
+  {WM_DESTROY, 0, 0, &CallMessageHandler<ThisClass, &ThisClass::OnDestroy>},
+#define ON_WM_TIMER() \
+  {WM_TIMER, 0, 0, &CallTimerHandler<ThisClass, &ThisClass::OnTimer>},
+#define ON_MESSAGE(message, handler) \
+  {(message), 0, 0, &CallParamsHandler<ThisClass, handler>},
 #define ON_COMMAND(id, handler) \
   {WM_COMMAND, 0, (id), &CallMessageHandler<ThisClass, handler>},
 #define ON_BN_CLICKED(id, handler) \
