@@ -163,7 +163,8 @@ class LiveStatus : public testing::Test {
 TEST_F(LiveStatus, TheCommandLineTogglesRowsOfEachFileAndTheDialogShowsThem) {
   auto quillet = OpenDialog();
   ASSERT_TRUE(quillet->dialog());
-  GUITHREADINFO before{sizeof(GUITHREADINFO)};
+  GUITHREADINFO before{};
+  before.cbSize = sizeof(before);
   const DWORD thread = GetWindowThreadProcessId(quillet->dialog(), nullptr);
   GetGUIThreadInfo(thread, &before);
 
@@ -175,7 +176,8 @@ TEST_F(LiveStatus, TheCommandLineTogglesRowsOfEachFileAndTheDialogShowsThem) {
   ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal});
 
   // Nothing took the focus from where the player left it.
-  GUITHREADINFO after{sizeof(GUITHREADINFO)};
+  GUITHREADINFO after{};
+  after.cbSize = sizeof(after);
   GetGUIThreadInfo(thread, &after);
   EXPECT_EQ(after.hwndFocus, before.hwndFocus);
   EXPECT_EQ(after.hwndActive, before.hwndActive);

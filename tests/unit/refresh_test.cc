@@ -35,14 +35,15 @@ struct ShownCase {
 
 TEST(Refresh, ShowsWhatTheProbeWouldShow) {
   const std::string longValue(5000, 'x');
+  std::u16string longValueShown(32, u'x');
+  longValueShown += u'\u2026';
   const ShownCase cases[] = {
       {"normal", ToggleId::PotatoHarvest, PlantsXml(), u"正常"},
       {"modified", ToggleId::StrawberryHarvest, PlantsXml("Chicken_Meat"), u"得鸡肉"},
       {"modified_shared_file", ToggleId::GeneratorPower, PowerXml("22.0", "-100000"), u"100倍"},
       {"other", ToggleId::GeneratorFuel, PowerXml(" 22.0"), u" 22.0"},
       {"empty_value", ToggleId::SteelFlammability, ItemsXml(""), u""},
-      {"cut_value", ToggleId::SteelFlammability, ItemsXml(longValue),
-       std::u16string(32, u'x') + u"\u2026"},
+      {"cut_value", ToggleId::SteelFlammability, ItemsXml(longValue), longValueShown},
       {"value_not_there", ToggleId::PotatoHarvest, "<Defs></Defs>", u"未找到"},
       {"empty_file", ToggleId::GeneratorFuel, "", u"未找到"},
   };
