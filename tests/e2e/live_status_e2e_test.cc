@@ -268,13 +268,15 @@ TEST_F(LiveStatus, APressWhileAnotherProgramKeepsChangingTheFileShowsWhatItWrote
 
   stop = true;
   writer.join();
-  SetCurrentDirectoryW(previous);
   EXPECT_GE(written, 5);
-  const std::string power = Read(kPower);
-  const bool powerModified = power == PowerXml("2.2", "-100000");
-  EXPECT_TRUE(powerModified || power == PowerXml("2.2", "-1000"));
-  EXPECT_TRUE(
-      WaitUntil([&] { return powerLabel() == (powerModified ? "100倍" : kNormal); }, kShownWithin))
+  // The other writer's last word is the modified value, which no press of this dialog wrote.
+  if (Read(kPower) != PowerXml("2.2", "-100000")) {
+    EXPECT_EQ(ChangeToggle(ToggleId::GeneratorPower, ChangeMode::Flip).outcome,
+              ActionOutcome::Written);
+  }
+  SetCurrentDirectoryW(previous);
+  EXPECT_EQ(Read(kPower), PowerXml("2.2", "-100000"));
+  EXPECT_TRUE(WaitUntil([&] { return powerLabel() == "100倍"; }, kShownWithin))
       << "row 3 shows " << powerLabel();
   EXPECT_FALSE(quillet->FindMessageBox().has_value());
   ExpectClosesPromptly(*quillet);
