@@ -90,7 +90,11 @@ struct Change {
 TEST_F(FolderWatchTest, EveryWayAFileChangesIsSeenInItsOwnFolderOnly) {
   const Change changes[] = {
       {"in_place_same_size",
-       [](const fs::path& f) { WriteInPlace(f, ReadFileBytes(f).replace(0, 1, "<")); }},
+       [](const fs::path& f) {
+         std::string bytes = ReadFileBytes(f);
+         bytes[0] = '<';
+         WriteInPlace(f, bytes);
+       }},
       {"truncated_and_rewritten",
        [](const fs::path& f) { WriteFileBytes(f, ReadFileBytes(f) + "\n"); }},
       {"replaced_by_rename",
