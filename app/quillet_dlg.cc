@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "patch/toggle_probe.h"
 
@@ -30,6 +31,15 @@ constexpr int kLastRowY = kRowY + (kToggleCount - 1) * kRowPitch;
 constexpr int kLayoutBottom = kLastRowY + kRowHeight;
 constexpr int kLayoutMargin = 10;
 
+// A refresh waits this long for another writer of the file, then asks again after the second
+// figure: the dialog stays responsive while another program changes the file.
+constexpr std::uint32_t kRefreshLockWaitMs = 30;
+constexpr UINT kRefreshRetryMs = 100;
+constexpr UINT_PTR kRefreshRetryTimer = 1;
+// A file that cannot be opened may be held by a reader for a moment (a virus scanner, the game
+// loading): asked again this many times after a change, then left until the next change.
+constexpr int kUnopenableRetries = 10;
+
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 // The dialog lays itself out again on a DPI change; the dialog manager's own rescaling (Windows 10
@@ -56,6 +66,9 @@ ON_BN_CLICKED(IDC_TOGGLE4, &CQuilletDlg::OnToggleClicked<ToggleId::GeneratorPowe
 ON_BN_CLICKED(IDC_TOGGLE5, &CQuilletDlg::OnToggleClicked<ToggleId::SteelFlammability>)
 ON_BN_CLICKED(IDCANCEL, &CQuilletDlg::OnCloseClicked)
 ON_MESSAGE(WM_DPICHANGED, &CQuilletDlg::OnDpiChanged)
+ON_MESSAGE(WM_DEFFILESCHANGED, &CQuilletDlg::OnDefFilesChanged)
+ON_WM_TIMER()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CQuilletDlg::CQuilletDlg(CWnd* parent) : CDialogEx(IDD_QUILLET_DIALOG, parent), m_hIcon(nullptr) {}
@@ -88,11 +101,94 @@ BOOL CQuilletDlg::OnInitDialog() {
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
+  // Watching from before the probes, so that no change after them goes unseen.
+  StartWatch();
+  ++m_operations;
   // Every row is probed, also after row 0 has asked to end the dialog.
   for (int i = 0; i < kToggleCount; ++i) ProbeToggle(*this, static_cast<ToggleId>(i));
   // From now on the dialog is seen: a press that waits for another writer keeps it answering.
   SetLockWaitWindow(reinterpret_cast<OsHandle>(m_hWnd));
+  EndOperation();
   return TRUE;
+}
+
+void CQuilletDlg::StartWatch() {
+  std::vector<std::wstring> folders;
+  for (int i = 0; i < kToggleCount; ++i) {
+    const std::wstring path = Wide(g_toggles[i].defPathW);
+    const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
+    const auto known = std::find(folders.begin(), folders.end(), folder);
+    m_rowFolderBit[i] = 1u << (known - folders.begin());
+    if (known == folders.end()) folders.push_back(folder);
+  }
+  m_folderWatch.Start(folders, m_hWnd, WM_DEFFILESCHANGED);
+}
+
+void CQuilletDlg::PressToggle(ToggleId id) {
+  ++m_operations;
+  ApplyToggle(*this, id);
+  EndOperation();
+}
+
+void CQuilletDlg::EndOperation() {
+  --m_operations;
+  // What changed meanwhile, our own write among it, is read once the operation is over.
+  if (m_operations == 0 && m_pendingFolders != 0) PostMessage(WM_DEFFILESCHANGED, 0, 0);
+}
+
+LRESULT CQuilletDlg::OnDefFilesChanged(WPARAM folders, LPARAM) {
+  m_pendingFolders |= static_cast<DWORD>(folders);
+  if (folders != 0) m_unopenableRetries = kUnopenableRetries;
+  RefreshPendingRows();
+  return 0;
+}
+
+void CQuilletDlg::OnTimer(UINT_PTR idEvent) {
+  if (idEvent != kRefreshRetryTimer) return;
+  KillTimer(kRefreshRetryTimer);
+  RefreshPendingRows();
+}
+
+void CQuilletDlg::RefreshPendingRows() {
+  // A message box of a probe or a press runs a message loop, and so may a press that waits for
+  // another writer: what arrives meanwhile is kept for the end of the operation.
+  if (m_operations > 0 || m_pendingFolders == 0) return;
+  DWORD again = 0;
+  bool unopenable = false;
+  for (int i = 0; i < kToggleCount; ++i) {
+    if ((m_pendingFolders & m_rowFolderBit[i]) == 0 || (again & m_rowFolderBit[i]) != 0) continue;
+    const DefToggle& toggle = g_toggles[i];
+    const RowRefresh refresh = RefreshToggle(toggle.id, kRefreshLockWaitMs);
+    switch (refresh.outcome) {
+      case RefreshOutcome::Show: {
+        // Only a text that differs is set: the refresh after our own press repaints nothing.
+        CWnd* label = GetDlgItem(toggle.statusId);
+        const std::wstring text = Wide(refresh.text);
+        if (label != nullptr && label->GetWindowText() != text) label->SetWindowText(text.c_str());
+        break;
+      }
+      case RefreshOutcome::Keep:
+        break;
+      case RefreshOutcome::Unopenable:
+        unopenable = true;
+        if (m_unopenableRetries > 0) again |= m_rowFolderBit[i];
+        break;
+      case RefreshOutcome::Busy:
+        // Another writer is at it: its change will be in place shortly, and read then.
+        again |= m_rowFolderBit[i];
+        break;
+    }
+  }
+  if (unopenable && m_unopenableRetries > 0) --m_unopenableRetries;
+  m_pendingFolders = again;
+  if (again != 0) SetTimer(kRefreshRetryTimer, kRefreshRetryMs);
+}
+
+void CQuilletDlg::OnDestroy() {
+  // Before the window goes: the worker posts nothing to a window that is gone.
+  m_folderWatch.Stop();
+  KillTimer(kRefreshRetryTimer);
+  m_pendingFolders = 0;
 }
 
 void CQuilletDlg::FitToLayout(int needWidth, int needHeight) {

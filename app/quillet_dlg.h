@@ -1,6 +1,7 @@
 // The main dialog: five rows of a toggle button and its status label, and the close button.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,8 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   explicit CQuilletDlg(CWnd* parent = nullptr);
 
   enum { IDD = IDD_QUILLET_DIALOG };
+  // Posted by the folder watch; WPARAM: the bits of the folders whose files changed.
+  static constexpr UINT WM_DEFFILESCHANGED = WM_APP + 1;
 
   void SetStatusText(std::int32_t controlId, std::u16string_view text) override;
   void ShowMessage(std::u16string_view text) override;
@@ -28,10 +31,13 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   HCURSOR OnQueryDragIcon();
   template <ToggleId id>
   void OnToggleClicked() {
-    ApplyToggle(*this, id);
+    PressToggle(id);
   }
   void OnCloseClicked();
   LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+  void OnDestroy();
+  void OnTimer(UINT_PTR idEvent);
+  LRESULT OnDefFilesChanged(WPARAM folders, LPARAM);
 
   HICON m_hIcon;
 
@@ -49,4 +55,17 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
 
   // The font the controls hold since the last DPI change; the dialog manager owns the first one.
   std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> m_font;
+  void PressToggle(ToggleId id);
+  void EndOperation();
+  // Watches the folders of the three definitions files; a folder that cannot be watched is left
+  // out, and its rows change only by the dialog's own presses.
+  void StartWatch();
+  // Re-reads the rows of the pending folders, unless a probe or press is running.
+  void RefreshPendingRows();
+
+  CFolderWatch m_folderWatch;
+  std::array<DWORD, kToggleCount> m_rowFolderBit{};  // the watch's bit for each row's folder
+  DWORD m_pendingFolders = 0;                        // changed, not yet read again
+  int m_unopenableRetries = 0;  // for a file that could not be opened since the last change
+  int m_operations = 0;         // probes or presses running: a refresh waits for their end
 };

@@ -83,6 +83,12 @@ LRESULT CallMessageHandlerWithParams(CCmdTarget& target, WPARAM wParam, LPARAM l
   return (static_cast<T&>(target).*Handler)(wParam, lParam);
 }
 
+template <class T, void (T::*Handler)(UINT_PTR)>
+LRESULT CallTimerHandler(CCmdTarget& target, WPARAM wParam, LPARAM) {
+  (static_cast<T&>(target).*Handler)(static_cast<UINT_PTR>(wParam));
+  return 0;
+}
+
 // clang-format off
 #define DECLARE_MESSAGE_MAP()                          \
  protected:                                            \
@@ -106,6 +112,10 @@ LRESULT CallMessageHandlerWithParams(CCmdTarget& target, WPARAM wParam, LPARAM l
   {WM_PAINT, 0, 0, &CallMessageHandler<ThisClass, &ThisClass::OnPaint>},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, &CallMessageHandler<ThisClass, &ThisClass::OnQueryDragIcon>},
+#define ON_WM_DESTROY() \
+  {WM_DESTROY, 0, 0, &CallMessageHandler<ThisClass, &ThisClass::OnDestroy>},
+#define ON_WM_TIMER() \
+  {WM_TIMER, 0, 0, &CallTimerHandler<ThisClass, &ThisClass::OnTimer>},
 #define ON_MESSAGE(message, handler) \
   {(message), 0, 0, &CallMessageHandlerWithParams<ThisClass, handler>},
 #define ON_COMMAND(id, handler) \

@@ -8,6 +8,7 @@
 
 #include "framework/cmd_target.h"
 #include "framework/dialog.h"
+#include "framework/folder_watch.h"
 #include "framework/managers.h"
 #include "framework/win_app.h"
 #include "framework/wnd.h"

@@ -10,6 +10,13 @@ CWnd* CWnd::GetDlgItem(int id) const {
 
 void CWnd::SetWindowText(LPCWSTR text) { ::SetWindowTextW(m_hWnd, text); }
 
+std::wstring CWnd::GetWindowText() const {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(m_hWnd)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      ::GetWindowTextW(m_hWnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   ::MoveWindow(m_hWnd, x, y, width, height, repaint);
 }
@@ -23,6 +30,16 @@ BOOL CWnd::ShowWindow(int showCommand) { return ::ShowWindow(m_hWnd, showCommand
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::SendMessageW(m_hWnd, message, wParam, lParam);
 }
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::PostMessageW(m_hWnd, message, wParam, lParam);
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR idEvent, UINT elapseMs) {
+  return ::SetTimer(m_hWnd, idEvent, elapseMs, nullptr);
+}
+
+BOOL CWnd::KillTimer(UINT_PTR idEvent) { return ::KillTimer(m_hWnd, idEvent); }
 
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "framework/cmd_target.h"
 
@@ -36,10 +37,14 @@ class CWnd : public CCmdTarget {
   // nullptr if there is no such control.
   CWnd* GetDlgItem(int id) const;
   void SetWindowText(LPCWSTR text);
+  std::wstring GetWindowText() const;
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
   BOOL ShowWindow(int showCommand);
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  UINT_PTR SetTimer(UINT_PTR idEvent, UINT elapseMs);
+  BOOL KillTimer(UINT_PTR idEvent);
   BOOL IsIconic() const;
   void GetClientRect(LPRECT rect) const;
   void GetWindowRect(LPRECT rect) const;

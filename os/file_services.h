@@ -39,6 +39,10 @@ class FileServices {
   virtual OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file,
                                    std::uint64_t* size) = 0;
 
+  // Opens an existing file for reading only, sharing it with every other reader and writer, so that
+  // holding it makes no other program's open or replacement fail.
+  virtual OpenStatus OpenShared(std::u16string_view path, OsHandle* file, std::uint64_t* size) = 0;
+
   // A read-only mapping of the first `size` bytes; kNoHandle when it cannot be made (size 0).
   virtual OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) = 0;
   virtual const char* MapView(OsHandle mapping, std::uint32_t size) = 0;

@@ -13,13 +13,17 @@
 
 DefText::~DefText() { ReleaseDefText(this); }
 
-DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServices& services) {
+DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServices& services,
+                          DefOpenMode mode) {
   ReleaseDefText(text);
   if (!services.FileExists(defPathW)) return DefOpenResult::FileMissing;
 
   OsHandle file = kNoHandle;
   std::uint64_t size = 0;
-  switch (services.OpenExclusive(defPathW, &file, &size)) {
+  const OpenStatus opened = mode == DefOpenMode::Exclusive
+                                ? services.OpenExclusive(defPathW, &file, &size)
+                                : services.OpenShared(defPathW, &file, &size);
+  switch (opened) {
     case OpenStatus::Opened:
       break;
     case OpenStatus::Missing:

@@ -41,8 +41,13 @@ inline constexpr std::size_t kCutValueLength = 32;  // UTF-16 code units kept of
 inline std::int32_t ValueBytes(const ValueSpan& span) { return span.closeOffset - span.valueStart; }
 inline bool IsCutValue(const ValueSpan& span) { return ValueBytes(span) > kMaxValueBytes; }
 
+// Exclusive: held with no sharing, as a change needs it. Shared: read only, keeping no other
+// program out, for a look at a file that another program has just changed.
+enum class DefOpenMode { Exclusive, Shared };
+
 DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text,
-                          FileServices& services = SystemFileServices());
+                          FileServices& services = SystemFileServices(),
+                          DefOpenMode mode = DefOpenMode::Exclusive);
 void ReleaseDefText(DefText* text);
 
 // Byte offsets of first occurrences within the first textLength bytes, or -1.

@@ -9,18 +9,13 @@ ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value) {
   return ToggleState::Other;
 }
 
-ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
-  const DefToggle& toggle = ToggleOf(id);
+namespace {
+
+// The read itself, once the caller holds the row's writer lock.
+ToggleStatus ReadLockedStatus(const DefToggle& toggle, FileServices& services, DefOpenMode mode) {
   ToggleStatus status;
-  // Under the lock too: a reader holding the file would make a change in progress fail its open.
-  const DefWriterLock lock(toggle, services);
-  if (!lock.held()) {
-    status.outcome =
-        lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::OpenFailed;
-    return status;
-  }
   DefText text;
-  switch (OpenDefText(toggle.defPathW, &text, services)) {
+  switch (OpenDefText(toggle.defPathW, &text, services, mode)) {
     case DefOpenResult::Opened:
       break;
     case DefOpenResult::FileMissing:
@@ -43,6 +38,54 @@ ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
   }
   ReleaseDefText(&text);
   return status;
+}
+
+}  // namespace
+
+ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
+  const DefToggle& toggle = ToggleOf(id);
+  // Under the lock too: a reader holding the file would make a change in progress fail its open.
+  const DefWriterLock lock(toggle, services);
+  if (!lock.held()) {
+    ToggleStatus status;
+    status.outcome =
+        lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::OpenFailed;
+    return status;
+  }
+  return ReadLockedStatus(toggle, services, DefOpenMode::Exclusive);
+}
+
+RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& services) {
+  const DefToggle& toggle = ToggleOf(id);
+  RowRefresh refresh;
+  const DefWriterLock lock(toggle, services, lockWaitMs);
+  if (lock.status() == LockStatus::Busy) {
+    refresh.outcome = RefreshOutcome::Busy;
+    return refresh;
+  }
+  if (!lock.held()) {
+    if (lock.status() != LockStatus::Missing) refresh.outcome = RefreshOutcome::Unopenable;
+    return refresh;
+  }
+  // Shared: the refresh follows another program's change, and that program, or the game, may
+  // open the file again right away; an exclusive hold would make that open fail.
+  const ToggleStatus status = ReadLockedStatus(toggle, services, DefOpenMode::Shared);
+  switch (status.outcome) {
+    case ProbeOutcome::Found:
+      refresh.outcome = RefreshOutcome::Show;
+      refresh.text = StatusText(toggle, status.state, status.value, status.valueCut);
+      break;
+    case ProbeOutcome::NotFound:
+      refresh.outcome = RefreshOutcome::Show;
+      refresh.text = MessageText(MessageId::StatusNotFound);
+      break;
+    case ProbeOutcome::FileMissing:
+      break;
+    case ProbeOutcome::OpenFailed:
+      refresh.outcome = RefreshOutcome::Unopenable;
+      break;
+  }
+  return refresh;
 }
 
 std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,

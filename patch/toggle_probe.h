@@ -32,6 +32,26 @@ ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services = SystemFileSe
 std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,
                           bool valueCut = false);
 
+// A row's label brought up to date while the dialog is open, after another program changed its
+// file. Never a message: a file that is missing or cannot be opened leaves the label as it was.
+enum class RefreshOutcome {
+  Show,        // `text` is what the label shows now
+  Keep,        // the file is missing: the label keeps its text
+  Unopenable,  // the file cannot be opened (another program holds it): the label keeps its text
+  Busy,        // another writer held the file for the whole wait: ask again shortly
+};
+
+struct RowRefresh {
+  RefreshOutcome outcome = RefreshOutcome::Keep;
+  std::u16string text;  // when outcome is Show
+};
+
+// Reads the row as the start-up probe does, but waits at most `lockWaitMs` for another writer,
+// so that the dialog's thread is never held up for long, and shares the file with other
+// programs while it reads.
+RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs,
+                         FileServices& services = SystemFileServices());
+
 // The start-up probe of one row: sets its label, and for row 0 reports a missing or unopenable
 // file and ends the dialog (the tool does not stand in the game's folder).
 void ProbeToggle(DialogServices& dialog, ToggleId id,

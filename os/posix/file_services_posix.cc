@@ -60,6 +60,21 @@ class PosixFileServices final : public FileServices {
     return OpenStatus::Opened;
   }
 
+  OpenStatus OpenShared(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+      return errno == ENOENT || errno == ENOTDIR ? OpenStatus::Missing : OpenStatus::Unopenable;
+    struct stat st;
+    // A shared lock, as Windows lets every sharer in but keeps out one that wants the file alone.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+      ::close(fd);
+      return OpenStatus::Unopenable;
+    }
+    *file = fd;
+    *size = static_cast<std::uint64_t>(st.st_size);
+    return OpenStatus::Opened;
+  }
+
   // There is no mapping object apart from the descriptor: the view is made from the file.
   OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) override {
     return size == 0 ? kNoHandle : file;

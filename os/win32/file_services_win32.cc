@@ -121,6 +121,27 @@ class Win32FileServices final : public FileServices {
     return OpenStatus::Opened;
   }
 
+  OpenStatus OpenShared(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
+    const HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                 ? OpenStatus::Missing
+                 : OpenStatus::Unopenable;
+    }
+    DWORD high = 0;
+    const DWORD low = GetFileSize(h, &high);
+    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) {
+      CloseHandle(h);
+      return OpenStatus::Unopenable;
+    }
+    *file = FromHandle(h);
+    *size = (static_cast<std::uint64_t>(high) << 32) | low;
+    return OpenStatus::Opened;
+  }
+
   OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) override {
     const HANDLE mapping =
         CreateFileMappingW(AsHandle(file), nullptr, PAGE_READONLY, 0, size, nullptr);

@@ -428,7 +428,9 @@ TEST_F(E2e, APressWaitsForAnotherWriterOfTheFileAndIsRefusedOnlyPastTheWait) {
   FileServices& services = SystemFileServices();
   const std::u16string plants = folder_.PathOf(kPlants).u16string();
   OsHandle lock = kNoHandle;
-  ASSERT_EQ(services.LockWriter(plants, 0, &lock), LockStatus::Held);
+  // Not without waiting: the dialog takes the lock for a moment to read a file that changed.
+  constexpr std::uint32_t kLockWaitMs = 2000;
+  ASSERT_EQ(services.LockWriter(plants, kLockWaitMs, &lock), LockStatus::Held);
   quillet->Click(kRows[1].button);
   Sleep(1000);  // the press is waiting for us now
   EXPECT_EQ(folder_.Read(kPlants), PlantsXml("RawBerries", "RawPotatoes"));
@@ -437,7 +439,7 @@ TEST_F(E2e, APressWaitsForAnotherWriterOfTheFileAndIsRefusedOnlyPastTheWait) {
   ExpectGame(With(NormalValues(), 1, "Steel"));
   EXPECT_FALSE(quillet->FindMessageBox().has_value());
 
-  ASSERT_EQ(services.LockWriter(plants, 0, &lock), LockStatus::Held);
+  ASSERT_EQ(services.LockWriter(plants, kLockWaitMs, &lock), LockStatus::Held);
   ExpectRefusedPress(*quillet, 0, kCannotOpen);
   services.UnlockWriter(lock);
   Press(*quillet, 0, "得鸡肉");

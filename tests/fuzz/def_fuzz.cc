@@ -31,6 +31,9 @@ class DecodeOnly final : public FileServices {
   OpenStatus OpenExclusive(std::u16string_view, OsHandle*, std::uint64_t*) override {
     return OpenStatus::Unopenable;
   }
+  OpenStatus OpenShared(std::u16string_view, OsHandle*, std::uint64_t*) override {
+    return OpenStatus::Unopenable;
+  }
   OsHandle CreateReadOnlyMapping(OsHandle, std::uint32_t) override { return kNoHandle; }
   const char* MapView(OsHandle, std::uint32_t) override { return nullptr; }
   void UnmapView(const char*, std::uint32_t) override {}

@@ -72,6 +72,14 @@ OpenStatus FaultyFileServices::OpenExclusive(std::u16string_view path, OsHandle*
   return status;
 }
 
+OpenStatus FaultyFileServices::OpenShared(std::u16string_view path, OsHandle* file,
+                                          std::uint64_t* size) {
+  if (Fails(FaultStep::Open)) return OpenStatus::Unopenable;
+  const OpenStatus status = inner_.OpenShared(path, file, size);
+  if (status == OpenStatus::Opened) ++files_;
+  return status;
+}
+
 OsHandle FaultyFileServices::CreateReadOnlyMapping(OsHandle file, std::uint32_t size) {
   if (Fails(FaultStep::Mapping)) return kNoHandle;
   const OsHandle mapping = inner_.CreateReadOnlyMapping(file, size);

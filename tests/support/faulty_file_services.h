@@ -41,6 +41,7 @@ class FaultyFileServices final : public FileServices {
 
   bool FileExists(std::u16string_view path) override;
   OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file, std::uint64_t* size) override;
+  OpenStatus OpenShared(std::u16string_view path, OsHandle* file, std::uint64_t* size) override;
   OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) override;
   const char* MapView(OsHandle mapping, std::uint32_t size) override;
   void UnmapView(const char* view, std::uint32_t size) override;

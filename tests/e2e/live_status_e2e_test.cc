@@ -1,0 +1,311 @@
+// The dialog's labels follow what other programs do to the definitions files while it is open:
+// the command line, a second Quillet window, a plain write, a deletion.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "patch/toggle_action.h"
+#include "tests/e2e/dialog_driver.h"
+#include "tests/support/game_folder.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ItemsXml;
+using testing_support::PlantsXml;
+using testing_support::PowerXml;
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
+
+// What the dialog promises: another program's change is on screen within this.
+constexpr std::chrono::milliseconds kShownWithin{2000};
+
+constexpr char kPlants[] = "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml";
+constexpr char kPower[] = "Mods\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml";
+constexpr char kItems[] = "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml";
+constexpr char kNormal[] = "正常";
+constexpr int kButton[] = {1000, 1001, 1002, 1003, 1004};
+constexpr int kLabel[] = {1011, 1012, 1013, 1014, 1015};
+
+using Labels = std::array<std::string, 5>;
+
+fs::path Beside(const wchar_t* name) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  return fs::path(self).parent_path() / name;
+}
+
+// Another program's file operation, done as an editor would save: the dialog holds a file for a
+// moment when it reads it, and an open that meets it then fails, so the program tries again.
+template <typename Operation>
+void Retrying(Operation operation) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      operation();
+      return;
+    } catch (const std::exception&) {
+      if (attempt == 100) throw;
+    }
+    Sleep(10);
+  }
+}
+
+class LiveStatus : public testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    root_ = Beside(L"live-cases") / std::to_string(++counter);
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    WriteGame("RawBerries", "RawPotatoes", "22.0", "-1000", "0.2");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_.parent_path(), ignored);
+  }
+
+  fs::path PathOf(const char* file) const { return root_ / file; }
+  void Write(const char* file, const std::string& bytes) const {
+    Retrying([&] { WriteFileBytes(PathOf(file), bytes); });
+  }
+  std::string Read(const char* file) const {
+    std::string bytes;
+    Retrying([&] { bytes = ReadFileBytes(PathOf(file)); });
+    return bytes;
+  }
+  void Remove(const char* file) const {
+    Retrying([&] { fs::remove(PathOf(file)); });
+  }
+  void WriteGame(const char* strawberry, const char* potato, const char* fuel, const char* power,
+                 const char* steel) const {
+    Write(kPlants, PlantsXml(strawberry, potato));
+    Write(kPower, PowerXml(fuel, power));
+    Write(kItems, ItemsXml(steel));
+  }
+
+  std::unique_ptr<QuilletProcess> OpenDialog() {
+    auto quillet = std::make_unique<QuilletProcess>(Beside(L"Quillet.exe"), root_);
+    EXPECT_TRUE(quillet->started()) << "CreateProcessW failed: " << quillet->startError();
+    if (quillet->started() && quillet->WaitForDialog() == nullptr) {
+      ADD_FAILURE() << "no dialog";
+    }
+    return quillet;
+  }
+
+  // Runs quillet-cli.exe in the game folder to its end; gives its exit code.
+  DWORD RunCommandLine(const std::wstring& arguments) const {
+    const fs::path cli = Beside(L"quillet-cli.exe");
+    std::wstring command = L"\"" + cli.wstring() + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(cli.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, root_.c_str(), &startup, &process)) {
+      ADD_FAILURE() << "cannot start quillet-cli.exe: " << GetLastError();
+      return 1;
+    }
+    DWORD code = 1;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
+      GetExitCodeProcess(process.hProcess, &code);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+  }
+
+  static Labels LabelsOf(const QuilletProcess& quillet) {
+    Labels labels;
+    for (int i = 0; i < 5; ++i) labels[i] = quillet.Text(kLabel[i]);
+    return labels;
+  }
+
+  // The labels become `expected` within the promised time, and no message box comes up.
+  static void ExpectShown(const QuilletProcess& quillet, const Labels& expected) {
+    const bool shown = WaitUntil([&] { return LabelsOf(quillet) == expected; }, kShownWithin);
+    const Labels seen = LabelsOf(quillet);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(seen[i], expected[i]) << "row " << i << (shown ? "" : ", after 2 s");
+    }
+    if (auto box = quillet.FindMessageBox()) ADD_FAILURE() << "a message: " << box->text;
+  }
+
+  // The labels stay `expected` for `ms`, looked at every few milliseconds.
+  static void ExpectSteady(const QuilletProcess& quillet, const Labels& expected, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      const Labels seen = LabelsOf(quillet);
+      if (seen != expected) {
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(seen[i], expected[i]) << "row " << i;
+        return;
+      }
+      Sleep(5);
+    }
+  }
+
+  static void ExpectClosesPromptly(QuilletProcess& quillet) {
+    quillet.Click(IDCANCEL);
+    EXPECT_TRUE(WaitUntil([&] { return !quillet.Running(); }, std::chrono::milliseconds(10000)))
+        << "still running 10 s after 关闭程序";
+    EXPECT_EQ(quillet.ExitCode(), 0u);
+  }
+
+  fs::path root_;
+};
+
+TEST_F(LiveStatus, TheCommandLineTogglesRowsOfEachFileAndTheDialogShowsThem) {
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+  GUITHREADINFO before{};
+  before.cbSize = sizeof(before);
+  const DWORD thread = GetWindowThreadProcessId(quillet->dialog(), nullptr);
+  GetGUIThreadInfo(thread, &before);
+
+  EXPECT_EQ(RunCommandLine(L"toggle strawberry generator-fuel steel-flammability"), 0u);
+  ExpectShown(*quillet, {"得鸡肉", kNormal, "1/10", kNormal, "不可燃"});
+  EXPECT_EQ(RunCommandLine(L"toggle potato generator-power 1"), 0u);
+  ExpectShown(*quillet, {kNormal, "得钢铁", "1/10", "100倍", "不可燃"});
+  EXPECT_EQ(RunCommandLine(L"reset"), 0u);
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal});
+
+  // Nothing took the focus from where the player left it.
+  GUITHREADINFO after{};
+  after.cbSize = sizeof(after);
+  GetGUIThreadInfo(thread, &after);
+  EXPECT_EQ(after.hwndFocus, before.hwndFocus);
+  EXPECT_EQ(after.hwndActive, before.hwndActive);
+  ExpectClosesPromptly(*quillet);
+}
+
+TEST_F(LiveStatus, ASecondWindowsPressesShowInTheFirstAndTheFirstsInTheSecond) {
+  auto first = OpenDialog();
+  auto second = OpenDialog();
+  ASSERT_TRUE(first->dialog() && second->dialog());
+  const Labels steps[] = {
+      {"得鸡肉", kNormal, kNormal, kNormal, kNormal},
+      {"得鸡肉", kNormal, "1/10", kNormal, kNormal},
+      {"得鸡肉", kNormal, "1/10", kNormal, "不可燃"},
+      {"得鸡肉", "得钢铁", "1/10", kNormal, "不可燃"},
+      {"得鸡肉", "得钢铁", "1/10", "100倍", "不可燃"},
+  };
+  const int rows[] = {0, 2, 4, 1, 3};
+  for (int step = 0; step < 5; ++step) {
+    SCOPED_TRACE("press on row " + std::to_string(rows[step]));
+    // Rows 0 to 2 are pressed in the second window, the others in the first.
+    QuilletProcess& presser = step < 3 ? *second : *first;
+    QuilletProcess& watcher = step < 3 ? *first : *second;
+    presser.Click(kButton[rows[step]]);
+    EXPECT_TRUE(presser.WaitForText(kLabel[rows[step]], steps[step][rows[step]]));
+    ExpectShown(watcher, steps[step]);
+    ExpectShown(presser, steps[step]);
+  }
+  ExpectClosesPromptly(*second);
+  ExpectClosesPromptly(*first);
+}
+
+TEST_F(LiveStatus, APlainWriteShowsItsValueAndAFileThatGoesAwayKeepsItsLabels) {
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+
+  // Written in place by an editor or a game update, with values of its own.
+  Write(kPower, PowerXml("2.2", "-5000"));
+  ExpectShown(*quillet, {kNormal, kNormal, "1/10", "-5000", kNormal});
+  std::string plants = PlantsXml("Chicken_Meat");
+  plants.replace(plants.find("PlantPotato"), 11, "PlantPotatoWild");
+  Write(kPlants, plants);
+  ExpectShown(*quillet, {"得鸡肉", "未找到", "1/10", "-5000", kNormal});
+
+  // Gone, even row 0's file, whose absence at start ends the program: the labels stay, silently.
+  Remove(kItems);
+  Remove(kPlants);
+  ExpectSteady(*quillet, {"得鸡肉", "未找到", "1/10", "-5000", kNormal}, 1000);
+  EXPECT_FALSE(quillet->FindMessageBox().has_value());
+  EXPECT_TRUE(quillet->Running());
+
+  // And back: a created file is read like a changed one.
+  Write(kItems, ItemsXml("0.0"));
+  Write(kPlants, PlantsXml());
+  ExpectShown(*quillet, {kNormal, kNormal, "1/10", "-5000", "不可燃"});
+  ExpectClosesPromptly(*quillet);
+}
+
+TEST_F(LiveStatus, APressWhileAnotherProgramKeepsChangingTheFileShowsWhatItWrote) {
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+  // Another writer toggles row 3 over and over; rows 2 and 3 share the file, and so its lock.
+  wchar_t previous[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  ASSERT_TRUE(SetCurrentDirectoryW(root_.c_str()));
+  std::atomic<bool> stop{false};
+  std::atomic<int> written{0};
+  std::thread writer([&] {
+    while (!stop) {
+      written += ChangeToggle(ToggleId::GeneratorPower, ChangeMode::Flip).outcome ==
+                 ActionOutcome::Written;
+      Sleep(20);
+    }
+  });
+  const auto powerLabel = [&] { return quillet->Text(kLabel[3]); };
+  WaitUntil([&] { return written >= 5; });
+
+  quillet->Click(kButton[2]);
+  EXPECT_TRUE(quillet->WaitForText(kLabel[2], "1/10"));
+  quillet->Click(kButton[2]);
+  EXPECT_TRUE(quillet->WaitForText(kLabel[2], kNormal));
+  quillet->Click(kButton[2]);
+  EXPECT_TRUE(quillet->WaitForText(kLabel[2], "1/10"));
+  // What the press wrote stays on screen through the refreshes that follow.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+  while (std::chrono::steady_clock::now() < end && quillet->Text(kLabel[2]) == "1/10") Sleep(5);
+  EXPECT_EQ(quillet->Text(kLabel[2]), "1/10");
+
+  stop = true;
+  writer.join();
+  EXPECT_GE(written, 5);
+  // The other writer's last word is the modified value, which no press of this dialog wrote.
+  if (Read(kPower) != PowerXml("2.2", "-100000")) {
+    EXPECT_EQ(ChangeToggle(ToggleId::GeneratorPower, ChangeMode::Flip).outcome,
+              ActionOutcome::Written);
+  }
+  SetCurrentDirectoryW(previous);
+  EXPECT_EQ(Read(kPower), PowerXml("2.2", "-100000"));
+  EXPECT_TRUE(WaitUntil([&] { return powerLabel() == "100倍"; }, kShownWithin))
+      << "row 3 shows " << powerLabel();
+  EXPECT_FALSE(quillet->FindMessageBox().has_value());
+  ExpectClosesPromptly(*quillet);
+}
+
+// Closing while changes keep arriving: the watch ends with the dialog, nothing is posted to it.
+TEST_F(LiveStatus, ClosingWhileChangesArriveEndsTheProgramPromptly) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    auto quillet = OpenDialog();
+    ASSERT_TRUE(quillet->dialog());
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+      try {
+        for (int i = 0; !stop; ++i) {
+          Write(kItems, ItemsXml(i % 2 ? "0.0" : "0.2"));
+          Write(kPower, PowerXml(i % 2 ? "2.2" : "22.0"));
+          Sleep(5);
+        }
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+    });
+    Sleep(300 * round);
+    ExpectClosesPromptly(*quillet);
+    stop = true;
+    writer.join();
+  }
+}
+
+}  // namespace
+}  // namespace e2e

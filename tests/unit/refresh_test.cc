@@ -1,0 +1,151 @@
+// Bringing a row's label up to date while the dialog is open: the probe's texts, but a file that
+// cannot be read leaves the label alone, and another writer makes it ask again, not wait.
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "patch/def_text.h"
+#include "patch/toggle_probe.h"
+#include "tests/support/faulty_file_services.h"
+#include "tests/support/game_folder.h"
+
+namespace {
+
+using testing_support::FaultStep;
+using testing_support::FaultyFileServices;
+using testing_support::GameFolder;
+using testing_support::ItemsXml;
+using testing_support::PlantsXml;
+using testing_support::PowerXml;
+
+constexpr std::uint32_t kShortWaitMs = 30;
+
+struct ShownCase {
+  const char* name;
+  ToggleId row;
+  std::string file;
+  std::u16string shown;
+};
+
+TEST(Refresh, ShowsWhatTheProbeWouldShow) {
+  const std::string longValue(5000, 'x');
+  std::u16string longValueShown(32, u'x');
+  longValueShown += u'\u2026';
+  const ShownCase cases[] = {
+      {"normal", ToggleId::PotatoHarvest, PlantsXml(), u"正常"},
+      {"modified", ToggleId::StrawberryHarvest, PlantsXml("Chicken_Meat"), u"得鸡肉"},
+      {"modified_shared_file", ToggleId::GeneratorPower, PowerXml("22.0", "-100000"), u"100倍"},
+      {"other", ToggleId::GeneratorFuel, PowerXml(" 22.0"), u" 22.0"},
+      {"empty_value", ToggleId::SteelFlammability, ItemsXml(""), u""},
+      {"cut_value", ToggleId::SteelFlammability, ItemsXml(longValue), longValueShown},
+      {"value_not_there", ToggleId::PotatoHarvest, "<Defs></Defs>", u"未找到"},
+      {"empty_file", ToggleId::GeneratorFuel, "", u"未找到"},
+  };
+  for (const ShownCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder game;
+    game.Write(ToggleOf(c.row).defPathA, c.file);
+    FaultyFileServices services;
+    const RowRefresh refresh = RefreshToggle(c.row, kShortWaitMs, services);
+    EXPECT_EQ(refresh.outcome, RefreshOutcome::Show);
+    EXPECT_EQ(refresh.text, c.shown);
+    EXPECT_EQ(services.held(), 0);
+    EXPECT_EQ(game.DefOf(c.row), c.file);
+  }
+}
+
+// Also for row 0, whose start-up probe would end the dialog here.
+TEST(Refresh, AFileThatCannotBeReadKeepsTheLabel) {
+  const std::pair<FaultStep, RefreshOutcome> cases[] = {
+      {FaultStep::Exists, RefreshOutcome::Keep},
+      {FaultStep::Open, RefreshOutcome::Unopenable},
+  };
+  for (const auto& [step, outcome] : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(step));
+    GameFolder game;
+    game.WriteNormalGame();
+    FaultyFileServices services(step);
+    const RowRefresh refresh = RefreshToggle(ToggleId::StrawberryHarvest, kShortWaitMs, services);
+    EXPECT_EQ(refresh.outcome, outcome);
+    EXPECT_TRUE(services.faultHit());
+    EXPECT_EQ(services.held(), 0);
+  }
+  GameFolder noGame;
+  EXPECT_EQ(RefreshToggle(ToggleId::SteelFlammability, kShortWaitMs).outcome, RefreshOutcome::Keep);
+
+  // Another program that holds the file for itself, as a change of ours does.
+  GameFolder held;
+  held.WriteNormalGame();
+  DefText holder;
+  ASSERT_EQ(OpenDefText(ToggleOf(ToggleId::GeneratorPower).defPathW, &holder),
+            DefOpenResult::Opened);
+  EXPECT_EQ(RefreshToggle(ToggleId::GeneratorPower, kShortWaitMs).outcome,
+            RefreshOutcome::Unopenable);
+  ReleaseDefText(&holder);
+}
+
+// The game, an editor or a scanner reading the file at the moment of the refresh: both go on.
+TEST(Refresh, AReaderOfTheFileDoesNotKeepItOutNorIsKeptOut) {
+  GameFolder game;
+  game.WriteNormalGame();
+  const DefToggle& row = ToggleOf(ToggleId::GeneratorPower);
+  std::ifstream reader(game.PathOf(row.defPathA), std::ios::binary);
+  ASSERT_TRUE(reader.is_open());
+  const RowRefresh refresh = RefreshToggle(row.id, kShortWaitMs);
+  EXPECT_EQ(refresh.outcome, RefreshOutcome::Show);
+  EXPECT_EQ(refresh.text, u"正常");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), PowerXml());
+}
+
+TEST(Refresh, AnotherWriterMakesItAskAgainAndAfterItTheNewValueShows) {
+  GameFolder game;
+  game.WriteNormalGame();
+  const DefToggle& row = ToggleOf(ToggleId::GeneratorFuel);
+
+  // The other writer is another thread: a lock is its holder's, whatever thread asks again.
+  std::mutex m;
+  std::condition_variable cv;
+  bool ready = false, held = false, release = false;
+  std::thread writer([&] {
+    OsHandle lock = kNoHandle;
+    const LockStatus status = SystemFileServices().LockWriter(row.defPathW, 0, &lock);
+    {
+      std::unique_lock<std::mutex> guard(m);
+      ready = true;
+      held = status == LockStatus::Held;
+      cv.notify_all();
+      cv.wait(guard, [&] { return release; });
+    }
+    if (status == LockStatus::Held) {
+      game.Write(row.defPathA, PowerXml("2.2"));
+      SystemFileServices().UnlockWriter(lock);
+    }
+  });
+  {
+    std::unique_lock<std::mutex> guard(m);
+    cv.wait(guard, [&] { return ready; });
+  }
+  EXPECT_TRUE(held);
+  FaultyFileServices services;
+  EXPECT_EQ(RefreshToggle(row.id, kShortWaitMs, services).outcome, RefreshOutcome::Busy);
+  EXPECT_EQ(services.held(), 0);
+  {
+    std::lock_guard<std::mutex> guard(m);
+    release = true;
+  }
+  cv.notify_all();
+  writer.join();
+
+  const RowRefresh after = RefreshToggle(row.id, kShortWaitMs, services);
+  EXPECT_EQ(after.outcome, RefreshOutcome::Show);
+  EXPECT_EQ(after.text, u"1/10");
+  EXPECT_EQ(services.held(), 0);
+}
+
+}  // namespace
