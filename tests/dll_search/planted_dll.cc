@@ -2,7 +2,7 @@
 // loaded it leaves a marker file beside itself (its own path and ".loaded"), nothing else.
 #include <windows.h>
 
-BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID) {
   if (reason != DLL_PROCESS_ATTACH) return TRUE;
   wchar_t path[MAX_PATH + 8];
   const DWORD length = GetModuleFileNameW(self, path, MAX_PATH);
