@@ -61,14 +61,15 @@ std::vector<std::string> Markers(const GameFolder& game) {
   return found;
 }
 
-struct Run {
+struct Outcome {
   DWORD code = 0xFFFFFFFF;
   std::string out;
 };
 
 // Runs a program of the game folder there, its output on a pipe; `overrides` replaces the DLL
 // load order that Wine reads from the environment (empty: Wine's default).
-Run RunIn(const GameFolder& game, const std::wstring& commandLine, const std::wstring& overrides) {
+Outcome RunIn(const GameFolder& game, const std::wstring& commandLine,
+              const std::wstring& overrides) {
   std::wstring environment;
   if (wchar_t* block = GetEnvironmentStringsW()) {
     for (const wchar_t* entry = block; *entry != L'\0'; entry += wcslen(entry) + 1) {
@@ -83,7 +84,7 @@ Run RunIn(const GameFolder& game, const std::wstring& commandLine, const std::ws
 
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE read = nullptr, write = nullptr;
-  Run run;
+  Outcome run;
   if (!CreatePipe(&read, &write, &inherit, 0)) {
     ADD_FAILURE() << "CreatePipe: " << GetLastError();
     return run;
@@ -123,7 +124,7 @@ std::map<std::string, std::string> Probe(const GameFolder& game, bool restrict) 
   line = L"\"" + line + L"\"";
   if (restrict) line += L" --restrict";
   for (const wchar_t* dll : kPlanted) line += std::wstring(L" ") + dll;
-  const Run run = RunIn(game, line, kNativeFirst);
+  const Outcome run = RunIn(game, line, kNativeFirst);
   EXPECT_EQ(run.code, 0u) << run.out;
   std::map<std::string, std::string> loaded;
   std::istringstream lines(run.out);
@@ -184,11 +185,11 @@ TEST(DllSearch, QuilletCliWorksBesidePlantedDlls) {
     game.WriteNormalGame();
     ASSERT_NO_FATAL_FAILURE(Plant(game));
     const std::wstring program = L"\"" + (game.root() / L"quillet-cli.exe").wstring() + L"\"";
-    const Run toggle = RunIn(game, program + L" toggle potato", overrides);
+    const Outcome toggle = RunIn(game, program + L" toggle potato", overrides);
     EXPECT_EQ(toggle.code, 0u) << toggle.out;
     EXPECT_EQ(game.DefOf(ToggleId::PotatoHarvest),
               testing_support::PlantsXml("RawBerries", "Steel"));
-    const Run status = RunIn(game, program + L" status", overrides);
+    const Outcome status = RunIn(game, program + L" status", overrides);
     EXPECT_EQ(status.code, 0u) << status.out;
     EXPECT_NE(status.out.find("potato\t种土豆\t得钢铁\n"), std::string::npos) << status.out;
     EXPECT_EQ(Markers(game), std::vector<std::string>{});
