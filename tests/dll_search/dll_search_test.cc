@@ -1,13 +1,15 @@
 // DLLs of system names planted beside a program, with Wine told to prefer a native DLL of those
-// names, so that it searches the program's folder first as Windows does for a DLL that is not a
-// known one. The names are ones that Wine itself does not load at start: a planted one is in the
-// process only if the program's own search took it.
+// names (in the program's own DllOverrides key: Wine reads WINEDLLOVERRIDES from the environment it
+// was started with, not from a child's), so that it searches the program's folder first as Windows
+// does for a DLL that is not a known one. The names are ones that Wine itself does not load at
+// start: a planted one is in the process only if the program's own search took it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +24,6 @@ using testing_support::GameFolder;
 
 constexpr std::array<const wchar_t*, 4> kPlanted = {L"uxtheme.dll", L"dwmapi.dll", L"winmm.dll",
                                                     L"cryptbase.dll"};
-constexpr wchar_t kNativeFirst[] = L"uxtheme,dwmapi,winmm,cryptbase=n,b";
 
 std::wstring Wide(std::string_view utf8) {
   const std::u16string text = Utf16FromUtf8(utf8);
@@ -66,22 +67,35 @@ struct Outcome {
   std::string out;
 };
 
-// Runs a program of the game folder there, its output on a pipe; `overrides` replaces the DLL
-// load order that Wine reads from the environment (empty: Wine's default).
-Outcome RunIn(const GameFolder& game, const std::wstring& commandLine,
-              const std::wstring& overrides) {
-  std::wstring environment;
-  if (wchar_t* block = GetEnvironmentStringsW()) {
-    for (const wchar_t* entry = block; *entry != L'\0'; entry += wcslen(entry) + 1) {
-      if (_wcsnicmp(entry, L"WINEDLLOVERRIDES=", 17) != 0) environment.append(entry).push_back(0);
+// Wine prefers a native DLL of the planted names for programs of this file name while it lives.
+class NativeFirst {
+ public:
+  explicit NativeFirst(const std::wstring& program)
+      : key_(L"Software\\Wine\\AppDefaults\\" + program) {
+    HKEY key = nullptr;
+    const std::wstring overrides = key_ + L"\\DllOverrides";
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, overrides.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    if (key == nullptr) return;
+    static constexpr wchar_t kOrder[] = L"native,builtin";
+    for (const wchar_t* dll : kPlanted) {
+      const std::wstring name(dll, wcslen(dll) - 4);
+      RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(kOrder),
+                     sizeof kOrder);
     }
-    FreeEnvironmentStringsW(block);
+    RegCloseKey(key);
   }
-  if (!overrides.empty()) {
-    environment.append(L"WINEDLLOVERRIDES=mscoree,mshtml=;" + overrides).push_back(0);
-  }
-  environment.push_back(0);
+  ~NativeFirst() { RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str()); }
+  NativeFirst(const NativeFirst&) = delete;
+  NativeFirst& operator=(const NativeFirst&) = delete;
 
+ private:
+  std::wstring key_;
+};
+
+// Runs a program of the game folder there, its output on a pipe.
+Outcome RunIn(const GameFolder& game, const std::wstring& commandLine) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE read = nullptr, write = nullptr;
   Outcome run;
@@ -98,9 +112,8 @@ Outcome RunIn(const GameFolder& game, const std::wstring& commandLine,
   startup.hStdError = write;
   std::wstring line = commandLine;
   PROCESS_INFORMATION process{};
-  const BOOL started =
-      CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-                     environment.data(), game.root().c_str(), &startup, &process);
+  const BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      game.root().c_str(), &startup, &process);
   CloseHandle(write);
   if (!started) {
     ADD_FAILURE() << "CreateProcessW " << Utf8(commandLine) << ": " << GetLastError();
@@ -124,11 +137,14 @@ std::map<std::string, std::string> Probe(const GameFolder& game, bool restrict) 
   line = L"\"" + line + L"\"";
   if (restrict) line += L" --restrict";
   for (const wchar_t* dll : kPlanted) line += std::wstring(L" ") + dll;
-  const Outcome run = RunIn(game, line, kNativeFirst);
+  const NativeFirst nativeFirst(L"dll_probe.exe");
+  const Outcome run = RunIn(game, line);
   EXPECT_EQ(run.code, 0u) << run.out;
   std::map<std::string, std::string> loaded;
   std::istringstream lines(run.out);
   for (std::string entry; std::getline(lines, entry);) {
+    // The probe's C library writes CRLF line ends to a pipe.
+    if (!entry.empty() && entry.back() == '\r') entry.pop_back();
     const auto tab = entry.find('\t');
     if (tab != std::string::npos) loaded[entry.substr(0, tab)] = entry.substr(tab + 1);
   }
@@ -179,17 +195,19 @@ TEST(DllSearch, TheRestrictionLoadsOnlyTheSystemsDlls) {
 
 // quillet-cli.exe does its work beside them, and takes none of them, whichever one Wine prefers.
 TEST(DllSearch, QuilletCliWorksBesidePlantedDlls) {
-  for (const std::wstring overrides : {std::wstring(), std::wstring(kNativeFirst)}) {
-    SCOPED_TRACE(overrides.empty() ? "Wine's default load order" : "native DLLs first");
+  for (const bool nativeFirst : {false, true}) {
+    SCOPED_TRACE(nativeFirst ? "native DLLs first" : "Wine's default load order");
+    std::optional<NativeFirst> order;
+    if (nativeFirst) order.emplace(L"quillet-cli.exe");
     GameFolder game;
     game.WriteNormalGame();
     ASSERT_NO_FATAL_FAILURE(Plant(game));
     const std::wstring program = L"\"" + (game.root() / L"quillet-cli.exe").wstring() + L"\"";
-    const Outcome toggle = RunIn(game, program + L" toggle potato", overrides);
+    const Outcome toggle = RunIn(game, program + L" toggle potato");
     EXPECT_EQ(toggle.code, 0u) << toggle.out;
     EXPECT_EQ(game.DefOf(ToggleId::PotatoHarvest),
               testing_support::PlantsXml("RawBerries", "Steel"));
-    const Outcome status = RunIn(game, program + L" status", overrides);
+    const Outcome status = RunIn(game, program + L" status");
     EXPECT_EQ(status.code, 0u) << status.out;
     EXPECT_NE(status.out.find("potato\t种土豆\t得钢铁\n"), std::string::npos) << status.out;
     EXPECT_EQ(Markers(game), std::vector<std::string>{});
