@@ -9,6 +9,7 @@
 
 #include "cli/quillet_cli.h"
 #include "os/utf.h"
+#include "os/win32/dll_search.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ class StdHandleBuffer final : public std::streambuf {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // Before anything can load a DLL: the folder it lies in may hold one of a system DLL's name.
+  RestrictDllSearchToSystem();
   // Raw bytes: a pipe or a file gets exactly what quillet writes on Linux, LF line ends included.
   StdHandleBuffer outBuffer(STD_OUTPUT_HANDLE), errBuffer(STD_ERROR_HANDLE);
   std::ostream out(&outBuffer), err(&errBuffer);

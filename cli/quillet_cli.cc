@@ -282,7 +282,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       "  quillet [-C DIR] [--json] reset\n",
       "quillet"};
   app.footer(HelpFooter());
-  app.set_version_flag("--version", "quillet " QUILLET_VERSION);
+  app.set_version_flag("--version",
+                       "quillet " QUILLET_VERSION
+                       "\nMIT licence; third-party notices in THIRD-PARTY-NOTICES.txt");
   std::vector<std::string> folders;
   app.add_option("-C", folders, "Work in the game folder DIR (several -C apply one after another)")
       ->type_name("DIR")

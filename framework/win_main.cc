@@ -3,8 +3,11 @@
 #include <windows.h>
 
 #include "framework/win_app.h"
+#include "os/win32/dll_search.h"
 
 extern "C" int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
+  // Before anything can load a DLL: the game folder may hold one of a system DLL's name.
+  RestrictDllSearchToSystem();
   CWinApp* app = AfxGetApp();
   if (app == nullptr || !app->InitModule(instance, showCommand)) return -1;
   if (app->InitApplication() && app->InitInstance()) return app->Run();

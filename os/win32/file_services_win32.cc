@@ -33,10 +33,15 @@ thread_local HWND t_lockWaitWindow = nullptr;
 // Waits for the lock's mutex. Where a window is to keep answering, its messages are handled
 // meanwhile and it takes no input: Windows shows a window that handles none for 5 s as not
 // responding, and a second press must not start while the first waits.
+// A wait of a few tens of milliseconds (the dialog's refresh after a change) is waited plainly: it
+// never looks hung, and the buttons do not grey out for a moment at every change of another writer.
+constexpr DWORD kAnsweringWaitFromMs = 100;
+
 DWORD WaitForLock(HANDLE mutex, DWORD waitMs) {
   const DWORD first = WaitForSingleObject(mutex, 0);
   HWND window = t_lockWaitWindow;
-  if (first != WAIT_TIMEOUT || waitMs == 0 || window == nullptr || !IsWindow(window)) {
+  if (first != WAIT_TIMEOUT || waitMs < kAnsweringWaitFromMs || window == nullptr ||
+      !IsWindow(window)) {
     return first == WAIT_TIMEOUT && waitMs != 0 ? WaitForSingleObject(mutex, waitMs) : first;
   }
   HWND focus = GetFocus();

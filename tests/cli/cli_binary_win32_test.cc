@@ -145,7 +145,8 @@ TEST_F(CliTest, WindowsProgramTakesWideArgumentsAndWritesUtf8Bytes) {
 TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   Process p = RunProgram({"--version"});
   EXPECT_EQ(p.code, 0u);
-  EXPECT_EQ(p.out, "quillet 1.0.0.1\n");
+  EXPECT_EQ(p.out,
+            "quillet 1.0.0.1\nMIT licence; third-party notices in THIRD-PARTY-NOTICES.txt\n");
 
   p = RunProgram({"--help"});
   EXPECT_EQ(p.code, 0u);

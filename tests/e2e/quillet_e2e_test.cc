@@ -716,6 +716,27 @@ INSTANTIATE_TEST_SUITE_P(E2e, Renamed,
                            return std::string(info.param.name);
                          });
 
+// In a game folder that holds DLLs of system names (a mod loader's, say), under Wine's default
+// load order, the program starts and does its work.
+TEST_F(E2e, WorksBesidePlantedDlls) {
+  const fs::path planted = g_quillet.parent_path() / L"planted";
+  ASSERT_TRUE(fs::is_directory(planted)) << "planted DLLs not staged: " << Utf8(planted.wstring());
+  folder_.CopySampleGame();
+  const fs::path copy = folder_.root() / L"Quillet.exe";
+  ASSERT_TRUE(CopyFileW(g_quillet.c_str(), copy.c_str(), TRUE));
+  for (const auto& dll : fs::directory_iterator(planted)) {
+    ASSERT_TRUE(
+        CopyFileW(dll.path().c_str(), (folder_.root() / dll.path().filename()).c_str(), TRUE));
+  }
+  auto quillet = Start(copy);
+  ASSERT_TRUE(quillet->started());
+  ASSERT_NE(quillet->WaitForDialog(), nullptr) << "no dialog beside the planted DLLs";
+  ExpectLabels(*quillet, AllNormal());
+  Press(*quillet, 1, kRows[1].modifiedText);
+  Press(*quillet, 1, kNormal);
+  Close(*quillet);
+}
+
 }  // namespace
 }  // namespace e2e
 
