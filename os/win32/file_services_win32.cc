@@ -87,6 +87,19 @@ bool DeletePending(const std::wstring& path) {
          GetLastError() == ERROR_ACCESS_DENIED;
 }
 
+// Hands out an open handle with the file's whole size; a file whose size cannot be read is closed.
+OpenStatus Opened(HANDLE h, OsHandle* file, std::uint64_t* size) {
+  DWORD high = 0;
+  const DWORD low = GetFileSize(h, &high);
+  if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) {
+    CloseHandle(h);
+    return OpenStatus::Unopenable;
+  }
+  *file = FromHandle(h);
+  *size = (static_cast<std::uint64_t>(high) << 32) | low;
+  return OpenStatus::Opened;
+}
+
 class Win32FileServices final : public FileServices {
  public:
   bool FileExists(std::u16string_view path) override {
@@ -115,15 +128,7 @@ class Win32FileServices final : public FileServices {
       }
       Sleep(kOpenRetryDelaysMs[attempt]);
     }
-    DWORD high = 0;
-    const DWORD low = GetFileSize(h, &high);
-    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) {
-      CloseHandle(h);
-      return OpenStatus::Unopenable;
-    }
-    *file = FromHandle(h);
-    *size = (static_cast<std::uint64_t>(high) << 32) | low;
-    return OpenStatus::Opened;
+    return Opened(h, file, size);
   }
 
   OpenStatus OpenShared(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
@@ -136,15 +141,7 @@ class Win32FileServices final : public FileServices {
                  ? OpenStatus::Missing
                  : OpenStatus::Unopenable;
     }
-    DWORD high = 0;
-    const DWORD low = GetFileSize(h, &high);
-    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) {
-      CloseHandle(h);
-      return OpenStatus::Unopenable;
-    }
-    *file = FromHandle(h);
-    *size = (static_cast<std::uint64_t>(high) << 32) | low;
-    return OpenStatus::Opened;
+    return Opened(h, file, size);
   }
 
   OsHandle CreateReadOnlyMapping(OsHandle file, std::uint32_t size) override {
