@@ -225,9 +225,12 @@ quillet_dialog_capture() {
   local out=$1 shot previous="" current i
   shot=$(mktemp --suffix=.png)
   for i in $(seq 100); do
-    import -window "$QUILLET_DIALOG_WINDOW" "$shot"
-    current=$(identify -format '%#' "$shot")
-    if [ "$current" = "$previous" ]; then
+    # A window not yet drawn cannot be read: no picture, which never counts as settled.
+    current=
+    if import -window "$QUILLET_DIALOG_WINDOW" "$shot" 2>/dev/null; then
+      current=$(identify -format '%#' "$shot" 2>/dev/null) || current=
+    fi
+    if [ -n "$current" ] && [ "$current" = "$previous" ]; then
       mkdir -p "$(dirname "$out")"
       mv "$shot" "$out"
       return 0
