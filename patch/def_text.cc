@@ -296,16 +296,28 @@ std::int32_t FindInDefinition(const DefText& text, LiveMarkup& markup, std::stri
 
 }  // namespace
 
-std::optional<ValueSpan> LocateValue(const DefText& text, const DefToggle& toggle) {
+LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view> anchors,
+                           std::string_view openTag, std::string_view closeTag) {
+  LocatedValue located;
+  std::int32_t anchor = -1;
+  for (std::size_t i = 0; i < anchors.size() && anchor < 0; ++i) {
+    LiveMarkup markup(text);
+    anchor = markup.FindLive(anchors[i], 0);
+    if (anchor >= 0) located.anchorIndex = static_cast<int>(i);
+  }
+  if (anchor < 0) return located;
   LiveMarkup markup(text);
-  const std::int32_t anchor = markup.FindLive(toggle.anchor, 0);
-  if (anchor < 0) return std::nullopt;
-  const std::int32_t open = FindInDefinition(text, markup, toggle.openTag, anchor);
-  if (open < 0) return std::nullopt;
-  const std::int32_t valueStart = open + static_cast<std::int32_t>(toggle.openTag.size());
-  const std::int32_t close = markup.FindLive(toggle.closeTag, valueStart);
-  if (close < 0) return std::nullopt;
-  return ValueSpan{valueStart, close};
+  const std::int32_t open = FindInDefinition(text, markup, openTag, anchor);
+  if (open < 0) return located;
+  const std::int32_t valueStart = open + static_cast<std::int32_t>(openTag.size());
+  const std::int32_t close = markup.FindLive(closeTag, valueStart);
+  if (close < 0) return located;
+  located.span = ValueSpan{valueStart, close};
+  return located;
+}
+
+std::optional<ValueSpan> LocateValue(const DefText& text, const DefToggle& toggle) {
+  return LocateValueIn(text, std::span(&toggle.anchor, 1), toggle.openTag, toggle.closeTag).span;
 }
 
 std::u16string ExtractValue(const DefText& text, const ValueSpan& span) {

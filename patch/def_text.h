@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,16 @@ std::int32_t FindAnchor(const DefText& text, std::string_view anchor);
 std::int32_t FindElement(const DefText& text, std::string_view tag, std::int32_t start);
 
 std::optional<ValueSpan> LocateValue(const DefText& text, const DefToggle& toggle);
+
+// The value of the element `openTag` ... `closeTag` in the definition that one of `anchors` names,
+// the anchors in order of preference: the first of them that the text holds decides, and its
+// definition gives the value or nothing (the others are not tried then).
+struct LocatedValue {
+  std::optional<ValueSpan> span;
+  int anchorIndex = -1;  // the one of `anchors` that decided; -1 when the text holds none of them
+};
+LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view> anchors,
+                           std::string_view openTag, std::string_view closeTag);
 // The value as UTF-16 text. Of a value longer than kMaxValueBytes, only its first kCutValueLength
 // code units (ending on a whole character), which are longer than any catalogue value.
 std::u16string ExtractValue(const DefText& text, const ValueSpan& span);

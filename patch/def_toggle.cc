@@ -19,6 +19,12 @@ constexpr std::string_view kPowerTempA =
 constexpr std::u16string_view kPowerFormerTempW =
     u"Mods\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power2.xml";
 constexpr std::string_view kGeneratorAnchor = "<defName>FueledGenerator</defName>";
+constexpr std::string_view kWoodGeneratorAnchor = "<defName>WoodFiredGenerator</defName>";
+constexpr std::string_view kStrawberryAnchor = "<defName>PlantStrawberry</defName>";
+constexpr std::string_view kStrawberryAnchor1 = "<defName>Plant_Strawberry</defName>";
+constexpr std::string_view kPotatoAnchor = "<defName>PlantPotato</defName>";
+constexpr std::string_view kPotatoAnchor1 = "<defName>Plant_Potato</defName>";
+constexpr std::string_view kSteelAnchor = "<defName>Steel</defName>";
 constexpr std::string_view kHarvestOpen = "<harvestedThingDef>";
 constexpr std::string_view kHarvestClose = "</harvestedThingDef>";
 
@@ -28,13 +34,13 @@ const std::array<DefToggle, kToggleCount> g_toggles = {{
     {ToggleId::StrawberryHarvest, 1000, 1011, 0, kPlantsW, kPlantsA,
      u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new",
      "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new",
-     "<defName>PlantStrawberry</defName>", kHarvestOpen, kHarvestClose, "RawBerries", u"RawBerries",
+     kStrawberryAnchor, kHarvestOpen, kHarvestClose, "RawBerries", u"RawBerries",
      "Chicken_Meat", u"Chicken_Meat", 6,
      u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm2.xml"},
     {ToggleId::PotatoHarvest, 1001, 1012, 1, kPlantsW, kPlantsA,
      u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2",
      "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2",
-     "<defName>PlantPotato</defName>", kHarvestOpen, kHarvestClose, "RawPotatoes", u"RawPotatoes",
+     kPotatoAnchor, kHarvestOpen, kHarvestClose, "RawPotatoes", u"RawPotatoes",
      "Steel", u"Steel", 7, u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml2"},
     {ToggleId::GeneratorFuel, 1002, 1013, 2, kPowerW, kPowerA, kPowerTempW, kPowerTempA,
      kGeneratorAnchor, "<fuelConsumptionRate>", "</fuelConsumptionRate>", "22.0", u"22.0", "2.2",
@@ -47,9 +53,97 @@ const std::array<DefToggle, kToggleCount> g_toggles = {{
      "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
      u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new",
      "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new",
-     "<defName>Steel</defName>", "<Flammability>", "</Flammability>", "0.2", u"0.2", "0.0", u"0.0",
+     kSteelAnchor, "<Flammability>", "</Flammability>", "0.2", u"0.2", "0.0", u"0.0",
      10, u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff2.xml"},
 }};
+
+using enum GameVersion;
+using enum DefFolder;
+
+// Meat is `Chicken_Meat` up to 0.18 and `Meat_Chicken` from 1.0 on: the game makes the meat
+// definitions from the animals at load time, so a name of another version resolves to nothing.
+const std::array<std::array<DefLayout, kVersionCount>, kToggleCount> g_layouts = {{
+    {{
+        {V0_16, "0.16", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
+         u"Chicken_Meat"},
+        {V0_14, "0.14", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
+         u"Chicken_Meat"},
+        {V0_15, "0.15", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
+         u"Chicken_Meat"},
+        {V0_18, "0.18", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
+         u"Chicken_Meat"},
+        {V1_0, "1.0", Mods, kStrawberryAnchor1, "RawBerries", u"RawBerries", "Meat_Chicken",
+         u"Meat_Chicken"},
+        {V1_1, "1.1", Data, kStrawberryAnchor1, "RawBerries", u"RawBerries", "Meat_Chicken",
+         u"Meat_Chicken"},
+    }},
+    {{
+        {V0_16, "0.16", Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V0_14, "0.14", Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V0_15, "0.15", Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V0_18, "0.18", Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V1_0, "1.0", Mods, kPotatoAnchor1, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V1_1, "1.1", Data, kPotatoAnchor1, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+    }},
+    {{
+        {V0_16, "0.16", Mods, kGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
+        {V0_14, "0.14", Mods, kGeneratorAnchor, "12.0", u"12.0", "1.2", u"1.2"},
+        {V0_15, "0.15", Mods, kGeneratorAnchor, "16.0", u"16.0", "1.6", u"1.6"},
+        {V0_18, "0.18", Mods, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
+        {V1_0, "1.0", Mods, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
+        {V1_1, "1.1", Data, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
+    }},
+    {{
+        {V0_16, "0.16", Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V0_14, "0.14", Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V0_15, "0.15", Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V0_18, "0.18", Mods, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V1_0, "1.0", Mods, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V1_1, "1.1", Data, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+    }},
+    {{
+        {V0_16, "0.16", Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
+        {V0_14, "0.14", Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
+        {V0_15, "0.15", Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
+        {V0_18, "0.18", Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
+        {V1_0, "1.0", Mods, kSteelAnchor, "0.4", u"0.4", "0.0", u"0.0"},
+        {V1_1, "1.1", Data, kSteelAnchor, "0.4", u"0.4", "0.0", u"0.0"},
+    }},
+}};
+
+namespace {
+
+// The same files below `Data\Core\Defs`, with the same temporary names.
+const std::array<DefFiles, kToggleCount> kDataFiles = {{
+    {u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
+     "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
+     u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new",
+     "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new"},
+    {u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
+     "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
+     u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2",
+     "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2"},
+    {u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
+     "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
+     u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new",
+     "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new"},
+    {u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
+     "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
+     u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new",
+     "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new"},
+    {u"Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
+     "Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
+     u"Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new",
+     "Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new"},
+}};
+
+}  // namespace
+
+DefFiles FilesOf(ToggleId id, DefFolder folder) {
+  if (folder == DefFolder::Data) return kDataFiles[static_cast<int>(id)];
+  const DefToggle& toggle = ToggleOf(id);
+  return {toggle.defPathW, toggle.defPathA, toggle.tempPathW, toggle.tempPathA};
+}
 
 const std::array<std::u16string, kTextCount> g_texts = {
     u"种草莓", u"种土豆", u"火电耗木材", u"火电产电量", u"钢铁可燃性", u"正常",

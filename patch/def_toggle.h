@@ -48,6 +48,48 @@ extern const std::array<std::u16string, kTextCount> g_texts;
 
 inline const DefToggle& ToggleOf(ToggleId id) { return g_toggles[static_cast<int>(id)]; }
 
+// The game's versions, as far as they lay these rows out differently. V0_16 also stands for 0.17
+// (the rows above), V1_0 for 0.19, the 1.0 beta, and V1_1 for 1.1 and every later version.
+enum class GameVersion : int { V0_16 = 0, V0_14 = 1, V0_15 = 2, V0_18 = 3, V1_0 = 4, V1_1 = 5 };
+inline constexpr int kVersionCount = 6;
+
+// The folder below the game's that holds the definitions: `Mods\Core\Defs` up to 1.0,
+// `Data\Core\Defs` from 1.1 on, with the same sub-folders and file names.
+enum class DefFolder : int { Mods = 0, Data = 1 };
+inline constexpr int kFolderCount = 2;
+
+// One version's layout of one row: which file, which definition, which two values. The element
+// is the row's in every version (`openTag`, `closeTag`).
+struct DefLayout {
+  GameVersion version;
+  std::string_view name;  // the version as the command line names the layout: "0.14", "1.1"
+  DefFolder folder;
+  std::string_view anchor;
+  std::string_view normalValueA;
+  std::u16string_view normalValueW;
+  std::string_view modifiedValueA;
+  std::u16string_view modifiedValueW;
+};
+
+// Every row's layouts in the order of GameVersion: the row itself (0.16 and 0.17) first.
+extern const std::array<std::array<DefLayout, kVersionCount>, kToggleCount> g_layouts;
+
+inline const std::array<DefLayout, kVersionCount>& LayoutsOf(ToggleId id) {
+  return g_layouts[static_cast<int>(id)];
+}
+inline const DefLayout& LayoutOf(ToggleId id, GameVersion version) {
+  return LayoutsOf(id)[static_cast<int>(version)];
+}
+
+// Where a row's file and its temporary file lie in one of the two folders.
+struct DefFiles {
+  std::u16string_view defPathW;
+  std::string_view defPathA;
+  std::u16string_view tempPathW;
+  std::string_view tempPathA;
+};
+DefFiles FilesOf(ToggleId id, DefFolder folder);
+
 // What the user reads when an operation cannot go ahead, in one place.
 enum class MessageId : int {
   FileMissing = 0,     // the definitions file is not there
