@@ -49,6 +49,9 @@ class FileServices {
   virtual void UnmapView(const char* view, std::uint32_t size) = 0;
   virtual void CloseMapping(OsHandle mapping) = 0;
   virtual void CloseFile(OsHandle file) = 0;
+  // Plain reads from where the last read stopped: up to `count` bytes into `bytes`, their number
+  // in `got` (0 at the end of the file). False on a read error.
+  virtual bool ReadSome(OsHandle file, char* bytes, std::size_t count, std::size_t* got) = 0;
 
   // Value bytes to UTF-16: the thread's ANSI code page on Windows, UTF-8 on POSIX.
   virtual std::u16string DecodeValue(const std::string& bytes) = 0;

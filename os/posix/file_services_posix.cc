@@ -93,6 +93,16 @@ class PosixFileServices final : public FileServices {
 
   void CloseFile(OsHandle file) override { ::close(static_cast<int>(file)); }
 
+  bool ReadSome(OsHandle file, char* bytes, std::size_t count, std::size_t* got) override {
+    ssize_t n;
+    do {
+      n = ::read(static_cast<int>(file), bytes, count);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return false;
+    *got = static_cast<std::size_t>(n);
+    return true;
+  }
+
   std::u16string DecodeValue(const std::string& bytes) override { return Utf16FromUtf8(bytes); }
 
   char* AllocateContent(std::size_t size) override {

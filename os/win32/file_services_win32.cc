@@ -4,6 +4,7 @@
 #include <sddl.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <new>
@@ -157,6 +158,14 @@ class Win32FileServices final : public FileServices {
   void UnmapView(const char* view, std::uint32_t) override { UnmapViewOfFile(view); }
   void CloseMapping(OsHandle mapping) override { CloseHandle(AsHandle(mapping)); }
   void CloseFile(OsHandle file) override { CloseHandle(AsHandle(file)); }
+
+  bool ReadSome(OsHandle file, char* bytes, std::size_t count, std::size_t* got) override {
+    DWORD read = 0;
+    const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+    if (!ReadFile(AsHandle(file), bytes, ask, &read, nullptr)) return false;
+    *got = read;
+    return true;
+  }
 
   std::u16string DecodeValue(const std::string& bytes) override {
     const int count = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.c_str(), -1, nullptr, 0);

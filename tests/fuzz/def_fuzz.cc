@@ -39,6 +39,7 @@ class DecodeOnly final : public FileServices {
   void UnmapView(const char*, std::uint32_t) override {}
   void CloseMapping(OsHandle) override {}
   void CloseFile(OsHandle) override {}
+  bool ReadSome(OsHandle, char*, std::size_t, std::size_t*) override { return false; }
   std::u16string DecodeValue(const std::string& bytes) override {
     return SystemFileServices().DecodeValue(bytes);
   }

@@ -109,6 +109,10 @@ void FaultyFileServices::CloseFile(OsHandle file) {
   inner_.CloseFile(file);
 }
 
+bool FaultyFileServices::ReadSome(OsHandle file, char* bytes, std::size_t count, std::size_t* got) {
+  return inner_.ReadSome(file, bytes, count, got);
+}
+
 std::u16string FaultyFileServices::DecodeValue(const std::string& bytes) {
   return inner_.DecodeValue(bytes);
 }

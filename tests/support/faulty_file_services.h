@@ -47,6 +47,7 @@ class FaultyFileServices final : public FileServices {
   void UnmapView(const char* view, std::uint32_t size) override;
   void CloseMapping(OsHandle mapping) override;
   void CloseFile(OsHandle file) override;
+  bool ReadSome(OsHandle file, char* bytes, std::size_t count, std::size_t* got) override;
   std::u16string DecodeValue(const std::string& bytes) override;
   char* AllocateContent(std::size_t size) override;
   void FreeContent(char* content, std::size_t size) override;
