@@ -115,11 +115,15 @@ BOOL CQuilletDlg::OnInitDialog() {
 void CQuilletDlg::StartWatch() {
   std::vector<std::wstring> folders;
   for (int i = 0; i < kToggleCount; ++i) {
-    const std::wstring path = Wide(g_toggles[i].defPathW);
-    const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
-    const auto known = std::find(folders.begin(), folders.end(), folder);
-    m_rowFolderBit[i] = 1u << (known - folders.begin());
-    if (known == folders.end()) folders.push_back(folder);
+    m_rowFolderBit[i] = 0;
+    // Both folders: the game's version may put the row's file in either.
+    for (const DefFolder place : {DefFolder::Mods, DefFolder::Data}) {
+      const std::wstring path = Wide(FilesOf(g_toggles[i].id, place).defPathW);
+      const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
+      const auto known = std::find(folders.begin(), folders.end(), folder);
+      m_rowFolderBit[i] |= 1u << (known - folders.begin());
+      if (known == folders.end()) folders.push_back(folder);
+    }
   }
   m_folderWatch.Start(folders, m_hWnd, WM_DEFFILESCHANGED);
 }

@@ -57,14 +57,14 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> m_font;
   void PressToggle(ToggleId id);
   void EndOperation();
-  // Watches the folders of the three definitions files; a folder that cannot be watched is left
-  // out, and its rows change only by the dialog's own presses.
+  // Watches the folders of the three definitions files under `Mods` and under `Data`; a folder
+  // that cannot be watched is left out, and its rows change only by the dialog's own presses.
   void StartWatch();
   // Re-reads the rows of the pending folders, unless a probe or press is running.
   void RefreshPendingRows();
 
   CFolderWatch m_folderWatch;
-  std::array<DWORD, kToggleCount> m_rowFolderBit{};  // the watch's bit for each row's folder
+  std::array<DWORD, kToggleCount> m_rowFolderBit{};  // the watch's bits of each row's folders
   DWORD m_pendingFolders = 0;                        // changed, not yet read again
   int m_unopenableRetries = 0;  // for a file that could not be opened since the last change
   int m_operations = 0;         // probes or presses running: a refresh waits for their end

@@ -97,6 +97,7 @@ struct RowLine {
   std::string status;
   std::optional<std::int32_t> cutFrom =
       std::nullopt;  // the whole value's bytes, when `value` is its beginning
+  const DefLayout* layout = nullptr;  // whose values the state was taken against
 };
 
 RowLine StatusLine(ToggleId id) {
@@ -106,7 +107,7 @@ RowLine StatusLine(ToggleId id) {
     case ProbeOutcome::Found:
       return {id, StateName(status.state), Utf8FromUtf16(status.value),
               Utf8FromUtf16(StatusText(toggle, status.state, status.value, status.valueCut)),
-              status.valueCut ? std::optional(status.valueBytes) : std::nullopt};
+              status.valueCut ? std::optional(status.valueBytes) : std::nullopt, status.layout};
     case ProbeOutcome::FileMissing:
       return {id, "missing", std::nullopt, Utf8FromUtf16(MessageText(MessageId::FileMissing))};
     case ProbeOutcome::OpenFailed:
@@ -124,7 +125,8 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
   switch (result.outcome) {
     case ActionOutcome::Written:
       return RowLine{id, StateName(result.written), std::string(result.valueWritten),
-                     Utf8FromUtf16(StatusText(toggle, result.written, {}))};
+                     Utf8FromUtf16(StatusText(toggle, result.written, {})), std::nullopt,
+                     result.layout};
     case ActionOutcome::LeftNormal:
       return std::nullopt;
     case ActionOutcome::FileMissing:
@@ -140,7 +142,7 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
       break;
   }
   return RowLine{id, "unwritable", std::nullopt,
-                 Utf8FromUtf16(MessageText(MessageId::WriteFailed))};
+                 Utf8FromUtf16(MessageText(MessageId::WriteFailed)), std::nullopt, result.layout};
 }
 
 bool IsFailure(const RowLine& line) {
@@ -164,7 +166,9 @@ class Report {
           {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
           {"state", line.state},
           {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
-          {"status", line.status}};
+          {"status", line.status},
+          {"layout", line.layout != nullptr ? nlohmann::ordered_json(line.layout->name)
+                                            : nlohmann::ordered_json()}};
       if (line.cutFrom) {
         row["cut"] = true;
         row["byteLength"] = *line.cutFrom;
@@ -236,16 +240,65 @@ bool EnterFolder(const std::string& folder, std::string* why) {
   return false;
 }
 
+// The game's versions from the oldest, with the first and the last release each layout stands for.
+struct VersionSpan {
+  GameVersion version;
+  std::string_view first;
+  std::string_view last;  // empty: and every later one
+};
+constexpr std::array<VersionSpan, kVersionCount> kVersionsInOrder = {{
+    {GameVersion::V0_14, "0.14", "0.14"},
+    {GameVersion::V0_15, "0.15", "0.15"},
+    {GameVersion::V0_16, "0.16", "0.17"},
+    {GameVersion::V0_18, "0.18", "0.18"},
+    {GameVersion::V1_0, "0.19", "1.0"},
+    {GameVersion::V1_1, "1.1", ""},
+}};
+
+// A row's values by version, runs of versions with the same pair as one range.
+std::string ValuesByVersion(const RowName& row, const DefToggle& toggle) {
+  std::string text;
+  for (std::size_t begin = 0; begin < kVersionsInOrder.size();) {
+    const DefLayout& layout = LayoutOf(row.id, kVersionsInOrder[begin].version);
+    std::size_t end = begin + 1;
+    while (end < kVersionsInOrder.size()) {
+      const DefLayout& next = LayoutOf(row.id, kVersionsInOrder[end].version);
+      if (next.normalValueA != layout.normalValueA || next.modifiedValueA != layout.modifiedValueA)
+        break;
+      ++end;
+    }
+    const VersionSpan& from = kVersionsInOrder[begin];
+    const VersionSpan& to = kVersionsInOrder[end - 1];
+    std::string versions;
+    if (begin == 0 && end == kVersionsInOrder.size()) {
+      versions = "every version";
+    } else if (to.last.empty()) {
+      versions = std::string(from.first) + " and later";
+    } else if (from.first == to.last) {
+      versions = std::string(from.first);
+    } else {
+      versions = std::string(from.first) + " to " + std::string(to.last);
+    }
+    text += "     " + versions + ": normal " + std::string(layout.normalValueA) + ", modified " +
+            std::string(layout.modifiedValueA) + " (shown as " +
+            Utf8FromUtf16(g_texts[toggle.modifiedText]) + ")\n";
+    begin = end;
+  }
+  return text;
+}
+
 std::string HelpFooter() {
   std::string text = "Rows, by name or by the dialog's row number from the top:\n";
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const DefToggle& toggle = ToggleOf(kRows[i].id);
     text += "  " + std::to_string(i + 1) + "  " + std::string(kRows[i].name) + ": " +
             std::string(kRows[i].what) + " (button " + Utf8FromUtf16(g_texts[toggle.captionText]) +
-            ")\n     normal " + std::string(toggle.normalValueA) + ", modified " +
-            std::string(toggle.modifiedValueA) + " (shown as " +
-            Utf8FromUtf16(g_texts[toggle.modifiedText]) + ")\n";
+            ")\n" + ValuesByVersion(kRows[i], toggle);
   }
+  text +=
+      "\nThe values depend on the game's version, which Version.txt in the game folder names;\n"
+      "without it the definitions themselves tell. From 1.1 on they lie below Data, before\n"
+      "below Mods.\n";
   text +=
       "\nstatus changes nothing. toggle writes the modified value where the normal one stands\n"
       "and the normal value in place of any other. reset leaves normal rows alone and prints a\n"
@@ -262,7 +315,8 @@ std::string HelpFooter() {
       std::to_string(kCutValueLength) +
       " characters and \u2026. Bytes that are not UTF-8 show as U+FFFD.\n"
       "\n--json gives the values without escapes, with the same U+FFFD for bytes that are not\n"
-      "UTF-8; a value cut short also has \"cut\": true and \"byteLength\", its length in bytes.\n"
+      "UTF-8, and in \"layout\" the version whose values were used (null when none applied); a\n"
+      "value cut short also has \"cut\": true and \"byteLength\", its length in bytes.\n"
       "\nExit status: 0 every row done; 1 some row's file missing or unopenable, its value not\n"
       "found, or the new content not written; 2 bad usage (nothing is changed).\n";
   return text;
@@ -290,7 +344,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       ->type_name("DIR")
       ->allow_extra_args(false);
   bool json = false;
-  app.add_flag("--json", json, "Write a JSON array of {row, caption, state, value, status}");
+  app.add_flag("--json", json, "Write a JSON array of {row, caption, state, value, status, layout}");
   app.require_subcommand(1);
   app.fallthrough();
 

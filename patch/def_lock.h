@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "os/file_services.h"
 #include "patch/def_toggle.h"
@@ -11,14 +12,13 @@
 // milliseconds to a second; a holder past this is stuck, or another program's.
 inline constexpr std::uint32_t kWriterWaitMs = 5000;
 
-// Holds the row's definitions file for one operation. Once held, what lies at the row's
-// temporary path, or at the one earlier versions used, is the leftover of an interrupted change
-// (only a holder writes there), so it is removed: the game would read a leftover of the earlier
-// names, which end in ".xml", as one more definitions file.
+// Holds a definitions file for one operation. Once held, what lies at its temporary path (ours by
+// its suffix) is the leftover of an interrupted change (only a holder writes there), so it is
+// removed.
 class DefWriterLock {
  public:
-  DefWriterLock(const DefToggle& toggle, FileServices& services,
-                std::uint32_t waitMs = kWriterWaitMs);
+  DefWriterLock(std::u16string_view defPathW, std::u16string_view tempPathW,
+                FileServices& services, std::uint32_t waitMs = kWriterWaitMs);
   ~DefWriterLock();
   DefWriterLock(const DefWriterLock&) = delete;
   DefWriterLock& operator=(const DefWriterLock&) = delete;
@@ -32,6 +32,10 @@ class DefWriterLock {
   LockStatus status_;
 };
 
-// Removes the leftovers at every row's temporary path. A lock that is busy belongs to a change in
+// Removes the leftovers at every row's temporary path, in both folders. A lock that is busy belongs to a change in
 // progress, which removed its own leftover when it took the lock: that row is not waited for.
 void RemoveLeftoverTemps(FileServices& services = SystemFileServices());
+
+// Earlier versions wrote temporary files at names ending in ".xml", below `Mods` only, which the
+// game would read as one more definitions file: removed by a holder of the row's lock.
+void RemoveFormerTemp(ToggleId id, DefFolder folder, FileServices& services);

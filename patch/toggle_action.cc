@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "patch/def_layout.h"
 #include "patch/def_lock.h"
 #include "patch/def_replace.h"
 #include "patch/def_text.h"
@@ -30,18 +31,19 @@ class ContentBuffer {
 }  // namespace
 
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) {
-  const DefToggle& toggle = ToggleOf(id);
   ToggleResult result;
+  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
   // Held until the new content is in place: another writer between our read and our move would
   // have its change silently undone by ours.
-  const DefWriterLock lock(toggle, services);
+  const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
   if (!lock.held()) {
     result.outcome = lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing
                                                           : ActionOutcome::OpenFailed;
     return result;
   }
+  RemoveFormerTemp(id, place.folder, services);
   DefText text;
-  switch (OpenDefText(toggle.defPathW, &text, services)) {
+  switch (OpenDefText(place.files.defPathW, &text, services)) {
     case DefOpenResult::Opened:
       break;
     case DefOpenResult::FileMissing:
@@ -54,14 +56,17 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
       result.outcome = ActionOutcome::NotFound;
       return result;
   }
-  const auto span = LocateValue(text, toggle);
-  if (!span) {
+  const RowValue row = LocateRow(text, place, services);
+  if (!row.span) {
     ReleaseDefText(&text);
     result.outcome = ActionOutcome::NotFound;
     return result;
   }
+  const auto& span = row.span;
+  const DefLayout& layout = *row.layout;
+  result.layout = &layout;
   result.valueBefore = ExtractValue(text, *span);
-  result.before = ClassifyValue(toggle, result.valueBefore);
+  result.before = ClassifyValue(layout, result.valueBefore);
   if (mode == ChangeMode::ResetToNormal && result.before == ToggleState::Normal) {
     ReleaseDefText(&text);
     result.outcome = ActionOutcome::LeftNormal;
@@ -70,7 +75,7 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
   result.written =
       result.before == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal;
   const std::string_view newValue =
-      result.written == ToggleState::Modified ? toggle.modifiedValueA : toggle.normalValueA;
+      result.written == ToggleState::Modified ? layout.modifiedValueA : layout.normalValueA;
 
   const std::int64_t prefix = span->valueStart;
   const std::int64_t suffix = static_cast<std::int64_t>(text.fileSize) - span->closeOffset;
@@ -88,7 +93,7 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
   // The file must not be held while it is replaced.
   ReleaseDefText(&text);
 
-  if (ReplaceDefFile(toggle.defPathW, toggle.tempPathW, content.get(),
+  if (ReplaceDefFile(place.files.defPathW, place.files.tempPathW, content.get(),
                      static_cast<std::int32_t>(byteCount), services) != ReplaceResult::Replaced) {
     result.outcome = ActionOutcome::WriteFailed;
     return result;

@@ -1,5 +1,6 @@
 #include "patch/toggle_probe.h"
 
+#include "patch/def_layout.h"
 #include "patch/def_lock.h"
 #include "patch/def_text.h"
 
@@ -9,13 +10,19 @@ ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value) {
   return ToggleState::Other;
 }
 
+ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value) {
+  if (value == layout.normalValueW) return ToggleState::Normal;
+  if (value == layout.modifiedValueW) return ToggleState::Modified;
+  return ToggleState::Other;
+}
+
 namespace {
 
 // The read itself, once the caller holds the row's writer lock.
-ToggleStatus ReadLockedStatus(const DefToggle& toggle, FileServices& services, DefOpenMode mode) {
+ToggleStatus ReadLockedStatus(const RowPlace& place, FileServices& services, DefOpenMode mode) {
   ToggleStatus status;
   DefText text;
-  switch (OpenDefText(toggle.defPathW, &text, services, mode)) {
+  switch (OpenDefText(place.files.defPathW, &text, services, mode)) {
     case DefOpenResult::Opened:
       break;
     case DefOpenResult::FileMissing:
@@ -28,13 +35,15 @@ ToggleStatus ReadLockedStatus(const DefToggle& toggle, FileServices& services, D
       status.outcome = ProbeOutcome::NotFound;
       return status;
   }
-  const auto span = LocateValue(text, toggle);
-  if (span) {
+  const RowValue row = LocateRow(text, place, services);
+  if (row.span) {
+    const ValueSpan span = *row.span;
     status.outcome = ProbeOutcome::Found;
-    status.value = ExtractValue(text, *span);
-    status.valueBytes = ValueBytes(*span);
-    status.valueCut = IsCutValue(*span);
-    status.state = status.valueCut ? ToggleState::Other : ClassifyValue(toggle, status.value);
+    status.layout = row.layout;
+    status.value = ExtractValue(text, span);
+    status.valueBytes = ValueBytes(span);
+    status.valueCut = IsCutValue(span);
+    status.state = status.valueCut ? ToggleState::Other : ClassifyValue(*row.layout, status.value);
   }
   ReleaseDefText(&text);
   return status;
@@ -43,22 +52,24 @@ ToggleStatus ReadLockedStatus(const DefToggle& toggle, FileServices& services, D
 }  // namespace
 
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
-  const DefToggle& toggle = ToggleOf(id);
+  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
   // Under the lock too: a reader holding the file would make a change in progress fail its open.
-  const DefWriterLock lock(toggle, services);
+  const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
   if (!lock.held()) {
     ToggleStatus status;
     status.outcome =
         lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::OpenFailed;
     return status;
   }
-  return ReadLockedStatus(toggle, services, DefOpenMode::Exclusive);
+  RemoveFormerTemp(id, place.folder, services);
+  return ReadLockedStatus(place, services, DefOpenMode::Exclusive);
 }
 
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
   RowRefresh refresh;
-  const DefWriterLock lock(toggle, services, lockWaitMs);
+  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
+  const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services, lockWaitMs);
   if (lock.status() == LockStatus::Busy) {
     refresh.outcome = RefreshOutcome::Busy;
     return refresh;
@@ -67,9 +78,10 @@ RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& se
     if (lock.status() != LockStatus::Missing) refresh.outcome = RefreshOutcome::Unopenable;
     return refresh;
   }
+  RemoveFormerTemp(id, place.folder, services);
   // Shared: the refresh follows another program's change, and that program, or the game, may
   // open the file again right away; an exclusive hold would make that open fail.
-  const ToggleStatus status = ReadLockedStatus(toggle, services, DefOpenMode::Shared);
+  const ToggleStatus status = ReadLockedStatus(place, services, DefOpenMode::Shared);
   switch (status.outcome) {
     case ProbeOutcome::Found:
       refresh.outcome = RefreshOutcome::Show;

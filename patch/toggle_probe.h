@@ -13,12 +13,15 @@ enum class ToggleState { Normal, Modified, Other };
 
 // Whole-text, code-unit comparison: never trimmed, never read as a number.
 ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value);
+// The same against one version's values.
+ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value);
 
 enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound };
 
 struct ToggleStatus {
   ProbeOutcome outcome = ProbeOutcome::NotFound;
   ToggleState state = ToggleState::Other;  // meaningful when outcome is Found
+  const DefLayout* layout = nullptr;       // the values `state` is taken against, when Found
   std::u16string value;                    // the value as read, when outcome is Found
   std::int32_t valueBytes = 0;             // the whole value's length in the file
   bool valueCut = false;                   // `value` is only its beginning (always Other)

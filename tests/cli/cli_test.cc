@@ -91,6 +91,7 @@ TEST_F(CliTest, ValueTooLongToBeASettingIsShownByItsBeginning) {
                                      {"state", "other"},
                                      {"value", shown},
                                      {"status", shown + "…"},
+                                     {"layout", "0.16"},
                                      {"cut", true},
                                      {"byteLength", value.size()}}));
 }
@@ -202,7 +203,8 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
                                      {"caption", "种草莓"},
                                      {"state", "normal"},
                                      {"value", "RawBerries"},
-                                     {"status", "正常"}}));
+                                     {"status", "正常"},
+                                     {"layout", "0.16"}}));
   EXPECT_EQ(rows[1]["state"], "other");
 #ifdef _WIN32
   // Windows reads values in the ANSI code page, where some of these bytes form a character.
@@ -215,6 +217,7 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
   EXPECT_EQ(rows[4]["state"], "missing");
   EXPECT_TRUE(rows[4]["value"].is_null());
   EXPECT_EQ(rows[4]["status"], kMissing);
+  EXPECT_TRUE(rows[4]["layout"].is_null());
 
   game.Write(kItems, ItemsXml());
   game.Write(kPlants, PlantsXml());
@@ -224,9 +227,9 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
   EXPECT_EQ(r.code, kExitRowFailed);
   EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"([
               {"row": "potato", "caption": "种土豆", "state": "modified", "value": "Steel",
-               "status": "得钢铁"},
+               "status": "得钢铁", "layout": "0.16"},
               {"row": "strawberry", "caption": "种草莓", "state": "unwritable", "value": null,
-               "status": "文件无法写入"}])"));
+               "status": "文件无法写入", "layout": "0.16"}])"));
 }
 
 TEST_F(CliTest, DashCWorksInAFolderWithSpacesAndNonAsciiNames) {

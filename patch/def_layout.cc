@@ -1,0 +1,173 @@
+#include "patch/def_layout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A number of at most nine digits at the front of `text`, which it consumes.
+std::optional<std::uint32_t> TakeNumber(std::string_view* text) {
+  std::size_t digits = 0;
+  std::uint32_t value = 0;
+  while (digits < text->size() && (*text)[digits] >= '0' && (*text)[digits] <= '9') {
+    if (digits == 9) return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>((*text)[digits] - '0');
+    ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  text->remove_prefix(digits);
+  return value;
+}
+
+DefFolder OtherFolder(DefFolder folder) {
+  return folder == DefFolder::Mods ? DefFolder::Data : DefFolder::Mods;
+}
+
+void AddAnchor(RowPlace* place, std::string_view anchor) {
+  const auto end = place->anchorList.begin() + static_cast<std::ptrdiff_t>(place->anchorCount);
+  if (std::find(place->anchorList.begin(), end, anchor) == end) {
+    place->anchorList[place->anchorCount++] = anchor;
+  }
+}
+
+// Whether the plants file beside steel's file holds a definition named as from 1.0 on. Read
+// shared and without its lock: it is only looked at.
+bool PlantsNamedAsFrom1_0(DefFolder folder, FileServices& services) {
+  const std::array<std::string_view, 2> anchors = {
+      LayoutOf(ToggleId::StrawberryHarvest, GameVersion::V1_0).anchor,
+      LayoutOf(ToggleId::PotatoHarvest, GameVersion::V1_0).anchor};
+  const DefToggle& plants = ToggleOf(ToggleId::StrawberryHarvest);
+  DefText text;
+  if (OpenDefText(FilesOf(plants.id, folder).defPathW, &text, services, DefOpenMode::Shared) !=
+      DefOpenResult::Opened) {
+    return false;
+  }
+  const bool held = LocateValueIn(text, anchors, plants.openTag, plants.closeTag).anchorIndex >= 0;
+  ReleaseDefText(&text);
+  return held;
+}
+
+// Without a version: the layouts of the anchor found, those of the folder first. Where they differ
+// in their values (the three generators named FueledGenerator), the value read picks among them.
+const DefLayout* LayoutWithoutVersion(const RowPlace& place, std::string_view anchor,
+                                      std::u16string_view value, FileServices& services) {
+  const auto& layouts = LayoutsOf(place.id);
+  if (place.id == ToggleId::SteelFlammability) {
+    if (place.folder == DefFolder::Data) return &LayoutOf(place.id, GameVersion::V1_1);
+    return PlantsNamedAsFrom1_0(place.folder, services) ? &LayoutOf(place.id, GameVersion::V1_0)
+                                                        : &layouts.front();
+  }
+  std::array<const DefLayout*, kVersionCount> candidates{};
+  std::size_t count = 0;
+  for (const bool sameFolder : {true, false}) {
+    for (const DefLayout& layout : layouts) {
+      if (layout.anchor == anchor && (layout.folder == place.folder) == sameFolder) {
+        candidates[count++] = &layout;
+      }
+    }
+    if (count > 0) break;
+  }
+  if (count == 0) return &layouts.front();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (candidates[i]->normalValueW == value || candidates[i]->modifiedValueW == value) {
+      return candidates[i];
+    }
+  }
+  // A value of no layout: the Part's values where the anchor is the Part's.
+  const auto part = std::find(candidates.begin(), candidates.begin() + count, &layouts.front());
+  return part != candidates.begin() + count ? *part : candidates[0];
+}
+
+}  // namespace
+
+std::optional<GameVersion> GameVersionFromText(std::string_view text) {
+  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  const std::size_t wordEnd =
+      std::find_if(text.begin(), text.end(), IsBlank) - text.begin();
+  std::string_view word = text.substr(0, wordEnd);
+  const auto major = TakeNumber(&word);
+  if (!major || !word.starts_with('.')) return std::nullopt;
+  word.remove_prefix(1);
+  const auto minor = TakeNumber(&word);
+  // After major.minor only the build number may follow: "1.0.2059".
+  if (!minor || !(word.empty() || word.starts_with('.'))) return std::nullopt;
+  using enum GameVersion;
+  if (*major == 0) {
+    switch (*minor) {
+      case 14:
+        return V0_14;
+      case 15:
+        return V0_15;
+      case 16:
+      case 17:
+        return V0_16;
+      case 18:
+        return V0_18;
+      case 19:
+        return V1_0;
+      default:
+        // Below 0.14, and 0.20 and above, which the game never had: no layout is known for them.
+        return std::nullopt;
+    }
+  }
+  if (*major == 1 && *minor == 0) return V1_0;
+  return V1_1;
+}
+
+std::optional<GameVersion> ReadGameVersion(FileServices& services) {
+  OsHandle file = kNoHandle;
+  std::uint64_t size = 0;
+  if (services.OpenShared(kVersionFileW, &file, &size) != OpenStatus::Opened) return std::nullopt;
+  std::array<char, kVersionReadBytes> bytes{};
+  std::size_t length = 0;
+  bool readable = true;
+  while (length < bytes.size()) {
+    std::size_t got = 0;
+    if (!services.ReadSome(file, bytes.data() + length, bytes.size() - length, &got)) {
+      readable = false;
+      break;
+    }
+    if (got == 0) break;
+    length += got;
+  }
+  services.CloseFile(file);
+  if (!readable) return std::nullopt;
+  return GameVersionFromText(std::string_view(bytes.data(), length));
+}
+
+RowPlace PlaceRow(ToggleId id, std::optional<GameVersion> version, FileServices& services) {
+  RowPlace place{id, version, DefFolder::Mods, {}};
+  const DefFolder first = version ? LayoutOf(id, *version).folder : DefFolder::Mods;
+  place.folder = first;
+  if (!services.FileExists(FilesOf(id, first).defPathW) &&
+      services.FileExists(FilesOf(id, OtherFolder(first)).defPathW)) {
+    place.folder = OtherFolder(first);
+  }
+  place.files = FilesOf(id, place.folder);
+  if (version) AddAnchor(&place, LayoutOf(id, *version).anchor);
+  for (const DefLayout& layout : LayoutsOf(id)) AddAnchor(&place, layout.anchor);
+  return place;
+}
+
+RowValue LocateRow(const DefText& text, const RowPlace& place, FileServices& services) {
+  const DefToggle& toggle = ToggleOf(place.id);
+  const LocatedValue located = LocateValueIn(text, place.anchors(), toggle.openTag, toggle.closeTag);
+  RowValue row;
+  if (!located.span) return row;
+  row.span = located.span;
+  if (place.version) {
+    row.layout = &LayoutOf(place.id, *place.version);
+  } else {
+    const std::u16string value = IsCutValue(*located.span) ? std::u16string()
+                                                           : ExtractValue(text, *located.span);
+    row.layout = LayoutWithoutVersion(place, place.anchors()[static_cast<std::size_t>(
+                                                 located.anchorIndex)],
+                                      value, services);
+  }
+  return row;
+}
