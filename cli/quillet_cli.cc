@@ -96,7 +96,7 @@ struct RowLine {
   std::optional<std::string> value;
   std::string status;
   std::optional<std::int32_t> cutFrom =
-      std::nullopt;  // the whole value's bytes, when `value` is its beginning
+      std::nullopt;                   // the whole value's bytes, when `value` is its beginning
   const DefLayout* layout = nullptr;  // whose values the state was taken against
 };
 
@@ -105,9 +105,12 @@ RowLine StatusLine(ToggleId id) {
   const ToggleStatus status = ReadToggleStatus(id);
   switch (status.outcome) {
     case ProbeOutcome::Found:
-      return {id, StateName(status.state), Utf8FromUtf16(status.value),
+      return {id,
+              StateName(status.state),
+              Utf8FromUtf16(status.value),
               Utf8FromUtf16(StatusText(toggle, status.state, status.value, status.valueCut)),
-              status.valueCut ? std::optional(status.valueBytes) : std::nullopt, status.layout};
+              status.valueCut ? std::optional(status.valueBytes) : std::nullopt,
+              status.layout};
     case ProbeOutcome::FileMissing:
       return {id, "missing", std::nullopt, Utf8FromUtf16(MessageText(MessageId::FileMissing))};
     case ProbeOutcome::OpenFailed:
@@ -124,8 +127,11 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
   const ToggleResult result = ChangeToggle(id, mode);
   switch (result.outcome) {
     case ActionOutcome::Written:
-      return RowLine{id, StateName(result.written), std::string(result.valueWritten),
-                     Utf8FromUtf16(StatusText(toggle, result.written, {})), std::nullopt,
+      return RowLine{id,
+                     StateName(result.written),
+                     std::string(result.valueWritten),
+                     Utf8FromUtf16(StatusText(toggle, result.written, {})),
+                     std::nullopt,
                      result.layout};
     case ActionOutcome::LeftNormal:
       return std::nullopt;
@@ -141,8 +147,9 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
     case ActionOutcome::WriteFailed:
       break;
   }
-  return RowLine{id, "unwritable", std::nullopt,
-                 Utf8FromUtf16(MessageText(MessageId::WriteFailed)), std::nullopt, result.layout};
+  RowLine line{id, "unwritable", std::nullopt, Utf8FromUtf16(MessageText(MessageId::WriteFailed))};
+  line.layout = result.layout;
+  return line;
 }
 
 bool IsFailure(const RowLine& line) {
@@ -344,7 +351,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       ->type_name("DIR")
       ->allow_extra_args(false);
   bool json = false;
-  app.add_flag("--json", json, "Write a JSON array of {row, caption, state, value, status, layout}");
+  app.add_flag("--json", json,
+               "Write a JSON array of {row, caption, state, value, status, layout}");
   app.require_subcommand(1);
   app.fallthrough();
 

@@ -87,8 +87,7 @@ const DefLayout* LayoutWithoutVersion(const RowPlace& place, std::string_view an
 std::optional<GameVersion> GameVersionFromText(std::string_view text) {
   if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  const std::size_t wordEnd =
-      std::find_if(text.begin(), text.end(), IsBlank) - text.begin();
+  const std::size_t wordEnd = std::find_if(text.begin(), text.end(), IsBlank) - text.begin();
   std::string_view word = text.substr(0, wordEnd);
   const auto major = TakeNumber(&word);
   if (!major || !word.starts_with('.')) return std::nullopt;
@@ -156,18 +155,18 @@ RowPlace PlaceRow(ToggleId id, std::optional<GameVersion> version, FileServices&
 
 RowValue LocateRow(const DefText& text, const RowPlace& place, FileServices& services) {
   const DefToggle& toggle = ToggleOf(place.id);
-  const LocatedValue located = LocateValueIn(text, place.anchors(), toggle.openTag, toggle.closeTag);
+  const LocatedValue located =
+      LocateValueIn(text, place.anchors(), toggle.openTag, toggle.closeTag);
   RowValue row;
   if (!located.span) return row;
   row.span = located.span;
   if (place.version) {
     row.layout = &LayoutOf(place.id, *place.version);
   } else {
-    const std::u16string value = IsCutValue(*located.span) ? std::u16string()
-                                                           : ExtractValue(text, *located.span);
-    row.layout = LayoutWithoutVersion(place, place.anchors()[static_cast<std::size_t>(
-                                                 located.anchorIndex)],
-                                      value, services);
+    const std::u16string value =
+        IsCutValue(*located.span) ? std::u16string() : ExtractValue(text, *located.span);
+    row.layout = LayoutWithoutVersion(
+        place, place.anchors()[static_cast<std::size_t>(located.anchorIndex)], value, services);
   }
   return row;
 }

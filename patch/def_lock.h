@@ -17,8 +17,8 @@ inline constexpr std::uint32_t kWriterWaitMs = 5000;
 // removed.
 class DefWriterLock {
  public:
-  DefWriterLock(std::u16string_view defPathW, std::u16string_view tempPathW,
-                FileServices& services, std::uint32_t waitMs = kWriterWaitMs);
+  DefWriterLock(std::u16string_view defPathW, std::u16string_view tempPathW, FileServices& services,
+                std::uint32_t waitMs = kWriterWaitMs);
   ~DefWriterLock();
   DefWriterLock(const DefWriterLock&) = delete;
   DefWriterLock& operator=(const DefWriterLock&) = delete;
@@ -32,8 +32,9 @@ class DefWriterLock {
   LockStatus status_;
 };
 
-// Removes the leftovers at every row's temporary path, in both folders. A lock that is busy belongs to a change in
-// progress, which removed its own leftover when it took the lock: that row is not waited for.
+// Removes the leftovers at every row's temporary path, in both folders. A lock that is busy belongs
+// to a change in progress, which removed its own leftover when it took the lock: that row is not
+// waited for.
 void RemoveLeftoverTemps(FileServices& services = SystemFileServices());
 
 // Earlier versions wrote temporary files at names ending in ".xml", below `Mods` only, which the

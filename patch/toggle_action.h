@@ -18,11 +18,11 @@ enum class ActionOutcome { Written, LeftNormal, FileMissing, OpenFailed, NotFoun
 
 struct ToggleResult {
   ActionOutcome outcome = ActionOutcome::NotFound;
-  ToggleState before = ToggleState::Other;   // when a value was found
-  std::u16string valueBefore;                // when a value was found
-  ToggleState written = ToggleState::Normal; // Normal or Modified, when outcome is Written
-  std::string_view valueWritten;             // when outcome is Written
-  const DefLayout* layout = nullptr;         // the values decided on, when a value was found
+  ToggleState before = ToggleState::Other;    // when a value was found
+  std::u16string valueBefore;                 // when a value was found
+  ToggleState written = ToggleState::Normal;  // Normal or Modified, when outcome is Written
+  std::string_view valueWritten;              // when outcome is Written
+  const DefLayout* layout = nullptr;          // the values decided on, when a value was found
 };
 
 // Reads the row's value afresh, decides, splices and replaces the file. Nothing is shown.

@@ -10,6 +10,7 @@
 #include "os/utf.h"
 #include "patch/def_text.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/game_versions.h"
 
 namespace {
 
@@ -269,6 +270,55 @@ TEST_F(CliTest, DashCToAFolderThatCannotBeEnteredIsAUsageError) {
     EXPECT_NE(r.err.find("cannot enter the folder '" + dir + "'"), std::string::npos) << r.err;
   }
   EXPECT_EQ(Snapshot(), before);
+}
+
+// On every version's folder the lines are the same; --json names the layout whose values apply.
+TEST(CliVersions, EveryVersionsFolderIsNormalAndTogglesToItsValues) {
+  using testing_support::DefContentOf;
+  using testing_support::DefPathIn;
+  using testing_support::NormalValuesOf;
+  for (const GameVersion version : {GameVersion::V0_14, GameVersion::V1_0, GameVersion::V1_1}) {
+    GameFolder game;
+    testing_support::WriteVersionedGame(game.root(), version, NormalValuesOf(version), true);
+    const std::string name(LayoutOf(ToggleId::StrawberryHarvest, version).name);
+    SCOPED_TRACE(name);
+    Result r = Quillet({"status"});
+    EXPECT_EQ(r.code, kExitDone);
+    EXPECT_EQ(r.out, kAllNormal);
+    r = Quillet({"--json", "status"});
+    const auto rows = nlohmann::json::parse(r.out);
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& row : rows) EXPECT_EQ(row["layout"], name);
+
+    r = Quillet({"--json", "toggle", "strawberry", "generator-fuel"});
+    EXPECT_EQ(r.code, kExitDone);
+    const auto toggled = nlohmann::json::parse(r.out);
+    EXPECT_EQ(toggled[0]["value"], LayoutOf(ToggleId::StrawberryHarvest, version).modifiedValueA);
+    EXPECT_EQ(toggled[1]["value"], LayoutOf(ToggleId::GeneratorFuel, version).modifiedValueA);
+    EXPECT_EQ(toggled[1]["layout"], name);
+    EXPECT_EQ(Quillet({"reset"}).code, kExitDone);
+    for (const ToggleId id : {ToggleId::StrawberryHarvest, ToggleId::GeneratorFuel}) {
+      EXPECT_EQ(game.Read(DefPathIn(version, id)),
+                DefContentOf(version, id, NormalValuesOf(version)));
+    }
+  }
+  GameFolder empty;
+  const auto rows = nlohmann::json::parse(Quillet({"--json", "status"}).out);
+  for (const auto& row : rows) EXPECT_TRUE(row["layout"].is_null());
+}
+
+TEST(CliVersions, HelpSaysTheValuesDependOnTheVersion) {
+  const Result r = Quillet({"--help"});
+  EXPECT_EQ(r.code, kExitDone);
+  for (const char* text :
+       {"depend on the game's version", "Version.txt", "0.14: normal 12.0, modified 1.2",
+        "0.15: normal 16.0, modified 1.6", "0.16 and later: normal 22.0, modified 2.2",
+        "0.14 to 0.18: normal RawBerries, modified Chicken_Meat",
+        "0.19 and later: normal RawBerries, modified Meat_Chicken",
+        "every version: normal RawPotatoes, modified Steel",
+        "0.19 and later: normal 0.4, modified 0.0"}) {
+    EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+  }
 }
 
 }  // namespace

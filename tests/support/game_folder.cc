@@ -135,6 +135,7 @@ bool GameFolder::NoTemporaryFiles() const {
     // Every catalogue path is ASCII.
     if (Exists(std::string(toggle.formerTempPathW.begin(), toggle.formerTempPathW.end())))
       return false;
+    if (Exists(FilesOf(toggle.id, DefFolder::Data).tempPathA)) return false;
   }
   return true;
 }

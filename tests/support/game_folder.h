@@ -41,7 +41,8 @@ class GameFolder {
   const std::filesystem::path& root() const { return root_; }
 
   std::string DefOf(ToggleId id) const { return Read(ToggleOf(id).defPathA); }
-  // True when no temporary file of any row exists, under its current or its former name.
+  // True when no temporary file of any row exists, under its current or its former name, below
+  // `Mods` or `Data`.
   bool NoTemporaryFiles() const;
   // The files in the folder of `catalogPath` whose names end in ".xml", which the game would
   // read as definitions, other than `catalogPath` itself.
