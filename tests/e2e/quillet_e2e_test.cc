@@ -15,6 +15,7 @@
 #include "os/file_services.h"
 #include "tests/e2e/dialog_driver.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/game_versions.h"
 
 namespace e2e {
 namespace {
@@ -348,6 +349,33 @@ TEST_F(E2e, EveryRowRoundTripsOnTheSampleGame) {
     Press(*quillet, i, kNormal);
     EXPECT_EQ(SnapshotOf(folder_.root()), before);
   }
+  Close(*quillet);
+}
+
+// Today's games keep their definitions below Data, with Mods empty beside it: the dialog starts
+// there, every row normal, and each press writes that version's values.
+TEST_F(E2e, AGameFrom1_1OnShowsItsRowsNormalAndEveryRowRoundTrips) {
+  using testing_support::DefContentOf;
+  using testing_support::DefPathIn;
+  using testing_support::NormalValuesOf;
+  constexpr GameVersion kVersion = GameVersion::V1_1;
+  testing_support::WriteVersionedGame(folder_.root(), kVersion, NormalValuesOf(kVersion), true);
+  const Snapshot before = SnapshotOf(folder_.root());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ExpectLabels(*quillet, AllNormal());
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(kRows[i].caption);
+    const auto id = static_cast<ToggleId>(i);
+    const std::string modified(LayoutOf(id, kVersion).modifiedValueA);
+    Press(*quillet, i, kRows[i].modifiedText);
+    EXPECT_EQ(
+        folder_.Read(DefPathIn(kVersion, id)),
+        DefContentOf(kVersion, id, testing_support::With(NormalValuesOf(kVersion), id, modified)));
+    Press(*quillet, i, kNormal);
+    EXPECT_EQ(SnapshotOf(folder_.root()), before);
+  }
+  EXPECT_TRUE(fs::is_empty(folder_.PathOf("Mods")));
   Close(*quillet);
 }
 
