@@ -77,7 +77,7 @@ const DefLayout* LayoutWithoutVersion(const RowPlace& place, std::string_view an
       return candidates[i];
     }
   }
-  // A value of no layout: the Part's values where the anchor is the Part's.
+  // A value of no layout: the catalogue row's own values where the anchor is its own.
   const auto part = std::find(candidates.begin(), candidates.begin() + count, &layouts.front());
   return part != candidates.begin() + count ? *part : candidates[0];
 }

@@ -355,7 +355,7 @@ TEST(Versions, TheVersionsPlaceFirstThenTheOther) {
   game.Write(plants, both);
   EXPECT_EQ(ReadToggleStatus(ToggleId::StrawberryHarvest).state, ToggleState::Modified);
   fs::remove(game.PathOf("Version.txt"));
-  // Without a version the catalogue's order decides: the Part's name first.
+  // Without a version the catalogue's order decides: the row's own name first.
   EXPECT_EQ(ReadToggleStatus(ToggleId::StrawberryHarvest).state, ToggleState::Normal);
   EXPECT_EQ(ReadToggleStatus(ToggleId::StrawberryHarvest).layout->name, "0.16");
 }
