@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -171,12 +172,41 @@ std::int32_t DeclarationEnd(const DefText& text, std::int32_t p) {
   return n;
 }
 
-// The bytes that end a look through a start tag for its ">": the next markup and the quotes.
-constexpr std::array<bool, 256> kTagStops = [] {
-  std::array<bool, 256> stops{};
-  for (const unsigned char c : {'<', '>', '"', '\''}) stops[c] = true;
-  return stops;
-}();
+// Markup stands every few bytes in definition files, too close for a call of memchr to pay:
+// eight bytes are tested at a time, each for being one of the bytes looked for.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+
+template <char... kBytes>
+std::uint64_t MatchingBytes(std::uint64_t word) {
+  // A byte's high bit where it equals one of kBytes; only the lowest of them is exact.
+  const auto zeros = [](std::uint64_t x) { return (x - kEveryByte) & ~x & (kEveryByte << 7); };
+  return (zeros(word ^ (kEveryByte * static_cast<unsigned char>(kBytes))) | ...);
+}
+
+// The first byte from `p` up to `end` that is one of kBytes; `end` when there is none.
+template <char... kBytes>
+const char* FirstOf(const char* p, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      const std::uint64_t hits = MatchingBytes<kBytes...>(word);
+      if (hits != 0) return p + (std::countr_zero(hits) >> 3);
+      p += 8;
+    }
+  }
+  while (p < end && ((*p != kBytes) && ...)) ++p;
+  return p;
+}
+
+// The next "<" from `p`: the next few bytes word by word, a longer run of text by memchr.
+const char* NextMarkup(const char* p, const char* end) {
+  const char* const near = end - p > 16 ? p + 16 : end;
+  p = FirstOf<'<'>(p, near);
+  if (p < near || p == end) return p;
+  const void* lt = std::memchr(p, '<', static_cast<std::size_t>(end - p));
+  return lt == nullptr ? end : static_cast<const char*>(lt);
+}
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -200,15 +230,14 @@ class MarkupWalk {
 
   Markup Next() {
     const char* const v = text_.view;
-    const std::int32_t n = text_.textLength;
-    const void* lt =
-        next_ < n ? std::memchr(v + next_, '<', static_cast<std::size_t>(n - next_)) : nullptr;
-    if (lt == nullptr) {
-      at_ = next_ = n;
+    const char* const end = v + text_.textLength;
+    const char* const lt = NextMarkup(v + next_, end);
+    at_ = static_cast<std::int32_t>(lt - v);
+    if (lt == end) {
+      next_ = at_;
       return Markup::None;
     }
-    at_ = static_cast<std::int32_t>(static_cast<const char*>(lt) - v);
-    const char mark = at_ + 1 < n ? v[at_ + 1] : '\0';
+    const char mark = lt + 1 < end ? lt[1] : '\0';
     if (mark == '/') {
       next_ = at_ + 2;
       return Markup::EndTag;
@@ -217,18 +246,16 @@ class MarkupWalk {
       next_ = SectionEnd(text_, at_);
       return Markup::Section;
     }
-    std::int32_t q = at_ + 1;
+    const char* q = lt + 1;
     for (;;) {
-      while (q < n && !kTagStops[static_cast<unsigned char>(v[q])]) ++q;
-      if (q == n || (v[q] != '"' && v[q] != '\'')) break;
-      const char quote = v[q];
-      for (++q; q < n && v[q] != quote && v[q] != '<'; ++q) {
-      }
-      if (q == n || v[q] == '<') break;
+      q = FirstOf<'>', '<', '"', '\''>(q, end);
+      if (q == end || (*q != '"' && *q != '\'')) break;
+      q = *q == '"' ? FirstOf<'"', '<'>(q + 1, end) : FirstOf<'\'', '<'>(q + 1, end);
+      if (q == end || *q == '<') break;
       ++q;
     }
-    next_ = q;
-    return q < n && v[q] == '>' && v[q - 1] == '/' ? Markup::EmptyElementTag : Markup::StartTag;
+    next_ = static_cast<std::int32_t>(q - v);
+    return q < end && *q == '>' && q[-1] == '/' ? Markup::EmptyElementTag : Markup::StartTag;
   }
 
   std::int32_t at() const { return at_; }
@@ -316,7 +343,9 @@ LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view
       const int first =
           located.anchorIndex < 0 ? static_cast<int>(anchors.size()) : located.anchorIndex;
       for (int i = 0; i < first; ++i) {
-        if (StartsWith(text, at, anchors[static_cast<std::size_t>(i)])) {
+        const std::string_view anchor = anchors[static_cast<std::size_t>(i)];
+        // Most tags differ from an anchor in the name's first letter.
+        if (anchor.size() > 1 && text.view[at + 1] == anchor[1] && StartsWith(text, at, anchor)) {
           located.anchorIndex = i;
           decided = {levelFrom[static_cast<std::size_t>(depth)], depth};
           break;
