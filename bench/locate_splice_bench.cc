@@ -64,14 +64,19 @@ constexpr std::string_view kTarget =
     "\t</ThingDef>\n"
     "</Defs>\n";
 
-// Exactly `size` bytes: filler definitions, then the target as the last definition.
+// Exactly `size` bytes: filler definitions, blank lines, then the target as the last definition.
 const std::string& DefinitionsText(std::size_t size) {
   static std::map<std::size_t, std::string> texts;
   auto& text = texts[size];
   if (!text.empty()) return text;
   text.reserve(size);
   text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Defs>\n";
-  for (int n = 0; text.size() + kTarget.size() < size; ++n) text += FillerDef(n);
+  // Whole definitions only: one cut short would leave its elements open around the target.
+  for (int n = 0;; ++n) {
+    const std::string def = FillerDef(n);
+    if (text.size() + def.size() + kTarget.size() > size) break;
+    text += def;
+  }
   text.resize(size - kTarget.size(), '\n');
   text += kTarget;
   return text;

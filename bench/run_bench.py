@@ -93,7 +93,10 @@ def make_synthetic(sample_plants, target, size):
         out.write(body + b"</Defs>" + tail)
 
 
-def tool_commands(quillet, folder):
+COPY = "crash-safe copy (read, write, fsync, rename, folder fsync)"
+
+
+def tool_commands(quillet, safe_copy, folder):
     f = shlex.quote(str(folder / PLANTS))
     d = shlex.quote(str((folder / PLANTS).parent))
     sed = ("LC_ALL=C sed -i -e '/<defName>PlantPotato<\\/defName>/,/<\\/harvestedThingDef>/"
@@ -104,6 +107,7 @@ def tool_commands(quillet, folder):
     q = f"{shlex.quote(str(quillet))} -C {shlex.quote(str(folder))} toggle potato"
     return [
         ("quillet", q, "yes: fsync of the file and its folder"),
+        (COPY, f"{shlex.quote(str(safe_copy))} {f}", "yes: fsync of the file and its folder"),
         ("quillet, fsync made a no-op (eatmydata)", f"eatmydata {q}", "no"),
         ("sed -i", sed, "no"),
         ("sed -i, then sync", f"{sed} && sync {f} {d}", "yes: sync FILE FOLDER afterwards"),
@@ -122,7 +126,7 @@ def peak_rss_kib(command, prepare):
     return worst
 
 
-def whole_process(quillet, sample, work):
+def whole_process(quillet, safe_copy, sample, work):
     cases = []
     sample_root = work / "sample-orig"
     shutil.rmtree(sample_root, ignore_errors=True)
@@ -149,7 +153,7 @@ def whole_process(quillet, sample, work):
         # sync: no write-back of the copy may run into the timed edit.
         prepare = (f"cp {shlex.quote(str(orig))} {shlex.quote(str(target))} && "
                    f"rm -f {shlex.quote(str(target))}2 && sync")
-        tools = tool_commands(quillet, run_root)
+        tools = tool_commands(quillet, safe_copy, run_root)
         times = {name: [] for name, _, _ in tools}
         # Rounds take turns between the tools, so a change in the machine's load falls on all.
         for _ in range(ROUNDS):
@@ -165,14 +169,16 @@ def whole_process(quillet, sample, work):
             subprocess.run(prepare, shell=True, check=True)
             subprocess.run(command, shell=True, check=True, capture_output=True)
             result = target.read_bytes()
-            diff = fidelity(expected, expected_path, result, target)
+            # The copy changes no value: it is the floor of a crash-safe rewrite, not an edit.
+            diff = ("— (the file copied unchanged)" if name == COPY
+                    else fidelity(expected, expected_path, result, target))
             rows.append({
                 "tool": name, "command": command, "flushes": flushes,
                 "median": timing["median"], "min": timing["min"], "max": timing["max"],
                 "runs": len(timing["times"]),
                 "rss_kib": peak_rss_kib(command, prepare),
                 "fidelity": diff,
-                "value_ok": value_of(result) == NEW_VALUE,
+                "value_ok": None if name == COPY else value_of(result) == NEW_VALUE,
             })
         results.append({"label": label, "size": len(data), "rows": rows, "prepare": prepare})
     return results
@@ -240,7 +246,7 @@ def write_doc(doc, medians, reps, results, machine, commands):
                 f"| {row['tool']} | {row['flushes']} | {fmt_time(row['median'])} | "
                 f"{fmt_time(row['min'])} – {fmt_time(row['max'])} | "
                 f"{row['rss_kib'] / 1024:.1f} MiB | {diff} | "
-                f"{'yes' if row['value_ok'] else 'no'} |")
+                f"{'—' if row['value_ok'] is None else 'yes' if row['value_ok'] else 'no'} |")
         lines.append("")
     big = results[-1]
     by = {row["tool"]: row for row in big["rows"]}
@@ -254,6 +260,8 @@ def write_doc(doc, medians, reps, results, machine, commands):
          q["median"] < by["sed -i, then sync"]["median"]),
         (f"64 MiB: quillet ≥ 10 × faster than xmlstarlet: {x['median'] / q['median']:.1f} ×",
          x["median"] / q["median"] >= 10),
+        (f"64 MiB: quillet within 1.5 × the crash-safe copy: "
+         f"{q['median'] / by[COPY]['median']:.2f} ×", q["median"] <= 1.5 * by[COPY]["median"]),
         ("fidelity: quillet's result identical to the exact splice on every file", all(
             row["fidelity"].startswith("0 ") for r in results for row in r["rows"]
             if row["tool"] == "quillet")),
@@ -300,6 +308,7 @@ def machine_info(work):
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--quillet", required=True, type=Path)
+    p.add_argument("--safe-copy", required=True, type=Path)
     p.add_argument("--sample", required=True, type=Path)
     p.add_argument("--work", required=True, type=Path)
     p.add_argument("--micro", required=True, type=Path)
@@ -307,7 +316,8 @@ def main():
     p.add_argument("--micro-command", required=True)
     a = p.parse_args()
     medians, reps = micro_table(a.micro)
-    results = whole_process(a.quillet.resolve(), a.sample.resolve(), a.work.resolve())
+    results = whole_process(a.quillet.resolve(), a.safe_copy.resolve(), a.sample.resolve(),
+                            a.work.resolve())
     write_doc(a.doc, medians, reps, results, machine_info(a.work),
               ["scripts/bench", a.micro_command])
     print(f"wrote {a.doc}")

@@ -1,15 +1,11 @@
 #include "patch/def_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string_view>
-
-// Bytes the live-markup search takes at a time. The fuzz build makes it small, so that its short
-// inputs cross windows.
-#ifndef QUILLET_LOCATE_WINDOW
-#define QUILLET_LOCATE_WINDOW (64 * 1024)
-#endif
 
 DefText::~DefText() { ReleaseDefText(this); }
 
@@ -176,122 +172,148 @@ std::int32_t DeclarationEnd(const DefText& text, std::int32_t p) {
   return n;
 }
 
-// The markup the game does not read as content: comments, CDATA sections, processing
-// instructions and declarations. Every "<" outside them begins markup, so each "<!" or "<?"
-// outside them begins one; a section never closed runs to the end of the text. Queries only move
-// forward, so each byte is looked at a bounded number of times.
-class LiveMarkup {
- public:
-  static constexpr std::int32_t kWindow = QUILLET_LOCATE_WINDOW;
+// Markup stands every few bytes in definition files, too close for a call of memchr to pay:
+// eight bytes are tested at a time, each for being one of the bytes looked for.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
 
-  explicit LiveMarkup(const DefText& text) : text_(text) {}
+template <char... kBytes>
+std::uint64_t MatchingBytes(std::uint64_t word) {
+  // A byte's high bit where it equals one of kBytes; only the lowest of them is exact.
+  const auto zeros = [](std::uint64_t x) { return (x - kEveryByte) & ~x & (kEveryByte << 7); };
+  return (zeros(word ^ (kEveryByte * static_cast<unsigned char>(kBytes))) | ...);
+}
 
-  // One past the last byte of the section that begins at `start` ("<!" or "<?").
-  std::int32_t SectionEnd(std::int32_t start) const {
-    if (text_.view[start + 1] == '?') return EndAfter(text_, "?>", start + 2);
-    if (StartsWith(text_, start, "<!--")) return EndAfter(text_, "-->", start + 4);
-    if (StartsWith(text_, start, "<![CDATA[")) return EndAfter(text_, "]]>", start + 9);
-    return DeclarationEnd(text_, start + 2);
-  }
-
-  // The first occurrence of `tag` at or after `from` that no section holds; `from` is outside
-  // every section. The text is taken a window at a time, so the look for sections reads bytes
-  // that the look for the tag has just brought into the cache.
-  std::int32_t FindLive(std::string_view tag, std::int32_t from) {
-    const std::int32_t lastStart = text_.textLength - static_cast<std::int32_t>(tag.size());
-    while (from <= lastStart) {
-      const std::int32_t windowLast = lastStart - from > kWindow ? from + kWindow : lastStart;
-      const std::int32_t at = FindStartingIn(text_, tag, from, windowLast);
-      const std::int32_t limit = at < 0 ? windowLast : at;
-      std::int32_t end = from;
-      for (std::int32_t s = NextSection(from, limit); s <= limit; s = NextSection(end, limit)) {
-        end = SectionEnd(s);
-        if (at >= 0 && at < end) break;
-      }
-      if (at >= 0 && end <= at) return at;
-      from = at >= 0 ? end : std::max(windowLast + 1, end);
+// The first byte from `p` up to `end` that is one of kBytes; `end` when there is none.
+template <char... kBytes>
+const char* FirstOf(const char* p, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      const std::uint64_t hits = MatchingBytes<kBytes...>(word);
+      if (hits != 0) return p + (std::countr_zero(hits) >> 3);
+      p += 8;
     }
-    return -1;
   }
+  while (p < end && ((*p != kBytes) && ...)) ++p;
+  return p;
+}
+
+// The next "<" from `p`: the next few bytes word by word, a longer run of text by memchr.
+const char* NextMarkup(const char* p, const char* end) {
+  const char* const near = end - p > 16 ? p + 16 : end;
+  p = FirstOf<'<'>(p, near);
+  if (p < near || p == end) return p;
+  const void* lt = std::memchr(p, '<', static_cast<std::size_t>(end - p));
+  return lt == nullptr ? end : static_cast<const char*>(lt);
+}
+
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// One past the last byte of the section that begins at `start` ("<!" or "<?"): a comment, CDATA
+// section, processing instruction or declaration, none of which the game reads as content. A
+// section never closed runs to the end of the text.
+std::int32_t SectionEnd(const DefText& text, std::int32_t start) {
+  if (text.view[start + 1] == '?') return EndAfter(text, "?>", start + 2);
+  if (StartsWith(text, start, "<!--")) return EndAfter(text, "-->", start + 4);
+  if (StartsWith(text, start, "<![CDATA[")) return EndAfter(text, "]]>", start + 9);
+  return DeclarationEnd(text, start + 2);
+}
+
+enum class Markup { StartTag, EmptyElementTag, EndTag, Section, None };
+
+// The markup of the text in order, each "<" outside sections beginning the next one. A start tag
+// ends at its first ">" outside quotes, or where the next markup begins.
+class MarkupWalk {
+ public:
+  MarkupWalk(const DefText& text, std::int32_t from) : text_(text), next_(from) {}
+
+  Markup Next() {
+    const char* const v = text_.view;
+    const char* const end = v + text_.textLength;
+    const char* const lt = NextMarkup(v + next_, end);
+    at_ = static_cast<std::int32_t>(lt - v);
+    if (lt == end) {
+      next_ = at_;
+      return Markup::None;
+    }
+    const char mark = lt + 1 < end ? lt[1] : '\0';
+    if (mark == '/') {
+      next_ = at_ + 2;
+      return Markup::EndTag;
+    }
+    if (mark == '!' || mark == '?') {
+      next_ = SectionEnd(text_, at_);
+      return Markup::Section;
+    }
+    const char* q = lt + 1;
+    for (;;) {
+      q = FirstOf<'>', '<', '"', '\''>(q, end);
+      if (q == end || (*q != '"' && *q != '\'')) break;
+      q = *q == '"' ? FirstOf<'"', '<'>(q + 1, end) : FirstOf<'\'', '<'>(q + 1, end);
+      if (q == end || *q == '<') break;
+      ++q;
+    }
+    next_ = static_cast<std::int32_t>(q - v);
+    return q < end && *q == '>' && q[-1] == '/' ? Markup::EmptyElementTag : Markup::StartTag;
+  }
+
+  std::int32_t at() const { return at_; }
 
  private:
-  // The first section start from `from` up to `limit`, or textLength when there is none. "!" and
-  // "?" are rare in definition files, so they are looked for rather than every "<".
-  std::int32_t NextSection(std::int32_t from, std::int32_t limit) {
-    return std::min(bang_.Next(text_, '!', from, limit), query_.Next(text_, '?', from, limit));
-  }
-
-  // Where "<" followed by one mark stands. Queries never move back, so what one has looked at
-  // is not looked at again: before `scanned` there is none but `found`.
-  struct NextMark {
-    std::int32_t found = -1;
-    std::int32_t scanned = 0;
-
-    std::int32_t Next(const DefText& text, char mark, std::int32_t from, std::int32_t limit) {
-      if (found >= from) return found;
-      const char* const v = text.view;
-      // Positions of the mark itself: one behind each candidate start.
-      std::int32_t p = std::max(from, scanned) + 1;
-      const std::int32_t last = std::min(limit + 1, text.textLength - 1);
-      while (p <= last) {
-        const void* hit = std::memchr(v + p, mark, static_cast<std::size_t>(last - p + 1));
-        if (hit == nullptr) break;
-        p = static_cast<std::int32_t>(static_cast<const char*>(hit) - v);
-        if (v[p - 1] == '<') {
-          found = p - 1;
-          scanned = p;
-          return found;
-        }
-        ++p;
-      }
-      found = -1;
-      scanned = std::max(scanned, limit + 1);
-      return text.textLength;
-    }
-  };
-
   const DefText& text_;
-  NextMark bang_;
-  NextMark query_;
+  std::int32_t next_;
+  std::int32_t at_ = 0;
 };
 
-// The first opening tag at or after the anchor inside the anchor's definition: the element that
-// holds the anchor, which ends at the end tag that closes it (start, end and empty-element tags
-// nest; the text's end closes an element never closed). -1 when the definition holds none.
-std::int32_t FindInDefinition(const DefText& text, LiveMarkup& markup, std::string_view openTag,
-                              std::int32_t anchor) {
-  const char* const v = text.view;
-  const std::int32_t n = text.textLength;
-  std::int32_t depth = 0;
-  std::int32_t p = anchor;
-  for (;;) {
-    const void* lt = std::memchr(v + p, '<', static_cast<std::size_t>(n - p));
-    if (lt == nullptr) return -1;
-    p = static_cast<std::int32_t>(static_cast<const char*>(lt) - v);
-    const char next = p + 1 < n ? v[p + 1] : '\0';
-    if (next == '!' || next == '?') {
-      p = markup.SectionEnd(p);
-      continue;
+// A definition's own name has at most its definition and the root around it.
+constexpr int kMaxAnchorDepth = 2;
+
+// Where a definition's content begins, and how many elements are open there.
+struct Definition {
+  std::int32_t from = -1;
+  int depth = 0;
+};
+
+// `name` is the element's name when the tag at `at` opens an element of that name.
+bool IsElementOf(const DefText& text, std::int32_t at, std::string_view name) {
+  const auto after = at + 1 + static_cast<std::int32_t>(name.size());
+  if (after >= text.textLength || !StartsWith(text, at + 1, name)) return false;
+  const char c = text.view[after];
+  return IsXmlSpace(c) || c == '>' || c == '/';
+}
+
+// The value of the first element of the tag's name in the definition: only when its start tag is
+// exactly `openTag` and what follows up to its end tag is character data alone.
+std::optional<ValueSpan> ValueIn(const DefText& text, const Definition& definition,
+                                 std::string_view openTag, std::string_view closeTag) {
+  const std::string_view name = openTag.substr(1, openTag.size() - 2);
+  MarkupWalk walk(text, definition.from);
+  int depth = definition.depth;
+  std::int32_t open = -1;
+  while (open < 0) {
+    const Markup m = walk.Next();
+    if (m == Markup::None) return std::nullopt;
+    if (m == Markup::EndTag) {
+      if (depth == definition.depth) return std::nullopt;
+      --depth;
+    } else if (m != Markup::Section) {
+      if (IsElementOf(text, walk.at(), name)) open = walk.at();
+      if (m == Markup::StartTag) ++depth;
     }
-    if (next == '/') {
-      if (--depth < 0) return -1;
-      ++p;
-      continue;
-    }
-    if (StartsWith(text, p, openTag)) return p;
-    // A start tag ends at its first ">" outside quotes; a "<" begins the next markup even there.
-    char quote = 0;
-    ++p;
-    while (p < n && v[p] != '<' && (quote != 0 || v[p] != '>')) {
-      if (quote != 0) {
-        if (v[p] == quote) quote = 0;
-      } else if (v[p] == '"' || v[p] == '\'') {
-        quote = v[p];
-      }
-      ++p;
-    }
-    if (!(p < n && v[p] == '>' && v[p - 1] == '/')) ++depth;
   }
+  if (!StartsWith(text, open, openTag)) return std::nullopt;
+  const auto valueStart = open + static_cast<std::int32_t>(openTag.size());
+  const void* lt = std::memchr(text.view + valueStart, '<',
+                               static_cast<std::size_t>(text.textLength - valueStart));
+  if (lt == nullptr) return std::nullopt;
+  const auto close = static_cast<std::int32_t>(static_cast<const char*>(lt) - text.view);
+  // "</name", blanks, ">": the end tag of the element, or the value holds markup.
+  std::int32_t p = close + static_cast<std::int32_t>(closeTag.size()) - 1;
+  if (!StartsWith(text, close, closeTag.substr(0, closeTag.size() - 1))) return std::nullopt;
+  while (p < text.textLength && IsXmlSpace(text.view[p])) ++p;
+  if (p == text.textLength || text.view[p] != '>') return std::nullopt;
+  return ValueSpan{valueStart, close};
 }
 
 }  // namespace
@@ -299,20 +321,44 @@ std::int32_t FindInDefinition(const DefText& text, LiveMarkup& markup, std::stri
 LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view> anchors,
                            std::string_view openTag, std::string_view closeTag) {
   LocatedValue located;
-  std::int32_t anchor = -1;
-  for (std::size_t i = 0; i < anchors.size() && anchor < 0; ++i) {
-    LiveMarkup markup(text);
-    anchor = markup.FindLive(anchors[i], 0);
-    if (anchor >= 0) located.anchorIndex = static_cast<int>(i);
+  if (anchors.empty()) return located;
+  // Where the content at each depth up to the anchors' began: the text's start, or the start tag
+  // of the element open there; an end tag with nothing open ends nothing.
+  std::array<std::int32_t, kMaxAnchorDepth + 1> levelFrom{};
+  Definition decided;
+  int depth = 0;
+  MarkupWalk walk(text, 0);
+  for (Markup m = walk.Next(); m != Markup::None; m = walk.Next()) {
+    if (m == Markup::EndTag) {
+      if (depth > 0) {
+        --depth;
+      } else {
+        levelFrom[0] = walk.at() + 1;
+      }
+      continue;
+    }
+    if (m == Markup::Section) continue;
+    const std::int32_t at = walk.at();
+    if (depth <= kMaxAnchorDepth) {
+      const int first =
+          located.anchorIndex < 0 ? static_cast<int>(anchors.size()) : located.anchorIndex;
+      for (int i = 0; i < first; ++i) {
+        const std::string_view anchor = anchors[static_cast<std::size_t>(i)];
+        // Most tags differ from an anchor in the name's first letter.
+        if (anchor.size() > 1 && text.view[at + 1] == anchor[1] && StartsWith(text, at, anchor)) {
+          located.anchorIndex = i;
+          decided = {levelFrom[static_cast<std::size_t>(depth)], depth};
+          break;
+        }
+      }
+      if (located.anchorIndex == 0) break;
+    }
+    if (m == Markup::StartTag) {
+      ++depth;
+      if (depth <= kMaxAnchorDepth) levelFrom[static_cast<std::size_t>(depth)] = at + 1;
+    }
   }
-  if (anchor < 0) return located;
-  LiveMarkup markup(text);
-  const std::int32_t open = FindInDefinition(text, markup, openTag, anchor);
-  if (open < 0) return located;
-  const std::int32_t valueStart = open + static_cast<std::int32_t>(openTag.size());
-  const std::int32_t close = markup.FindLive(closeTag, valueStart);
-  if (close < 0) return located;
-  located.span = ValueSpan{valueStart, close};
+  if (located.anchorIndex >= 0) located.span = ValueIn(text, decided, openTag, closeTag);
   return located;
 }
 

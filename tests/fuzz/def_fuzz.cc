@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -79,7 +80,7 @@ std::int32_t PlainFind(const DefText& text, std::string_view tag, std::int32_t s
   return at == std::string_view::npos ? -1 : static_cast<std::int32_t>(at);
 }
 
-// The locate rules read plainly, byte by byte, in several passes.
+// The locate rules read plainly, byte by byte, in several passes, with lists and a stack.
 namespace plain {
 
 constexpr std::size_t npos = std::string_view::npos;
@@ -163,36 +164,96 @@ int DepthChange(std::string_view s, std::size_t i) {
   return j < s.size() && s[j] == '>' && s[j - 1] == '/' ? 0 : 1;
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> Locate(const DefText& text,
-                                                            const DefToggle& toggle) {
-  const std::string_view s(text.view, static_cast<std::size_t>(text.textLength));
-  const std::vector<bool> hidden = Hidden(s);
-  const auto live = [&](std::size_t i, std::string_view tag) {
-    return !hidden[i] && At(s, i, tag);
-  };
-  std::size_t anchor = 0;
-  while (anchor < s.size() && !live(anchor, toggle.anchor)) ++anchor;
-  if (anchor == s.size()) return std::nullopt;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-  std::size_t definitionEnd = s.size();
-  int depth = 0;
-  for (std::size_t i = anchor; i < s.size(); ++i) {
-    if (s[i] != '<' || hidden[i]) continue;
-    depth += DepthChange(s, i);
-    if (depth < 0) {
-      definitionEnd = i;
-      break;
+// One tag that nothing hides: where its "<" stands and how it changes the depth.
+struct Tag {
+  std::size_t at;
+  int change;
+};
+
+// Where a definition's content begins and how many elements are open around it.
+struct Definition {
+  std::size_t from;
+  std::size_t depth;
+};
+
+// The first anchor of the list that stands as a start tag with at most two elements open around
+// it (an end tag with none open closes nothing), and the definition that holds it.
+std::optional<std::pair<int, Definition>> FindAnchor(const std::vector<Tag>& tags,
+                                                     std::string_view s,
+                                                     std::span<const std::string_view> anchors) {
+  for (std::size_t a = 0; a < anchors.size(); ++a) {
+    std::vector<std::size_t> open;
+    std::size_t topFrom = 0;
+    for (const Tag& tag : tags) {
+      if (tag.change < 0) {
+        if (open.empty()) {
+          topFrom = tag.at + 1;
+        } else {
+          open.pop_back();
+        }
+        continue;
+      }
+      if (open.size() <= 2 && At(s, tag.at, anchors[a])) {
+        return std::pair{static_cast<int>(a),
+                         Definition{open.empty() ? topFrom : open.back() + 1, open.size()}};
+      }
+      if (tag.change > 0) open.push_back(tag.at);
     }
   }
-  std::size_t open = anchor;
-  while (open < definitionEnd && !live(open, toggle.openTag)) ++open;
-  if (open == definitionEnd) return std::nullopt;
+  return std::nullopt;
+}
 
-  std::size_t close = open + toggle.openTag.size();
-  while (close < s.size() && !live(close, toggle.closeTag)) ++close;
-  if (close == s.size()) return std::nullopt;
-  return std::pair{static_cast<std::int32_t>(open + toggle.openTag.size()),
-                   static_cast<std::int32_t>(close)};
+struct Located {
+  int anchorIndex = -1;
+  std::optional<std::pair<std::int32_t, std::int32_t>> span;
+};
+
+Located Locate(const DefText& text, std::span<const std::string_view> anchors,
+               std::string_view openTag) {
+  const std::string_view s(text.view, static_cast<std::size_t>(text.textLength));
+  const std::vector<bool> hidden = Hidden(s);
+  std::vector<Tag> tags;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '<' && !hidden[i]) tags.push_back({i, DepthChange(s, i)});
+  }
+  Located located;
+  const auto anchor = FindAnchor(tags, s, anchors);
+  if (!anchor) return located;
+  located.anchorIndex = anchor->first;
+  const Definition& definition = anchor->second;
+
+  // The first element of the name in the definition, whatever its form.
+  const std::string_view name = openTag.substr(1, openTag.size() - 2);
+  std::size_t depth = definition.depth;
+  std::optional<std::size_t> element;
+  for (const Tag& tag : tags) {
+    if (tag.at < definition.from) continue;
+    if (tag.change < 0) {
+      if (depth == definition.depth) break;
+      --depth;
+      continue;
+    }
+    const std::size_t after = tag.at + 1 + name.size();
+    if (after < s.size() && At(s, tag.at + 1, name) &&
+        (IsSpace(s[after]) || s[after] == '>' || s[after] == '/')) {
+      element = tag.at;
+      break;
+    }
+    depth += static_cast<std::size_t>(tag.change);
+  }
+  if (!element || !At(s, *element, openTag)) return located;
+
+  // Character data only, up to "</name", blanks, ">".
+  const std::size_t valueStart = *element + openTag.size();
+  const std::size_t close = s.find('<', valueStart);
+  if (close == npos || !At(s, close, "</") || !At(s, close + 2, name)) return located;
+  std::size_t end = close + 2 + name.size();
+  while (end < s.size() && IsSpace(s[end])) ++end;
+  if (end == s.size() || s[end] != '>') return located;
+  located.span = std::pair{static_cast<std::int32_t>(valueStart), static_cast<std::int32_t>(close)};
+  return located;
 }
 
 }  // namespace plain
@@ -228,8 +289,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(FindElement(text, toggle.closeTag, start) == PlainFind(text, toggle.closeTag, start),
         "FindElement from any start agrees with the plain search");
 
+  // A second, preferred anchor: another version's name of the row's definition.
+  std::string_view other = "<defName>Other</defName>";
+  for (const DefLayout& layout : LayoutsOf(toggle.id)) {
+    if (layout.anchor != toggle.anchor) other = layout.anchor;
+  }
+  const std::string_view anchors[] = {other, toggle.anchor};
+  const LocatedValue both = LocateValueIn(text, anchors, toggle.openTag, toggle.closeTag);
+  const plain::Located expectedBoth = plain::Locate(text, anchors, toggle.openTag);
+  Check(both.anchorIndex == expectedBoth.anchorIndex,
+        "the anchor that decides is the one the plain reading of the rules names");
+  Check(both.span.has_value() == expectedBoth.span.has_value() &&
+            (!both.span || (both.span->valueStart == expectedBoth.span->first &&
+                            both.span->closeOffset == expectedBoth.span->second)),
+        "with two anchors, the value lies where the plain reading of the rules puts it");
+
   const auto span = LocateValue(text, toggle);
-  const auto expectedSpan = plain::Locate(text, toggle);
+  const auto expectedSpan = plain::Locate(text, std::span(&toggle.anchor, 1), toggle.openTag).span;
   Check(span.has_value() == expectedSpan.has_value(),
         "a value is found exactly when the plain reading of the rules finds one");
   if (!span) return 0;

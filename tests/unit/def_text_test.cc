@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -110,8 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
                    kA + "<x/></ThingDef><defName>Other</defName>"
                         "<harvestedThingDef>Later</harvestedThingDef>",
                    false, u""},
-        LocateCase{"tag_only_before_anchor",
-                   "<harvestedThingDef>RawBerries</harvestedThingDef>" + kA, false, u""},
+        LocateCase{"tag_only_in_an_earlier_definition",
+                   "<ThingDef><harvestedThingDef>RawBerries</harvestedThingDef></ThingDef>"
+                   "<ThingDef>" +
+                       kA + "</ThingDef>",
+                   false, u""},
+        LocateCase{
+            "tag_before_the_anchor_in_its_definition",
+            "<ThingDef><harvestedThingDef>RawBerries</harvestedThingDef>" + kA + "</ThingDef>",
+            true, u"RawBerries"},
+        LocateCase{"end_tag_of_another_element", kA + "<harvestedThingDef>X</li>", false, u""},
+        LocateCase{"end_tag_of_a_longer_name",
+                   kA + "<harvestedThingDef>X</harvestedThingDefs></harvestedThingDef>", false,
+                   u""},
         LocateCase{"tag_with_attribute", kA + "<harvestedThingDef a=\"1\">X</harvestedThingDef>",
                    false, u""},
         LocateCase{"tag_with_blank", kA + "<harvestedThingDef >X</harvestedThingDef>", false, u""},
@@ -135,6 +147,53 @@ INSTANTIATE_TEST_SUITE_P(
                    kA + std::string("<harvestedThingDef>\0RawBerries</harvestedThingDef>", 50),
                    false, u""}),
     [](const testing::TestParamInfo<LocateCase>& info) { return std::string(info.param.name); });
+
+// Several game versions name the same definition differently: the most preferred name that the
+// text holds decides, wherever it stands, and its definition alone gives the value.
+TEST(LocateValueIn, ThePreferredAnchorDecides) {
+  const std::string_view anchors[] = {"<defName>PlantStrawberry</defName>",
+                                      "<defName>Plant_Strawberry</defName>"};
+  const auto def = [](std::string_view name, std::string_view harvest) {
+    return "<ThingDef><defName>" + std::string(name) + "</defName><plant>" + std::string(harvest) +
+           "</plant></ThingDef>";
+  };
+  const std::string exact = "<harvestedThingDef>RawBerries</harvestedThingDef>";
+  const std::string other = "<harvestedThingDef>Chicken_Meat</harvestedThingDef>";
+  const std::string refused = "<harvestedThingDef Inherit=\"False\">X</harvestedThingDef>";
+  struct Case {
+    std::string text;
+    int anchorIndex;
+    std::optional<std::u16string> value;
+  } cases[] = {
+      {"<Defs>" + def("Plant_Strawberry", other) + def("PlantStrawberry", exact) + "</Defs>", 0,
+       u"RawBerries"},
+      {"<Defs>" + def("PlantStrawberry", exact) + def("Plant_Strawberry", other) + "</Defs>", 0,
+       u"RawBerries"},
+      {"<Defs>" + def("Plant_Strawberry", other) + "</Defs>", 1, u"Chicken_Meat"},
+      {"<Defs>" + def("Plant_Strawberry", other) + def("PlantStrawberry", refused) + "</Defs>", 0,
+       std::nullopt},
+      {"<Defs>" + def("Plant_Strawberry", other) + def("PlantStrawberry", "<label/>") + "</Defs>",
+       0, std::nullopt},
+      // Nested in a list item, the preferred name is no definition's own: the other decides.
+      {"<Defs><ThingDef><li><defName>PlantStrawberry</defName>" + exact + "</li></ThingDef>" +
+           def("Plant_Strawberry", other) + "</Defs>",
+       1, u"Chicken_Meat"},
+      {"<Defs>" + def("PlantPotato", exact) + "</Defs>", -1, std::nullopt},
+  };
+  FaultyFileServices services;
+  for (const Case& c : cases) {
+    MemoryText m(c.text);
+    m.text.services = &services;
+    const LocatedValue located =
+        LocateValueIn(m.text, anchors, Strawberry().openTag, Strawberry().closeTag);
+    EXPECT_EQ(located.anchorIndex, c.anchorIndex) << c.text;
+    ASSERT_EQ(located.span.has_value(), c.value.has_value()) << c.text;
+    if (located.span) {
+      EXPECT_EQ(ExtractValue(m.text, *located.span), *c.value) << c.text;
+    }
+    m.text.services = nullptr;
+  }
+}
 
 #ifndef _WIN32
 // Decoded as UTF-8 the emoji is a surrogate pair: the cut keeps it whole or drops it.

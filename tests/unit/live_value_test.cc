@@ -1,5 +1,6 @@
 // Which bytes count as a row's value: only markup the game reads (no comment, CDATA section,
-// processing instruction or declaration), and only inside the definition that holds the anchor.
+// processing instruction or declaration), only inside the definition whose own name is the anchor,
+// only the first element of its name there, and only when that element holds plain text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,9 +80,21 @@ std::string Plant(std::string_view harvest) {
   return "    <plant>" + Harvest(harvest) + "</plant>";
 }
 
+std::string Resource(std::string_view name, std::string_view body) {
+  return "  <ThingDef ParentName=\"ResourceBase\">\n    <defName>" + std::string(name) +
+         "</defName>\n" + std::string(body) + "\n  </ThingDef>\n";
+}
+std::string Stats(std::string_view inside) {
+  return "    <statBases>\n      " + std::string(inside) + "\n    </statBases>";
+}
+std::string Flammability(std::string_view value) {
+  return "<Flammability>" + std::string(value) + "</Flammability>";
+}
+
 const std::u16string kNormal = u"正常";
 const std::u16string kNotFound = u"未找到";
 const std::u16string kChicken = u"得鸡肉";
+const std::u16string kNotBurning = u"不可燃";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LiveValueTest,
@@ -102,12 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
             "opening_tag_in_a_comment_before_the_live_one", ToggleId::StrawberryHarvest,
             Plants(Strawberry("    <!-- " + Harvest("Chicken_Meat") + " -->\n" + Plant("{V}"))),
             "RawBerries", kNormal, "Chicken_Meat"},
-        // The value reaches to the live closing tag, so the comment belongs to it.
-        LiveCase{
-            "closing_tag_in_a_comment", ToggleId::StrawberryHarvest,
-            Plants(Strawberry("    <plant><harvestedThingDef>{V}</harvestedThingDef></plant>")),
-            "<!-- was </harvestedThingDef> -->RawBerries",
-            u"<!-- was </harvestedThingDef> -->RawBerries", "RawBerries"},
+        // A comment inside the value is markup: no text the game reads can be named exactly.
+        LiveCase{"closing_tag_in_a_comment", ToggleId::StrawberryHarvest,
+                 Plants(Strawberry(Plant("<!-- was </harvestedThingDef> -->RawBerries"))), "",
+                 kNotFound, ""},
         LiveCase{"definition_without_the_element_before_one_with_it", ToggleId::StrawberryHarvest,
                  Plants(Strawberry("    <label>strawberry plant</label>") +
                         Potato(Plant("RawPotatoes"))),
@@ -156,7 +167,83 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"definition_that_never_closes", ToggleId::StrawberryHarvest,
                  "<Defs>\n  <ThingDef>\n    <defName>PlantStrawberry</defName>\n    <plant>"
                  "<harvestedThingDef>{V}</harvestedThingDef>",
-                 "RawBerries", kNormal, "Chicken_Meat"}),
+                 "RawBerries", kNormal, "Chicken_Meat"},
+        // A value that holds markup is not a value.
+        LiveCase{"child_element_in_the_value", ToggleId::PotatoHarvest,
+                 Plants(Potato(Plant("<li>RawPotatoes</li>")) + Strawberry(Plant("RawBerries"))),
+                 "", kNotFound, ""},
+        LiveCase{"same_name_nested_in_the_value", ToggleId::SteelFlammability,
+                 Plants(Resource("Steel", Stats("<Flammability>0.2<Flammability>0.5"
+                                                "</Flammability></Flammability>"))),
+                 "", kNotFound, ""},
+        LiveCase{"cdata_in_the_value", ToggleId::StrawberryHarvest,
+                 Plants(Strawberry(Plant("<![CDATA[RawBerries]]>"))), "", kNotFound, ""},
+        LiveCase{"instruction_in_the_value", ToggleId::SteelFlammability,
+                 Plants(Resource("Steel", Stats(Flammability("0.2<?editor keep?>")))), "",
+                 kNotFound, ""},
+        // An end tag may hold white space before its ">"; the value ends there all the same.
+        LiveCase{"end_tag_with_a_blank", ToggleId::SteelFlammability,
+                 Plants(Resource("Steel", Stats("<Flammability>{V}</Flammability >")) +
+                        Resource("Plasteel", Stats(Flammability("0.0")))),
+                 "0.2", kNormal, "0.0"},
+        LiveCase{"end_tag_with_a_line_break_and_a_tab", ToggleId::PotatoHarvest,
+                 Plants(Potato("    <plant><harvestedThingDef>{V}</harvestedThingDef\r\n\t>"
+                               "</plant>") +
+                        Strawberry(Plant("RawBerries"))),
+                 "Steel", u"得钢铁", "RawPotatoes"},
+        // A form feed is no XML white space: that end tag is no end tag of the element.
+        LiveCase{"end_tag_with_a_form_feed", ToggleId::SteelFlammability,
+                 Plants(Resource("Steel", Stats("<Flammability>0.2</Flammability\f>")) +
+                        Resource("Plasteel", Stats(Flammability("0.0")))),
+                 "", kNotFound, ""},
+        // The first element of the name is the one the game reads, whatever its form.
+        LiveCase{"first_element_with_an_attribute", ToggleId::SteelFlammability,
+                 Plants(Resource("Steel", Stats("<Flammability Inherit=\"False\">0.5"
+                                                "</Flammability>") +
+                                              "\n    <comps><li>" + Flammability("0.2") +
+                                              "</li></comps>")),
+                 "", kNotFound, ""},
+        LiveCase{"first_element_empty", ToggleId::PotatoHarvest,
+                 Plants(Potato("    <plant><harvestedThingDef IsNull=\"True\"/></plant>\n"
+                               "    <comps><li>" +
+                               Harvest("RawPotatoes") + "</li></comps>")),
+                 "", kNotFound, ""},
+        LiveCase{"first_element_with_a_blank_before_gt", ToggleId::SteelFlammability,
+                 Plants(Resource("Steel", Stats("<Flammability >0.5</Flammability>") +
+                                              "\n    <comps><li>" + Flammability("0.2") +
+                                              "</li></comps>")),
+                 "", kNotFound, ""},
+        LiveCase{"first_element_with_a_line_break_before_gt", ToggleId::StrawberryHarvest,
+                 Plants(Strawberry("    <plant><harvestedThingDef\n>RawBerries</harvestedThingDef>"
+                                   "</plant>\n" +
+                                   Plant("RawBerries"))),
+                 "", kNotFound, ""},
+        LiveCase{"element_before_the_defname", ToggleId::SteelFlammability,
+                 Plants("  <ThingDef ParentName=\"ResourceBase\">\n" + Stats(Flammability("{V}")) +
+                        "\n    <defName>Steel</defName>\n" + "  </ThingDef>\n" +
+                        Resource("Plasteel", Stats(Flammability("0.2")))),
+                 "0.2", kNormal, "0.0"},
+        LiveCase{"element_before_the_defname_not_spelled_exactly", ToggleId::SteelFlammability,
+                 Plants("  <ThingDef>\n" + Stats("<Flammability\t>0.5</Flammability>") +
+                        "\n    <defName>Steel</defName>\n" + Stats(Flammability("0.2")) +
+                        "\n  </ThingDef>\n"),
+                 "", kNotFound, ""},
+        LiveCase{"longer_name_is_another_element", ToggleId::SteelFlammability,
+                 Plants(Resource("Steel", Stats("<FlammabilityFactor>0.5</FlammabilityFactor>" +
+                                                Flammability("{V}")))),
+                 "0.0", kNotBurning, "0.2"},
+        // A definition's own name has at most the root and the definition around it.
+        LiveCase{"defname_in_a_list_item_of_an_earlier_definition", ToggleId::SteelFlammability,
+                 Plants(Resource("Components", "    <li><defName>Steel</defName>" +
+                                                   Flammability("0.0") + "</li>") +
+                        Resource("Steel", Stats(Flammability("{V}")))),
+                 "0.2", kNormal, "0.0"},
+        LiveCase{"defname_only_in_a_sub_element", ToggleId::SteelFlammability,
+                 Plants(Resource("Components", "    <comps><li><defName>Steel</defName>" +
+                                                   Flammability("0.2") + "</li></comps>")),
+                 "", kNotFound, ""},
+        LiveCase{"definition_without_a_root", ToggleId::SteelFlammability,
+                 Resource("Steel", Stats(Flammability("{V}"))), "0.0", kNotBurning, "0.2"}),
     [](const testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
