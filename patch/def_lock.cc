@@ -1,11 +1,9 @@
 #include "patch/def_lock.h"
 
-DefWriterLock::DefWriterLock(const DefToggle& toggle, FileServices& services, std::uint32_t waitMs)
-    : services_(services), status_(services.LockWriter(toggle.defPathW, waitMs, &lock_)) {
-  if (held()) {
-    services_.RemoveFile(toggle.tempPathW);
-    services_.RemoveFile(toggle.formerTempPathW);
-  }
+DefWriterLock::DefWriterLock(std::u16string_view defPathW, std::u16string_view tempPathW,
+                             FileServices& services, std::uint32_t waitMs)
+    : services_(services), status_(services.LockWriter(defPathW, waitMs, &lock_)) {
+  if (held()) services_.RemoveFile(tempPathW);
 }
 
 DefWriterLock::~DefWriterLock() {
@@ -14,6 +12,6 @@ DefWriterLock::~DefWriterLock() {
 
 void RemoveLeftoverTemps(FileServices& services) {
   for (const DefToggle& toggle : g_toggles) {
-    const DefWriterLock lock(toggle, services, 0);
+    const DefWriterLock lock(toggle.defPathW, toggle.tempPathW, services, 0);
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "os/file_services.h"
 #include "patch/def_toggle.h"
@@ -11,19 +12,20 @@
 // milliseconds to a second; a holder past this is stuck, or another program's.
 inline constexpr std::uint32_t kWriterWaitMs = 5000;
 
-// Holds the row's definitions file for one operation. Once held, what lies at the row's
-// temporary path, or at the one earlier versions used, is the leftover of an interrupted change
-// (only a holder writes there), so it is removed: the game would read a leftover of the earlier
-// names, which end in ".xml", as one more definitions file.
+// Holds a definitions file for one operation. Once held, what lies at its temporary path is the
+// leftover of an interrupted change (only a holder writes there, and the name is ours), so it is
+// removed. The names earlier versions used are no proof of anything: see former_temp.h.
 class DefWriterLock {
  public:
-  DefWriterLock(const DefToggle& toggle, FileServices& services,
+  DefWriterLock(std::u16string_view defPathW, std::u16string_view tempPathW, FileServices& services,
                 std::uint32_t waitMs = kWriterWaitMs);
   ~DefWriterLock();
   DefWriterLock(const DefWriterLock&) = delete;
   DefWriterLock& operator=(const DefWriterLock&) = delete;
 
   bool held() const { return status_ == LockStatus::Held || status_ == LockStatus::Abandoned; }
+  // The lock cannot be had at all (not merely busy): a read goes on without it, a write refuses.
+  bool failed() const { return status_ == LockStatus::Failed || status_ == LockStatus::Taken; }
   LockStatus status() const { return status_; }
 
  private:

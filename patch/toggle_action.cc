@@ -6,6 +6,7 @@
 #include "patch/def_lock.h"
 #include "patch/def_replace.h"
 #include "patch/def_text.h"
+#include "patch/former_temp.h"
 
 namespace {
 
@@ -34,7 +35,12 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
   ToggleResult result;
   // Held until the new content is in place: another writer between our read and our move would
   // have its change silently undone by ours.
-  const DefWriterLock lock(toggle, services);
+  const DefWriterLock lock(toggle.defPathW, toggle.tempPathW, services);
+  if (lock.failed()) {
+    result.outcome = ActionOutcome::LockFailed;
+    result.lock = lock.status();
+    return result;
+  }
   if (!lock.held()) {
     result.outcome = lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing
                                                           : ActionOutcome::OpenFailed;
@@ -54,6 +60,9 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
       result.outcome = ActionOutcome::NotFound;
       return result;
   }
+  // An earlier version's leftover goes only now, under the lock and compared with what the file
+  // holds: a file of that name that is anything else is someone else's.
+  RemoveFormerLeftovers(id, text, services);
   const auto span = LocateValue(text, toggle);
   if (!span) {
     ReleaseDefText(&text);
@@ -110,6 +119,7 @@ void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
       dialog.ShowMessage(MessageText(MessageId::FileMissing));
       return;
     case ActionOutcome::OpenFailed:
+    case ActionOutcome::LockFailed:
       dialog.ShowMessage(MessageText(MessageId::OpenFailed));
       return;
     case ActionOutcome::NotFound:

@@ -45,8 +45,9 @@ ToggleStatus ReadLockedStatus(const DefToggle& toggle, FileServices& services, D
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
   // Under the lock too: a reader holding the file would make a change in progress fail its open.
-  const DefWriterLock lock(toggle, services);
-  if (!lock.held()) {
+  // A lock that cannot be had at all keeps writers out, not readers: the read goes on.
+  const DefWriterLock lock(toggle.defPathW, toggle.tempPathW, services);
+  if (!lock.held() && !lock.failed()) {
     ToggleStatus status;
     status.outcome =
         lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::OpenFailed;
@@ -58,33 +59,41 @@ ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
   RowRefresh refresh;
-  const DefWriterLock lock(toggle, services, lockWaitMs);
+  const DefWriterLock lock(toggle.defPathW, toggle.tempPathW, services, lockWaitMs);
   if (lock.status() == LockStatus::Busy) {
     refresh.outcome = RefreshOutcome::Busy;
     return refresh;
   }
-  if (!lock.held()) {
-    if (lock.status() != LockStatus::Missing) refresh.outcome = RefreshOutcome::Unopenable;
+  if (lock.status() == LockStatus::Missing) return refresh;
+  // Read into memory and let go at once: the refresh follows another program's change, and that
+  // program, or the game, may truncate, delete or replace the file again right away, which a
+  // mapping or an open handle would make fail.
+  DefText text;
+  switch (LoadDefText(toggle.defPathW, &text, services)) {
+    case DefLoadResult::Loaded:
+      break;
+    case DefLoadResult::FileMissing:
+      return refresh;
+    case DefLoadResult::OpenFailed:
+      refresh.outcome = RefreshOutcome::Unopenable;
+      return refresh;
+    case DefLoadResult::Empty:
+    case DefLoadResult::ReadFailed:
+      // Most often a writer between its truncation and its write: asked again shortly.
+      refresh.outcome = RefreshOutcome::Transient;
+      return refresh;
+  }
+  refresh.outcome = RefreshOutcome::Show;
+  const auto span = LocateValue(text, toggle);
+  if (!span) {
+    refresh.text = MessageText(MessageId::StatusNotFound);
     return refresh;
   }
-  // Shared: the refresh follows another program's change, and that program, or the game, may
-  // open the file again right away; an exclusive hold would make that open fail.
-  const ToggleStatus status = ReadLockedStatus(toggle, services, DefOpenMode::Shared);
-  switch (status.outcome) {
-    case ProbeOutcome::Found:
-      refresh.outcome = RefreshOutcome::Show;
-      refresh.text = StatusText(toggle, status.state, status.value, status.valueCut);
-      break;
-    case ProbeOutcome::NotFound:
-      refresh.outcome = RefreshOutcome::Show;
-      refresh.text = MessageText(MessageId::StatusNotFound);
-      break;
-    case ProbeOutcome::FileMissing:
-      break;
-    case ProbeOutcome::OpenFailed:
-      refresh.outcome = RefreshOutcome::Unopenable;
-      break;
-  }
+  refresh.found = true;
+  const std::u16string value = ExtractValue(text, *span);
+  const bool cut = IsCutValue(*span);
+  refresh.text =
+      StatusText(toggle, cut ? ToggleState::Other : ClassifyValue(toggle, value), value, cut);
   return refresh;
 }
 
