@@ -70,7 +70,9 @@ TEST(FormerNames, OnlyOurLeftoverGoesAndOnlyAtAPressOfThatFile) {
     ApplyToggle(dialog, c.row);
     EXPECT_TRUE(dialog.messages.empty());
     EXPECT_EQ(game.Exists(former), !c.ours);
-    if (!c.ours) EXPECT_EQ(game.Read(former), c.content);
+    if (!c.ours) {
+      EXPECT_EQ(game.Read(former), c.content);
+    }
   }
 }
 

@@ -82,7 +82,9 @@ TEST(Refresh, AHalfWrittenFileIsAskedAgain) {
     const RowRefresh refresh = RefreshToggle(ToggleId::GeneratorPower, kShortWaitMs, services);
     EXPECT_TRUE(services.faultHit());
     EXPECT_EQ(refresh.outcome, outcome);
-    if (outcome == RefreshOutcome::Show) EXPECT_EQ(refresh.text, u"正常");
+    if (outcome == RefreshOutcome::Show) {
+      EXPECT_EQ(refresh.text, u"正常");
+    }
     EXPECT_EQ(services.held(), 0);
   }
   // Whether a "not found" is one too is the dialog's call: it knows what the last read found.
