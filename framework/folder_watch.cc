@@ -149,7 +149,13 @@ void CFolderWatch::Run() {
     Folder& folder = folders[owners[woken - WAIT_OBJECT_0]];
     now = ::GetTickCount64();
     changed(folder.bit, now);
-    // A watch that broke (its folder went away) stays signalled: it is closed and tried again.
-    if (!::FindNextChangeNotification(folder.change)) Disarm(&folder);
+    // A watch that broke stays signalled, and one on a folder deleted meanwhile keeps it pending
+    // delete, so that no folder can be made at its path: either is closed now and tried again.
+    DWORD volume = 0;
+    ULONGLONG index = 0;
+    if (!::FindNextChangeNotification(folder.change) || !IdentityAt(folder.path, &volume, &index) ||
+        volume != folder.volume || index != folder.index) {
+      Disarm(&folder);
+    }
   }
 }

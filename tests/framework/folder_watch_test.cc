@@ -169,30 +169,42 @@ TEST_F(FolderWatchTest, AWatchedFolderThatGoesAwayLeavesTheOthersWatched) {
 }
 
 // A folder deleted and made again, renamed away with a new one at its path, or missing at the
-// start: the watch is back on the folder at the path within about a second, says so with a post,
-// and sees the next change there.
+// start: the watch is on the folder at the path within about a second and sees the next change
+// there. A folder renamed away leaves the old watch on it, so the new one's watch is announced
+// with a post of its own.
 TEST_F(FolderWatchTest, TheWatchFollowsTheFolderAtItsPath) {
   const fs::path folder = plants.parent_path();
-  const Change ends[] = {
-      {"deleted_and_made_again", [&](const fs::path&) { fs::remove_all(folder); }},
+  struct End {
+    const char* name;
+    std::function<void()> make;
+    bool announced;
+  };
+  const End ends[] = {
+      // Wine deletes a folder only once its last handle is closed, and it stays openable meanwhile:
+      // the old watch then goes on seeing it, so no new watch is announced.
+      {"deleted_and_made_again", [&] { fs::remove_all(folder); }, false},
       {"renamed_away",
-       [&](const fs::path&) {
+       [&] {
          fs::remove_all(folder.wstring() + L".old");
          fs::rename(folder, folder.wstring() + L".old");
-       }},
+       },
+       true},
   };
-  for (const Change& end : ends) {
+  for (const End& end : ends) {
     SCOPED_TRACE(end.name);
     game.WriteNormalGame();
     ASSERT_EQ(watch.Start(folders, receiver.hwnd(), kChanged), 3u);
-    end.make(plants);
+    end.make();
     receiver.Collect(300);
     fs::create_directories(folder);
-    // The post that the watch is back, then one for a change in the new folder.
-    EXPECT_NE(Union(receiver.Collect(3000, 1)) & 1u, 0u) << "no post for the folder made anew";
-    receiver.Collect(300);
+    if (end.announced) {
+      EXPECT_NE(Union(receiver.Collect(3000, 1)) & 1u, 0u) << "no post for the folder made anew";
+    } else {
+      receiver.Collect(CFolderWatch::kRecheckMs + 500);
+    }
+    receiver.Collect(100);
     WriteFileBytes(plants, "<Defs/>");
-    EXPECT_NE(Union(receiver.Collect(2000, 1)) & 1u, 0u) << "the new folder is not watched";
+    EXPECT_NE(Union(receiver.Collect(2000, 1)) & 1u, 0u) << "the folder at the path is not watched";
     watch.Stop();
     receiver.Collect(0);
   }
