@@ -39,6 +39,10 @@ constexpr UINT_PTR kRefreshRetryTimer = 1;
 // A file that cannot be opened may be held by a reader for a moment (a virus scanner, the game
 // loading): asked again this many times after a change, then left until the next change.
 constexpr int kUnopenableRetries = 10;
+// A file that looks half written (empty, unreadable, or without the value that its last read
+// found) is most often between a writer's truncation and its write: asked again this many times
+// before what it holds is shown.
+constexpr int kTransientRetries = 3;
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
@@ -65,6 +69,7 @@ ON_BN_CLICKED(IDC_TOGGLE3, &CQuilletDlg::OnToggleClicked<ToggleId::GeneratorFuel
 ON_BN_CLICKED(IDC_TOGGLE4, &CQuilletDlg::OnToggleClicked<ToggleId::GeneratorPower>)
 ON_BN_CLICKED(IDC_TOGGLE5, &CQuilletDlg::OnToggleClicked<ToggleId::SteelFlammability>)
 ON_BN_CLICKED(IDCANCEL, &CQuilletDlg::OnCloseClicked)
+ON_COMMAND(IDOK, &CQuilletDlg::OnOkCommand)
 ON_MESSAGE(WM_DPICHANGED, &CQuilletDlg::OnDpiChanged)
 ON_MESSAGE(WM_DEFFILESCHANGED, &CQuilletDlg::OnDefFilesChanged)
 ON_WM_TIMER()
@@ -129,6 +134,9 @@ void CQuilletDlg::StartWatch() {
 }
 
 void CQuilletDlg::PressToggle(ToggleId id) {
+  // A press that reaches a button while another operation waits (a key to the focused button,
+  // which the wait's message handling dispatches) would flip the row a second time.
+  if (m_operations > 0) return;
   ++m_operations;
   ApplyToggle(*this, id);
   EndOperation();
@@ -136,13 +144,32 @@ void CQuilletDlg::PressToggle(ToggleId id) {
 
 void CQuilletDlg::EndOperation() {
   --m_operations;
+  if (m_operations > 0) return;
+  if (m_closeResult != 0) {
+    const int result = m_closeResult;
+    m_closeResult = 0;
+    EndDialog(result);
+    return;
+  }
   // What changed meanwhile, our own write among it, is read once the operation is over.
-  if (m_operations == 0 && m_pendingFolders != 0) PostMessage(WM_DEFFILESCHANGED, 0, 0);
+  if (m_pendingFolders != 0) PostMessage(WM_DEFFILESCHANGED, 0, 0);
+}
+
+void CQuilletDlg::Close(int result) {
+  // Ending the dialog inside a press's wait would leave the press to run on a window that is gone.
+  if (m_operations > 0) {
+    m_closeResult = result;
+    return;
+  }
+  EndDialog(result);
 }
 
 LRESULT CQuilletDlg::OnDefFilesChanged(WPARAM folders, LPARAM) {
   m_pendingFolders |= static_cast<DWORD>(folders);
   if (folders != 0) m_unopenableRetries = kUnopenableRetries;
+  for (int i = 0; i < kToggleCount; ++i) {
+    if ((folders & m_rowFolderBit[i]) != 0) m_transientRetries[i] = 0;
+  }
   RefreshPendingRows();
   return 0;
 }
@@ -163,14 +190,27 @@ void CQuilletDlg::RefreshPendingRows() {
     if ((m_pendingFolders & m_rowFolderBit[i]) == 0 || (again & m_rowFolderBit[i]) != 0) continue;
     const DefToggle& toggle = g_toggles[i];
     const RowRefresh refresh = RefreshToggle(toggle.id, kRefreshLockWaitMs);
+    CWnd* label = GetDlgItem(toggle.statusId);
+    const bool showsValue =
+        label != nullptr && label->GetWindowText() != Wide(MessageText(MessageId::StatusNotFound));
+    const bool halfWritten =
+        refresh.outcome == RefreshOutcome::Transient ||
+        (refresh.outcome == RefreshOutcome::Show && !refresh.found && showsValue);
+    if (halfWritten && m_transientRetries[i] < kTransientRetries) {
+      ++m_transientRetries[i];
+      again |= m_rowFolderBit[i];
+      continue;
+    }
     switch (refresh.outcome) {
       case RefreshOutcome::Show: {
+        m_transientRetries[i] = 0;
         // Only a text that differs is set: the refresh after our own press repaints nothing.
-        CWnd* label = GetDlgItem(toggle.statusId);
         const std::wstring text = Wide(refresh.text);
         if (label != nullptr && label->GetWindowText() != text) label->SetWindowText(text.c_str());
         break;
       }
+      case RefreshOutcome::Transient:
+        break;
       case RefreshOutcome::Keep:
         break;
       case RefreshOutcome::Unopenable:
@@ -270,4 +310,12 @@ LRESULT CQuilletDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
 
 HCURSOR CQuilletDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
-void CQuilletDlg::OnCloseClicked() { CDialog::OnCancel(); }
+void CQuilletDlg::OnCloseClicked() { Close(IDCANCEL); }
+
+void CQuilletDlg::OnOkCommand() {
+  if (m_operations > 0) {
+    m_closeResult = IDOK;
+    return;
+  }
+  CDialog::OnOK();
+}

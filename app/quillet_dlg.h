@@ -34,6 +34,7 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
     PressToggle(id);
   }
   void OnCloseClicked();
+  void OnOkCommand();
   LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
   void OnDestroy();
   void OnTimer(UINT_PTR idEvent);
@@ -57,8 +58,11 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> m_font;
   void PressToggle(ToggleId id);
   void EndOperation();
+  // Ends the dialog now, or, during a probe or a press, once it is over.
+  void Close(int result);
   // Watches the folders of the three definitions files under `Mods` and under `Data`; a folder
-  // that cannot be watched is left out, and its rows change only by the dialog's own presses.
+  // that cannot be watched now is tried again, and meanwhile its rows change only by the
+  // dialog's own presses.
   void StartWatch();
   // Re-reads the rows of the pending folders, unless a probe or press is running.
   void RefreshPendingRows();
@@ -68,4 +72,7 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   DWORD m_pendingFolders = 0;                        // changed, not yet read again
   int m_unopenableRetries = 0;  // for a file that could not be opened since the last change
   int m_operations = 0;         // probes or presses running: a refresh waits for their end
+  int m_closeResult = 0;        // a close asked for during an operation (IDOK or IDCANCEL)
+  // Reads of each row that found the file half written, since its last change.
+  std::array<int, kToggleCount> m_transientRetries{};
 };

@@ -1,6 +1,7 @@
 #include "cli/quillet_cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -13,9 +14,11 @@
 #include <utility>
 
 #include "os/utf.h"
+#include "patch/def_layout.h"
 #include "patch/def_lock.h"
 #include "patch/def_text.h"
 #include "patch/def_toggle.h"
+#include "patch/former_temp.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
 
@@ -121,10 +124,30 @@ RowLine StatusLine(ToggleId id) {
   return {id, "not-found", std::nullopt, Utf8FromUtf16(MessageText(MessageId::StatusNotFound))};
 }
 
-// The line for a change, or none for a row that a reset found normal and left alone.
-std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
+// A catalogue path as this system writes paths.
+std::string ShownPath(std::u16string_view path) {
+  std::string shown = Utf8FromUtf16(path);
+#ifndef _WIN32
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+#endif
+  return shown;
+}
+
+// The line for a change, or none for a row that a reset found normal and left alone. A lock that
+// cannot be had is said on `err` too, with its cause: no wait or retry would help there.
+std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode, std::ostream& err) {
   const DefToggle& toggle = ToggleOf(id);
   const ToggleResult result = ChangeToggle(id, mode);
+  if (result.outcome == ActionOutcome::LockFailed) {
+    err << "quillet: " << NameOf(id).name << ": nothing written: the writer lock of "
+        << ShownPath(PlaceRow(id, ReadGameVersion()).files.defPathW)
+        << (result.lock == LockStatus::Taken
+                ? " is taken: its name belongs to an object that is not Quillet's (another "
+                  "program's)"
+                : " cannot be made here")
+        << '\n';
+    err.flush();
+  }
   switch (result.outcome) {
     case ActionOutcome::Written:
       return RowLine{id,
@@ -144,6 +167,9 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
     case ActionOutcome::NotFound:
       return RowLine{id, "not-found", std::nullopt,
                      Utf8FromUtf16(MessageText(MessageId::ValueNotFound))};
+    case ActionOutcome::LockFailed:
+      return RowLine{id, "lock-taken", std::nullopt,
+                     Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
     case ActionOutcome::WriteFailed:
       break;
   }
@@ -154,7 +180,7 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode) {
 
 bool IsFailure(const RowLine& line) {
   return line.state == "missing" || line.state == "unopenable" || line.state == "not-found" ||
-         line.state == "unwritable";
+         line.state == "unwritable" || line.state == "lock-taken";
 }
 
 // Text lines go out one by one as the rows are done, so an interrupted run shows what it did;
@@ -406,12 +432,18 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   Report report(out, json);
   if (status->parsed()) {
     for (const RowName& row : kRows) report.Add(StatusLine(row.id));
+    // Removed only by a press, and only when it is our leftover: anything else is someone's.
+    for (const std::u16string_view name : ForeignFormerXmlFiles()) {
+      err << "quillet: warning: " << ShownPath(name)
+          << " is not a file of Quillet's; the game reads it as more definitions\n";
+    }
+    err.flush();
   } else if (toggle->parsed()) {
     RemoveLeftoverTemps();
-    for (const ToggleId id : rows) report.Add(*ChangeLine(id, ChangeMode::Flip));
+    for (const ToggleId id : rows) report.Add(*ChangeLine(id, ChangeMode::Flip, err));
   } else if (reset->parsed()) {
     for (const RowName& row : kRows) {
-      if (const auto line = ChangeLine(row.id, ChangeMode::ResetToNormal)) report.Add(*line);
+      if (const auto line = ChangeLine(row.id, ChangeMode::ResetToNormal, err)) report.Add(*line);
     }
   }
   const bool written = report.Finish();

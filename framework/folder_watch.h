@@ -13,6 +13,9 @@ class CFolderWatch {
   // but no longer than the second figure after that first change.
   static constexpr DWORD kQuietMs = 50;
   static constexpr DWORD kMostDelayMs = 200;
+  // How often a folder that is not watched is tried again by its path, and each watched one is
+  // checked to be still the folder at its path.
+  static constexpr DWORD kRecheckMs = 1000;
 
   CFolderWatch() = default;
   ~CFolderWatch() { Stop(); }
@@ -21,20 +24,32 @@ class CFolderWatch {
 
   // Watches each folder for files created, deleted, renamed or written. Posts `message` to
   // `window` with, as WPARAM, the bits (1 << index in `folders`) of the folders that changed.
-  // A folder that cannot be watched (missing, or on a file system without notifications) is left
-  // out; gives the bits of the folders watched. No folder watched: no thread either.
+  // A folder that cannot be watched now (missing, deleted or renamed away later, or on a file
+  // system without notifications) is tried again by its path; when its watch is back, or the
+  // folder at its path is another one, its bit is posted as a change. Gives the bits of the
+  // folders watched from the start.
   DWORD Start(const std::vector<std::wstring>& folders, HWND window, UINT message);
   // Ends the worker and closes every handle; once it returns, nothing more is posted.
   void Stop();
 
  private:
+  // One folder as the worker keeps it; the worker alone owns its handle.
+  struct Folder {
+    std::wstring path;
+    DWORD bit = 0;
+    HANDLE change = INVALID_HANDLE_VALUE;  // INVALID_HANDLE_VALUE: not watched now
+    DWORD volume = 0;
+    ULONGLONG index = 0;
+  };
+
   static DWORD WINAPI ThreadProc(LPVOID self);
+  static bool Arm(Folder* folder);
+  static void Disarm(Folder* folder);
   void Run();
 
   HWND m_hWnd = nullptr;
   UINT m_message = 0;
   HANDLE m_hThread = nullptr;
   HANDLE m_hStop = nullptr;
-  std::vector<HANDLE> m_changes;  // one per folder watched
-  std::vector<DWORD> m_bits;      // the folder bit of each
+  std::vector<Folder> m_folders;  // handed to the worker at its start
 };

@@ -23,6 +23,7 @@ enum class LockStatus {
   Busy,       // another process kept it for the whole wait
   Missing,    // the file's folder does not exist, so neither does the file
   Failed,     // the lock cannot be made here
+  Taken,      // its name belongs to an object that is not ours (another program's): never used
 };
 
 // What one step of the replacement came to. Busy: another program has the file for a moment (a

@@ -34,16 +34,15 @@ void AddAnchor(RowPlace* place, std::string_view anchor) {
   }
 }
 
-// Whether the plants file beside steel's file holds a definition named as from 1.0 on. Read
-// shared and without its lock: it is only looked at.
+// Whether the plants file beside steel's file holds a definition named as from 1.0 on. Read into
+// memory and without its lock: it is only looked at, and held no longer than the read.
 bool PlantsNamedAsFrom1_0(DefFolder folder, FileServices& services) {
   const std::array<std::string_view, 2> anchors = {
       LayoutOf(ToggleId::StrawberryHarvest, GameVersion::V1_0).anchor,
       LayoutOf(ToggleId::PotatoHarvest, GameVersion::V1_0).anchor};
   const DefToggle& plants = ToggleOf(ToggleId::StrawberryHarvest);
   DefText text;
-  if (OpenDefText(FilesOf(plants.id, folder).defPathW, &text, services, DefOpenMode::Shared) !=
-      DefOpenResult::Opened) {
+  if (LoadDefText(FilesOf(plants.id, folder).defPathW, &text, services) != DefLoadResult::Loaded) {
     return false;
   }
   const bool held = LocateValueIn(text, anchors, plants.openTag, plants.closeTag).anchorIndex >= 0;

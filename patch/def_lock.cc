@@ -15,11 +15,6 @@ void RemoveLeftoverTemps(FileServices& services) {
     for (const DefFolder folder : {DefFolder::Mods, DefFolder::Data}) {
       const DefFiles files = FilesOf(toggle.id, folder);
       const DefWriterLock lock(files.defPathW, files.tempPathW, services, 0);
-      if (lock.held()) RemoveFormerTemp(toggle.id, folder, services);
     }
   }
-}
-
-void RemoveFormerTemp(ToggleId id, DefFolder folder, FileServices& services) {
-  if (folder == DefFolder::Mods) services.RemoveFile(ToggleOf(id).formerTempPathW);
 }

@@ -12,9 +12,9 @@
 // milliseconds to a second; a holder past this is stuck, or another program's.
 inline constexpr std::uint32_t kWriterWaitMs = 5000;
 
-// Holds a definitions file for one operation. Once held, what lies at its temporary path (ours by
-// its suffix) is the leftover of an interrupted change (only a holder writes there), so it is
-// removed.
+// Holds a definitions file for one operation. Once held, what lies at its temporary path is the
+// leftover of an interrupted change (only a holder writes there, and the name is ours), so it is
+// removed. The names earlier versions used are no proof of anything: see former_temp.h.
 class DefWriterLock {
  public:
   DefWriterLock(std::u16string_view defPathW, std::u16string_view tempPathW, FileServices& services,
@@ -24,6 +24,8 @@ class DefWriterLock {
   DefWriterLock& operator=(const DefWriterLock&) = delete;
 
   bool held() const { return status_ == LockStatus::Held || status_ == LockStatus::Abandoned; }
+  // The lock cannot be had at all (not merely busy): a read goes on without it, a write refuses.
+  bool failed() const { return status_ == LockStatus::Failed || status_ == LockStatus::Taken; }
   LockStatus status() const { return status_; }
 
  private:
@@ -36,7 +38,3 @@ class DefWriterLock {
 // to a change in progress, which removed its own leftover when it took the lock: that row is not
 // waited for.
 void RemoveLeftoverTemps(FileServices& services = SystemFileServices());
-
-// Earlier versions wrote temporary files at names ending in ".xml", below `Mods` only, which the
-// game would read as one more definitions file: removed by a holder of the row's lock.
-void RemoveFormerTemp(ToggleId id, DefFolder folder, FileServices& services);

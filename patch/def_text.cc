@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string_view>
 
 DefText::~DefText() { ReleaseDefText(this); }
@@ -49,10 +50,86 @@ DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServi
   return DefOpenResult::Opened;
 }
 
+namespace {
+
+std::int32_t TextLengthOf(const char* view, std::uint32_t size) {
+  const void* zero = std::memchr(view, 0, size);
+  return zero == nullptr ? static_cast<std::int32_t>(size)
+                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - view);
+}
+
+// Reads `size` bytes and checks that the file ends there; false when it does not (it changed).
+bool ReadExactly(FileServices& services, OsHandle file, std::string* bytes, std::size_t size,
+                 bool* readError) {
+  try {
+    bytes->resize(size);
+  } catch (const std::bad_alloc&) {
+    *readError = true;
+    return false;
+  }
+  std::size_t have = 0;
+  while (have < size) {
+    std::size_t got = 0;
+    if (!services.ReadSome(file, bytes->data() + have, size - have, &got)) {
+      *readError = true;
+      return false;
+    }
+    if (got == 0) return false;
+    have += got;
+  }
+  char extra = 0;
+  std::size_t got = 0;
+  if (!services.ReadSome(file, &extra, 1, &got)) {
+    *readError = true;
+    return false;
+  }
+  return got == 0;
+}
+
+}  // namespace
+
+DefLoadResult LoadDefText(std::u16string_view defPathW, DefText* text, FileServices& services) {
+  ReleaseDefText(text);
+  // A writer that is never done with the file gets a read failure, not an endless read.
+  constexpr int kReads = 3;
+  for (int read = 0; read < kReads; ++read) {
+    OsHandle file = kNoHandle;
+    std::uint64_t size = 0;
+    switch (services.OpenShared(defPathW, &file, &size)) {
+      case OpenStatus::Opened:
+        break;
+      case OpenStatus::Missing:
+        return DefLoadResult::FileMissing;
+      case OpenStatus::Unopenable:
+        return DefLoadResult::OpenFailed;
+    }
+    if (size > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+      services.CloseFile(file);
+      return DefLoadResult::OpenFailed;
+    }
+    bool readError = false;
+    const bool whole =
+        ReadExactly(services, file, &text->bytes, static_cast<std::size_t>(size), &readError);
+    services.CloseFile(file);
+    if (readError) break;
+    if (!whole) continue;
+    if (size == 0) return DefLoadResult::Empty;
+    text->services = &services;
+    text->view = text->bytes.data();
+    text->fileSize = static_cast<std::uint32_t>(size);
+    text->textLength = TextLengthOf(text->view, text->fileSize);
+    return DefLoadResult::Loaded;
+  }
+  std::string().swap(text->bytes);
+  return DefLoadResult::ReadFailed;
+}
+
 void ReleaseDefText(DefText* text) {
   if (text->services == nullptr) return;
   FileServices& services = *text->services;
-  if (text->view != nullptr) services.UnmapView(text->view, text->fileSize);
+  // A loaded text has its own bytes and no mapping.
+  if (text->view != nullptr && text->mapping != kNoHandle)
+    services.UnmapView(text->view, text->fileSize);
   if (text->mapping != kNoHandle) services.CloseMapping(text->mapping);
   if (text->file != kNoHandle) services.CloseFile(text->file);
   text->view = nullptr;
@@ -61,6 +138,7 @@ void ReleaseDefText(DefText* text) {
   text->fileSize = 0;
   text->textLength = 0;
   text->services = nullptr;
+  std::string().swap(text->bytes);
 }
 
 namespace {

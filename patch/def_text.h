@@ -15,6 +15,7 @@ enum class DefOpenResult { Opened, FileMissing, OpenFailed, MapFailed };
 
 // One definitions file held open for one operation: exclusive handle, read-only mapping, view.
 // Release is explicit (ReleaseDefText) and idempotent; the destructor releases what is left.
+// A text loaded by LoadDefText holds no handle: `view` points into `bytes`, its own copy.
 struct DefText {
   OsHandle file = kNoHandle;
   OsHandle mapping = kNoHandle;
@@ -22,6 +23,7 @@ struct DefText {
   std::uint32_t fileSize = 0;
   std::int32_t textLength = 0;
   FileServices* services = nullptr;
+  std::string bytes;
 
   DefText() = default;
   DefText(const DefText&) = delete;
@@ -50,6 +52,15 @@ DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text,
                           FileServices& services = SystemFileServices(),
                           DefOpenMode mode = DefOpenMode::Exclusive);
 void ReleaseDefText(DefText* text);
+
+enum class DefLoadResult { Loaded, FileMissing, OpenFailed, Empty, ReadFailed };
+
+// Reads the whole file into memory with plain reads, sharing it with every other program, and
+// closes it before returning: nothing stays held or mapped, so another program may truncate,
+// delete or replace the file at any moment. A file whose size changes during the read is read
+// again; one that keeps changing is ReadFailed.
+DefLoadResult LoadDefText(std::u16string_view defPathW, DefText* text,
+                          FileServices& services = SystemFileServices());
 
 // Byte offsets of first occurrences within the first textLength bytes, or -1.
 std::int32_t FindAnchor(const DefText& text, std::string_view anchor);

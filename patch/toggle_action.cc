@@ -7,6 +7,7 @@
 #include "patch/def_lock.h"
 #include "patch/def_replace.h"
 #include "patch/def_text.h"
+#include "patch/former_temp.h"
 
 namespace {
 
@@ -36,12 +37,16 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
   // Held until the new content is in place: another writer between our read and our move would
   // have its change silently undone by ours.
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
+  if (lock.failed()) {
+    result.outcome = ActionOutcome::LockFailed;
+    result.lock = lock.status();
+    return result;
+  }
   if (!lock.held()) {
     result.outcome = lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing
                                                           : ActionOutcome::OpenFailed;
     return result;
   }
-  RemoveFormerTemp(id, place.folder, services);
   DefText text;
   switch (OpenDefText(place.files.defPathW, &text, services)) {
     case DefOpenResult::Opened:
@@ -56,6 +61,10 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
       result.outcome = ActionOutcome::NotFound;
       return result;
   }
+  // An earlier version's leftover goes only now, under the lock and compared with what the file
+  // holds: a file of that name that is anything else is someone else's. Those names lie below
+  // `Mods` only.
+  if (place.folder == DefFolder::Mods) RemoveFormerLeftovers(id, text, services);
   const RowValue row = LocateRow(text, place, services);
   if (!row.span) {
     ReleaseDefText(&text);
@@ -115,6 +124,7 @@ void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
       dialog.ShowMessage(MessageText(MessageId::FileMissing));
       return;
     case ActionOutcome::OpenFailed:
+    case ActionOutcome::LockFailed:
       dialog.ShowMessage(MessageText(MessageId::OpenFailed));
       return;
     case ActionOutcome::NotFound:

@@ -14,7 +14,17 @@ enum class ChangeMode {
   ResetToNormal,  // anything but normal becomes normal; a normal value is left alone
 };
 
-enum class ActionOutcome { Written, LeftNormal, FileMissing, OpenFailed, NotFound, WriteFailed };
+// LockFailed: the writer lock cannot be had at all (its name is another program's, or it cannot
+// be made): nothing is written, and the dialog says the file cannot be opened.
+enum class ActionOutcome {
+  Written,
+  LeftNormal,
+  FileMissing,
+  OpenFailed,
+  NotFound,
+  WriteFailed,
+  LockFailed
+};
 
 struct ToggleResult {
   ActionOutcome outcome = ActionOutcome::NotFound;
@@ -23,6 +33,7 @@ struct ToggleResult {
   ToggleState written = ToggleState::Normal;  // Normal or Modified, when outcome is Written
   std::string_view valueWritten;              // when outcome is Written
   const DefLayout* layout = nullptr;          // the values decided on, when a value was found
+  LockStatus lock = LockStatus::Held;         // why, when outcome is LockFailed
 };
 
 // Reads the row's value afresh, decides, splices and replaces the file. Nothing is shown.

@@ -54,14 +54,14 @@ ToggleStatus ReadLockedStatus(const RowPlace& place, FileServices& services, Def
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
   const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
   // Under the lock too: a reader holding the file would make a change in progress fail its open.
+  // A lock that cannot be had at all keeps writers out, not readers: the read goes on.
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
-  if (!lock.held()) {
+  if (!lock.held() && !lock.failed()) {
     ToggleStatus status;
     status.outcome =
         lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::OpenFailed;
     return status;
   }
-  RemoveFormerTemp(id, place.folder, services);
   return ReadLockedStatus(place, services, DefOpenMode::Exclusive);
 }
 
@@ -74,29 +74,36 @@ RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& se
     refresh.outcome = RefreshOutcome::Busy;
     return refresh;
   }
-  if (!lock.held()) {
-    if (lock.status() != LockStatus::Missing) refresh.outcome = RefreshOutcome::Unopenable;
+  if (lock.status() == LockStatus::Missing) return refresh;
+  // Read into memory and let go at once: the refresh follows another program's change, and that
+  // program, or the game, may truncate, delete or replace the file again right away, which a
+  // mapping or an open handle would make fail.
+  DefText text;
+  switch (LoadDefText(place.files.defPathW, &text, services)) {
+    case DefLoadResult::Loaded:
+      break;
+    case DefLoadResult::FileMissing:
+      return refresh;
+    case DefLoadResult::OpenFailed:
+      refresh.outcome = RefreshOutcome::Unopenable;
+      return refresh;
+    case DefLoadResult::Empty:
+    case DefLoadResult::ReadFailed:
+      // Most often a writer between its truncation and its write: asked again shortly.
+      refresh.outcome = RefreshOutcome::Transient;
+      return refresh;
+  }
+  refresh.outcome = RefreshOutcome::Show;
+  const RowValue row = LocateRow(text, place, services);
+  if (!row.span) {
+    refresh.text = MessageText(MessageId::StatusNotFound);
     return refresh;
   }
-  RemoveFormerTemp(id, place.folder, services);
-  // Shared: the refresh follows another program's change, and that program, or the game, may
-  // open the file again right away; an exclusive hold would make that open fail.
-  const ToggleStatus status = ReadLockedStatus(place, services, DefOpenMode::Shared);
-  switch (status.outcome) {
-    case ProbeOutcome::Found:
-      refresh.outcome = RefreshOutcome::Show;
-      refresh.text = StatusText(toggle, status.state, status.value, status.valueCut);
-      break;
-    case ProbeOutcome::NotFound:
-      refresh.outcome = RefreshOutcome::Show;
-      refresh.text = MessageText(MessageId::StatusNotFound);
-      break;
-    case ProbeOutcome::FileMissing:
-      break;
-    case ProbeOutcome::OpenFailed:
-      refresh.outcome = RefreshOutcome::Unopenable;
-      break;
-  }
+  refresh.found = true;
+  const std::u16string value = ExtractValue(text, *row.span);
+  const bool cut = IsCutValue(*row.span);
+  refresh.text =
+      StatusText(toggle, cut ? ToggleState::Other : ClassifyValue(*row.layout, value), value, cut);
   return refresh;
 }
 

@@ -42,16 +42,18 @@ enum class RefreshOutcome {
   Keep,        // the file is missing: the label keeps its text
   Unopenable,  // the file cannot be opened (another program holds it): the label keeps its text
   Busy,        // another writer held the file for the whole wait: ask again shortly
+  Transient,   // the file is empty or could not be read whole: keep the label, ask again shortly
 };
 
 struct RowRefresh {
   RefreshOutcome outcome = RefreshOutcome::Keep;
   std::u16string text;  // when outcome is Show
+  bool found = false;   // when outcome is Show: the text is a value's, not "not found"
 };
 
 // Reads the row as the start-up probe does, but waits at most `lockWaitMs` for another writer,
-// so that the dialog's thread is never held up for long, and shares the file with other
-// programs while it reads.
+// so that the dialog's thread is never held up for long, and reads the file into memory, shared
+// with every other program, closing it before it looks at the bytes.
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs,
                          FileServices& services = SystemFileServices());
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "os/file_services.h"
+#include "os/win32/writer_lock_name.h"
 
 namespace {
 
@@ -71,7 +72,11 @@ DWORD WaitForLock(HANDLE mutex, DWORD waitMs) {
   }
   if (IsWindow(window)) {
     if (wasEnabled) EnableWindow(window, TRUE);
-    if (focus != nullptr && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
+    // SetFocus would activate the dialog: only when it is still the active window, never when the
+    // user has switched to another meanwhile.
+    if (focus != nullptr && IsWindow(focus) && GetFocus() != focus && GetActiveWindow() == window) {
+      SetFocus(focus);
+    }
   }
   if (quit) PostQuitMessage(static_cast<int>(quitCode));
   return result;
@@ -100,6 +105,48 @@ OpenStatus Opened(HANDLE h, OsHandle* file, std::uint64_t* size) {
   *size = (static_cast<std::uint64_t>(high) << 32) | low;
   return OpenStatus::Opened;
 }
+
+}  // namespace
+
+// Its name is the folder's identity (volume and file index, the same whatever path or case names
+// it) and the file name case-folded, since Windows names are case-insensitive.
+LockStatus WriterLockName(std::u16string_view defPath, std::wstring* mutexName) {
+  const std::wstring path = Wide(defPath);
+  const std::size_t slash = path.find_last_of(L"\\/");
+  std::wstring folder = L".";
+  if (slash != std::wstring::npos) {
+    const bool root = slash == 0 || (slash == 2 && path[1] == L':');
+    folder = path.substr(0, root ? slash + 1 : slash);
+  }
+  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  const HANDLE dir = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (dir == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? LockStatus::Missing
+                                                                          : LockStatus::Failed;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool known = GetFileInformationByHandle(dir, &info) != FALSE;
+  CloseHandle(dir);
+  if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return LockStatus::Failed;
+  if (!name.empty()) CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+  std::uint64_t nameHash = 14695981039346656037ull;  // FNV-1a
+  for (const wchar_t c : name) {
+    nameHash = (nameHash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+  }
+  *mutexName = L"Quillet.writer.";
+  AppendHex(mutexName, info.dwVolumeSerialNumber, 8);
+  *mutexName += L'.';
+  AppendHex(mutexName, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+            16);
+  *mutexName += L'.';
+  AppendHex(mutexName, nameHash, 16);
+  return LockStatus::Held;
+}
+
+namespace {
 
 class Win32FileServices final : public FileServices {
  public:
@@ -182,46 +229,15 @@ class Win32FileServices final : public FileServices {
   void FreeContent(char* content, std::size_t) override { delete[] content; }
 
   // A named mutex: Windows releases it when its owner ends, and it is no file in the game's
-  // folders. Its name is the folder's identity (volume and file index, the same whatever path or
-  // case names it) and the file name case-folded, since Windows names are case-insensitive.
+  // folders.
   LockStatus LockWriter(std::u16string_view defPath, std::uint32_t waitMs,
                         OsHandle* lock) override {
-    const std::wstring path = Wide(defPath);
-    const std::size_t slash = path.find_last_of(L"\\/");
-    std::wstring folder = L".";
-    if (slash != std::wstring::npos) {
-      const bool root = slash == 0 || (slash == 2 && path[1] == L':');
-      folder = path.substr(0, root ? slash + 1 : slash);
-    }
-    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    const HANDLE dir = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (dir == INVALID_HANDLE_VALUE) {
-      const DWORD error = GetLastError();
-      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? LockStatus::Missing
-                                                                            : LockStatus::Failed;
-    }
-    BY_HANDLE_FILE_INFORMATION info;
-    const bool known = GetFileInformationByHandle(dir, &info) != FALSE;
-    CloseHandle(dir);
-    if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-      return LockStatus::Failed;
-    if (!name.empty()) CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
-    std::uint64_t nameHash = 14695981039346656037ull;  // FNV-1a
-    for (const wchar_t c : name) {
-      nameHash = (nameHash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
-    }
-    std::wstring mutexName = L"Quillet.writer.";
-    AppendHex(&mutexName, info.dwVolumeSerialNumber, 8);
-    mutexName += L'.';
-    AppendHex(&mutexName,
-              (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 16);
-    mutexName += L'.';
-    AppendHex(&mutexName, nameHash, 16);
-
-    const HANDLE mutex = OpenLockMutex(mutexName);
-    if (mutex == nullptr) return LockStatus::Failed;
+    std::wstring mutexName;
+    const LockStatus named = WriterLockName(defPath, &mutexName);
+    if (named != LockStatus::Held) return named;
+    HANDLE mutex = nullptr;
+    const LockStatus opened = OpenLockMutex(mutexName, &mutex);
+    if (opened != LockStatus::Held) return opened;
     switch (WaitForLock(mutex, waitMs)) {
       case WAIT_OBJECT_0:
         *lock = FromHandle(mutex);
@@ -296,7 +312,8 @@ class Win32FileServices final : public FileServices {
                                                                             : StepStatus::Failed;
   }
 
-  // MOVEFILE_WRITE_THROUGH returns only once the move is on the disk.
+  // MOVEFILE_WRITE_THROUGH matters only to a move that copies; a rename within a folder is durable
+  // because the temporary file was flushed before it and NTFS journals the rename itself.
   bool SyncFolderOf(std::u16string_view) override { return true; }
 
   StepStatus RemoveFile(std::u16string_view path) override {
@@ -319,9 +336,11 @@ class Win32FileServices final : public FileServices {
   // The lock across sessions and integrity levels: a Global\ name, so that a second session
   // (fast user switching, Remote Desktop, a task in session 0) meets the same one, and a security
   // descriptor that lets everyone, at any integrity level, wait for it and release it. It is
-  // opened with only those rights, so one that an elevated Quillet made opens for any user. Where
-  // no Global\ object can be made, a Local\ one still keeps the writers of this session apart.
-  static HANDLE OpenLockMutex(const std::wstring& name) {
+  // opened with only those rights, so one that an elevated Quillet made opens for any user. Only
+  // where there is no global namespace at all is a Local\ one used; a Global\ name that we may
+  // not open (a restrictive DACL) or that names another kind of object is someone else's: going
+  // round it would write under a lock that other Quillets never see.
+  static LockStatus OpenLockMutex(const std::wstring& name, HANDLE* mutex) {
     static constexpr const wchar_t* kSecurity[] = {
         L"D:(A;;0x00100001;;;WD)S:(ML;;NW;;;LW)",  // SYNCHRONIZE | MUTEX_MODIFY_STATE, low label
         L"D:(A;;0x00100001;;;WD)",                 // where no integrity label can be given
@@ -335,14 +354,18 @@ class Win32FileServices final : public FileServices {
       descriptor = nullptr;
     }
     SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
-    HANDLE mutex = nullptr;
+    DWORD error = NO_ERROR;
     for (const wchar_t* scope : {L"Global\\", L"Local\\"}) {
-      mutex = CreateMutexExW(descriptor != nullptr ? &attributes : nullptr, (scope + name).c_str(),
-                             0, SYNCHRONIZE | MUTEX_MODIFY_STATE);
-      if (mutex != nullptr) break;
+      *mutex = CreateMutexExW(descriptor != nullptr ? &attributes : nullptr, (scope + name).c_str(),
+                              0, SYNCHRONIZE | MUTEX_MODIFY_STATE);
+      if (*mutex != nullptr) break;
+      error = GetLastError();
+      if (error != ERROR_PATH_NOT_FOUND && error != ERROR_BAD_PATHNAME) break;
     }
     if (descriptor != nullptr) LocalFree(descriptor);
-    return mutex;
+    if (*mutex != nullptr) return LockStatus::Held;
+    return error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_HANDLE ? LockStatus::Taken
+                                                                         : LockStatus::Failed;
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "os/file_services.h"
 #include "os/utf.h"
+#include "os/win32/writer_lock_name.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {
@@ -201,6 +202,50 @@ TEST_F(CliTest, WindowsProgramWaitsForAnotherWriterThenActs) {
   EXPECT_EQ(p.out, Lines({{"potato", "种土豆", "得钢铁"}}));
   EXPECT_EQ(game.Read(kPlants), PlantsXml("RawBerries", "Steel"));
   EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
+// Another program's object under the lock's Global\ name (here an event: another type; a mutex
+// with a DACL that keeps us out is the other case): no Local\ lock is taken in its place, nothing
+// is written, and the line says why.
+TEST_F(CliTest, WindowsProgramRefusesToWriteUnderASquattedLockName) {
+  std::wstring name;
+  ASSERT_EQ(WriterLockName(Utf16FromUtf8(kPower), &name), LockStatus::Held);
+  struct Squatter {
+    const char* kind;
+    HANDLE handle;
+  };
+  SECURITY_ATTRIBUTES noAccess = {sizeof noAccess, nullptr, FALSE};
+  SECURITY_DESCRIPTOR empty;
+  InitializeSecurityDescriptor(&empty, SECURITY_DESCRIPTOR_REVISION);
+  ACL acl;
+  InitializeAcl(&acl, sizeof acl, ACL_REVISION);
+  SetSecurityDescriptorDacl(&empty, TRUE, &acl, FALSE);
+  noAccess.lpSecurityDescriptor = &empty;
+  for (const char* kind : {"event", "mutex_no_access"}) {
+    SCOPED_TRACE(kind);
+    const std::wstring global = L"Global\\" + name;
+    const HANDLE squatter = std::string_view(kind) == "event"
+                                ? CreateEventW(nullptr, TRUE, FALSE, global.c_str())
+                                : CreateMutexW(&noAccess, FALSE, global.c_str());
+    ASSERT_NE(squatter, nullptr);
+    const auto before = Snapshot();
+    const Process p = RunProgram({"toggle", "generator-fuel"});
+    CloseHandle(squatter);
+    if (std::string_view(kind) != "event" && p.code == 0) {
+      // Wine grants its own user any object it made, whatever the DACL says.
+      GTEST_LOG_(INFO) << "this Windows does not deny the owner an object of an empty DACL";
+      game.WriteNormalGame();
+      continue;
+    }
+    EXPECT_EQ(p.code, 1u);
+    EXPECT_EQ(p.out, Lines({{"generator-fuel", "火电耗木材", "文件无法打开"}}));
+    EXPECT_NE(p.err.find("generator-fuel: nothing written: the writer lock of "), std::string::npos)
+        << p.err;
+    EXPECT_NE(p.err.find("is taken"), std::string::npos) << p.err;
+    EXPECT_EQ(Snapshot(), before);
+    const Process json = RunProgram({"--json", "status"});
+    EXPECT_EQ(json.code, 0u) << json.err;
+  }
 }
 
 }  // namespace

@@ -62,6 +62,37 @@ TEST_F(CliTest, EveryCommandRemovesEveryRowsLeftover) {
   }
 }
 
+// A file under a name that earlier versions used is someone's unless it is our leftover: status
+// says so of the ".xml" ones (the game reads them) and removes nothing; a press of its file
+// removes ours only.
+TEST_F(CliTest, StatusWarnsOfFormerNamedFilesThatAreNotOurs) {
+  const auto former = [](ToggleId id) {
+    const std::u16string_view path = ToggleOf(id).formerTempPathW;
+    return std::string(path.begin(), path.end());
+  };
+  const std::string mods = "<Defs><ThingDef><defName>ModGenerator</defName></ThingDef></Defs>\n";
+  game.Write(former(ToggleId::GeneratorFuel), mods);
+  game.Write(former(ToggleId::PotatoHarvest), "notes");
+  game.Write(former(ToggleId::SteelFlammability), ItemsXml("0.0"));
+  Result r = Quillet({"status"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, kAllNormal);
+  EXPECT_NE(r.err.find("quillet: warning: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Buildings_Power2.xml is not a file of Quillet's"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  for (const ToggleId id :
+       {ToggleId::GeneratorFuel, ToggleId::PotatoHarvest, ToggleId::SteelFlammability}) {
+    EXPECT_TRUE(game.Exists(former(id)));
+  }
+
+  r = Quillet({"toggle", "generator-power", "steel-flammability", "strawberry"});
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  EXPECT_EQ(game.Read(former(ToggleId::GeneratorFuel)), mods);
+  EXPECT_EQ(game.Read(former(ToggleId::PotatoHarvest)), "notes");
+  EXPECT_FALSE(game.Exists(former(ToggleId::SteelFlammability)));
+}
+
 TEST_F(CliTest, ValueWithControlCharactersStaysOnOneLine) {
   game.Write(kPlants, PlantsXml("RawBerries", "a\tb\\c\nd\x01"));
   const Result r = Quillet({"status"});

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "os/file_services.h"
 #include "patch/toggle_action.h"
 #include "tests/e2e/dialog_driver.h"
 #include "tests/support/game_folder.h"
@@ -280,6 +281,120 @@ TEST_F(LiveStatus, APressWhileAnotherProgramKeepsChangingTheFileShowsWhatItWrote
       << "row 3 shows " << powerLabel();
   EXPECT_FALSE(quillet->FindMessageBox().has_value());
   ExpectClosesPromptly(*quillet);
+}
+
+// The folder itself deleted and made again, or renamed away (as a move to the Recycle Bin does)
+// with a new one at its path: the labels follow the files in the folder now there.
+TEST_F(LiveStatus, LabelsFollowAFolderMadeAnewAtItsPath) {
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+  const fs::path folder = PathOf(kItems).parent_path();
+  Retrying([&] { fs::remove_all(folder); });
+  ExpectSteady(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal}, 500);
+  Write(kItems, ItemsXml("0.0"));
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, "不可燃"});
+
+  Retrying([&] { fs::rename(folder, folder.wstring() + L".old"); });
+  Write(kItems, ItemsXml("0.2"));
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal});
+  Write(kItems, ItemsXml("0.0"));
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, "不可燃"});
+  ExpectClosesPromptly(*quillet);
+}
+
+// A writer that truncates first and writes after: for a moment the file is empty, or holds no
+// value yet. The label keeps its text through that, then shows what was written.
+TEST_F(LiveStatus, AHalfWrittenFileKeepsTheLabelUntilItIsWhole) {
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+  const std::string whole = PowerXml("2.2");
+  const std::string halves[] = {"", whole.substr(0, whole.find("<fuelConsumptionRate>"))};
+  for (const std::string& half : halves) {
+    SCOPED_TRACE(std::to_string(half.size()) + " bytes first");
+    Write(kPower, half);
+    // Longer than a refresh takes to come, shorter than its three tries.
+    ExpectSteady(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal}, 150);
+    Write(kPower, whole);
+    ExpectShown(*quillet, {kNormal, kNormal, "1/10", kNormal, kNormal});
+    Write(kPower, PowerXml());
+    ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal});
+  }
+  ExpectClosesPromptly(*quillet);
+}
+
+// Right after a change, another program truncates the file and deletes it: the refresh that the
+// change brings holds no mapping and no handle that would make either fail.
+TEST_F(LiveStatus, AnotherProgramTruncatesAndDeletesTheFileRightAfterAChange) {
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+  const fs::path power = PathOf(kPower);
+  int refused = 0;
+  for (int i = 0; i < 30; ++i) {
+    WriteFileBytes(power, PowerXml(i % 2 ? "2.2" : "22.0"));
+    // The refresh comes about 50 ms after the change: meet it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
+    while (std::chrono::steady_clock::now() < end) {
+      const HANDLE h = CreateFileW(power.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (h == INVALID_HANDLE_VALUE) {
+        ++refused;
+        continue;
+      }
+      if (!SetEndOfFile(h)) ++refused;
+      CloseHandle(h);
+      Sleep(1);
+    }
+    if (!DeleteFileW(power.c_str())) ++refused;
+  }
+  EXPECT_EQ(refused, 0);
+  Write(kPower, PowerXml());
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal});
+  ExpectClosesPromptly(*quillet);
+}
+
+// While a press waits for another writer, the dialog still handles its messages: a Space that
+// reaches the pressed button and a close of the window must neither flip the row again nor end
+// the dialog inside the press. The press completes, then the dialog closes.
+TEST_F(LiveStatus, APressThatWaitsIsTheOnlyOneAndACloseWaitsForIt) {
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+  const std::u16string power = PathOf(kPower).u16string();
+  HANDLE locked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  LockStatus status = LockStatus::Failed;
+  std::thread holder([&] {
+    OsHandle lock = kNoHandle;
+    status = SystemFileServices().LockWriter(power, 0, &lock);
+    SetEvent(locked);
+    WaitForSingleObject(release, 10000);
+    if (status == LockStatus::Held) SystemFileServices().UnlockWriter(lock);
+  });
+  WaitForSingleObject(locked, INFINITE);
+  if (status != LockStatus::Held) {
+    SetEvent(release);
+    holder.join();
+    FAIL() << "the lock could not be taken";
+  }
+
+  quillet->Click(kButton[2]);
+  Sleep(500);  // the press is waiting for the lock by now
+  const HWND button = quillet->Control(kButton[2]);
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_SPACE, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(button, WM_KEYDOWN, VK_SPACE, scan | 1);
+  PostMessageW(button, WM_KEYUP, VK_SPACE, scan | 1 | (LPARAM{3} << 30));
+  PostMessageW(quillet->dialog(), WM_CLOSE, 0, 0);
+  Sleep(500);
+  EXPECT_TRUE(quillet->Running());
+  EXPECT_TRUE(IsWindowVisible(quillet->dialog())) << "the dialog went during the press";
+  EXPECT_EQ(Read(kPower), PowerXml());
+  SetEvent(release);
+  holder.join();
+  CloseHandle(locked);
+  CloseHandle(release);
+
+  EXPECT_TRUE(WaitUntil([&] { return !quillet->Running(); }, std::chrono::milliseconds(10000)))
+      << "still open after the press";
+  EXPECT_EQ(Read(kPower), PowerXml("2.2")) << "not exactly one flip";
 }
 
 // Closing while changes keep arriving: the watch ends with the dialog, nothing is posted to it.

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "patch/toggle_action.h"
@@ -163,6 +165,78 @@ TEST_F(FolderWatchTest, AWatchedFolderThatGoesAwayLeavesTheOthersWatched) {
   receiver.Collect(500);
   WriteFileBytes(items, "<Defs/>");
   EXPECT_NE(Union(receiver.Collect(2000, 2)) & 2u, 0u);
+  watch.Stop();
+}
+
+// A folder deleted and made again, renamed away with a new one at its path, or missing at the
+// start: the watch is on the folder at the path within about a second and sees the next change
+// there. A folder renamed away leaves the old watch on it, so the new one's watch is announced
+// with a post of its own.
+TEST_F(FolderWatchTest, TheWatchFollowsTheFolderAtItsPath) {
+  const fs::path folder = plants.parent_path();
+  struct End {
+    const char* name;
+    std::function<void()> make;
+    bool announced;
+  };
+  const End ends[] = {
+      // Wine deletes a folder only once its last handle is closed, and it stays openable meanwhile:
+      // the old watch then goes on seeing it, so no new watch is announced.
+      {"deleted_and_made_again", [&] { fs::remove_all(folder); }, false},
+      {"renamed_away",
+       [&] {
+         fs::remove_all(folder.wstring() + L".old");
+         fs::rename(folder, folder.wstring() + L".old");
+       },
+       true},
+  };
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.name);
+    game.WriteNormalGame();
+    ASSERT_EQ(watch.Start(folders, receiver.hwnd(), kChanged), 3u);
+    end.make();
+    receiver.Collect(300);
+    fs::create_directories(folder);
+    if (end.announced) {
+      EXPECT_NE(Union(receiver.Collect(3000, 1)) & 1u, 0u) << "no post for the folder made anew";
+    } else {
+      receiver.Collect(CFolderWatch::kRecheckMs + 500);
+    }
+    receiver.Collect(100);
+    WriteFileBytes(plants, "<Defs/>");
+    EXPECT_NE(Union(receiver.Collect(2000, 1)) & 1u, 0u) << "the folder at the path is not watched";
+    watch.Stop();
+    receiver.Collect(0);
+  }
+
+  // Missing at the start (a folder of another game version), made later.
+  fs::remove_all(folder);
+  ASSERT_EQ(watch.Start(folders, receiver.hwnd(), kChanged), 2u);
+  receiver.Collect(300);
+  fs::create_directories(folder);
+  WriteFileBytes(plants, "<Defs/>");
+  EXPECT_NE(Union(receiver.Collect(3000, 1)) & 1u, 0u) << "a folder missing at start never watched";
+  watch.Stop();
+}
+
+// Changes without a pause: the first post still comes within the bound after the first change.
+TEST_F(FolderWatchTest, ChangesWithoutAPauseArePostedWithinTheBound) {
+  ASSERT_EQ(watch.Start(folders, receiver.hwnd(), kChanged), 3u);
+  std::atomic<bool> stop{false};
+  std::atomic<ULONGLONG> firstWrite{0};
+  std::thread writer([&] {
+    const std::string bytes = ReadFileBytes(items);
+    const ULONGLONG end = ::GetTickCount64() + 1000;
+    firstWrite = ::GetTickCount64();
+    while (!stop && ::GetTickCount64() < end) WriteInPlace(items, bytes);
+  });
+  const std::vector<DWORD> posts = receiver.Collect(1500, 2);
+  const ULONGLONG firstPost = ::GetTickCount64();
+  stop = true;
+  writer.join();
+  ASSERT_FALSE(posts.empty()) << "no post while the writes went on";
+  // The bound and a margin for the scheduler of a loaded machine.
+  EXPECT_LE(firstPost - firstWrite, CFolderWatch::kMostDelayMs + 250);
   watch.Stop();
 }
 

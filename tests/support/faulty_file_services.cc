@@ -42,6 +42,12 @@ const char* FaultStepName(FaultStep step) {
       return "MoveAndRemove";
     case FaultStep::SyncFolder:
       return "SyncFolder";
+    case FaultStep::LockTaken:
+      return "LockTaken";
+    case FaultStep::Read:
+      return "Read";
+    case FaultStep::SizeChanged:
+      return "SizeChanged";
   }
   return "?";
 }
@@ -76,12 +82,19 @@ OpenStatus FaultyFileServices::OpenShared(std::u16string_view path, OsHandle* fi
                                           std::uint64_t* size) {
   if (Fails(FaultStep::Open)) return OpenStatus::Unopenable;
   const OpenStatus status = inner_.OpenShared(path, file, size);
-  if (status == OpenStatus::Opened) ++files_;
+  if (status == OpenStatus::Opened) {
+    ++files_;
+    if (!sizeChanged_ && Fails(FaultStep::SizeChanged)) {
+      sizeChanged_ = true;
+      *size += 5;
+    }
+  }
   return status;
 }
 
 OsHandle FaultyFileServices::CreateReadOnlyMapping(OsHandle file, std::uint32_t size) {
   if (Fails(FaultStep::Mapping)) return kNoHandle;
+  ++mappingsMade_;
   const OsHandle mapping = inner_.CreateReadOnlyMapping(file, size);
   if (mapping != kNoHandle) ++mappings_;
   return mapping;
@@ -110,6 +123,7 @@ void FaultyFileServices::CloseFile(OsHandle file) {
 }
 
 bool FaultyFileServices::ReadSome(OsHandle file, char* bytes, std::size_t count, std::size_t* got) {
+  if (Fails(FaultStep::Read)) return false;
   return inner_.ReadSome(file, bytes, count, got);
 }
 
@@ -132,6 +146,7 @@ void FaultyFileServices::FreeContent(char* content, std::size_t size) {
 LockStatus FaultyFileServices::LockWriter(std::u16string_view defPath, std::uint32_t waitMs,
                                           OsHandle* lock) {
   if (Fails(FaultStep::LockBusy)) return LockStatus::Busy;
+  if (Fails(FaultStep::LockTaken)) return LockStatus::Taken;
   LockStatus status = inner_.LockWriter(defPath, waitMs, lock);
   if (status == LockStatus::Held || status == LockStatus::Abandoned) {
     ++locks_;

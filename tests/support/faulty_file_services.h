@@ -29,6 +29,9 @@ enum class FaultStep {
   MoveBusy,        // the move finds a file held by a scanner for the first tries
   MoveAndRemove,   // the move fails, and so does every removal of the temporary file
   SyncFolder,      // the folder entry cannot be made durable
+  LockTaken,       // the lock's name is another program's object: the lock cannot be had at all
+  Read,            // a plain read of an opened file fails
+  SizeChanged,     // the first shared open reports a size the file no longer has (it shrank)
 };
 
 const char* FaultStepName(FaultStep step);
@@ -62,6 +65,8 @@ class FaultyFileServices final : public FileServices {
   bool SyncFolderOf(std::u16string_view path) override;
   StepStatus RemoveFile(std::u16string_view path) override;
 
+  // Mappings made since construction, given back or not.
+  int mappingsMade() const { return mappingsMade_; }
   // Handles, views, locks and content buffers acquired and not yet given back.
   int held() const { return files_ + mappings_ + views_ + temps_ + buffers_ + locks_; }
   // Whether the step chosen to fail was reached.
@@ -86,6 +91,8 @@ class FaultyFileServices final : public FileServices {
   int temps_ = 0;
   int buffers_ = 0;
   int locks_ = 0;
+  bool sizeChanged_ = false;
+  int mappingsMade_ = 0;
 };
 
 }  // namespace testing_support

@@ -45,7 +45,6 @@ TEST(Refresh, ShowsWhatTheProbeWouldShow) {
       {"empty_value", ToggleId::SteelFlammability, ItemsXml(""), u""},
       {"cut_value", ToggleId::SteelFlammability, ItemsXml(longValue), longValueShown},
       {"value_not_there", ToggleId::PotatoHarvest, "<Defs></Defs>", u"未找到"},
-      {"empty_file", ToggleId::GeneratorFuel, "", u"未找到"},
   };
   for (const ShownCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,14 +55,51 @@ TEST(Refresh, ShowsWhatTheProbeWouldShow) {
     EXPECT_EQ(refresh.outcome, RefreshOutcome::Show);
     EXPECT_EQ(refresh.text, c.shown);
     EXPECT_EQ(services.held(), 0);
+    // Read with plain reads: no mapping keeps another program from truncating or deleting it.
+    EXPECT_EQ(services.mappingsMade(), 0);
     EXPECT_EQ(game.DefOf(c.row), c.file);
   }
+}
+
+// A writer between its truncation and its write, or a read that fails: the label keeps its text
+// and the dialog asks again. A file that changed size while it was read is read again.
+TEST(Refresh, AHalfWrittenFileIsAskedAgain) {
+  {
+    GameFolder game;
+    game.Write(ToggleOf(ToggleId::GeneratorFuel).defPathA, "");
+    EXPECT_EQ(RefreshToggle(ToggleId::GeneratorFuel, kShortWaitMs).outcome,
+              RefreshOutcome::Transient);
+  }
+  const std::pair<FaultStep, RefreshOutcome> cases[] = {
+      {FaultStep::Read, RefreshOutcome::Transient},
+      {FaultStep::SizeChanged, RefreshOutcome::Show},
+  };
+  for (const auto& [step, outcome] : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(step));
+    GameFolder game;
+    game.WriteNormalGame();
+    FaultyFileServices services(step);
+    const RowRefresh refresh = RefreshToggle(ToggleId::GeneratorPower, kShortWaitMs, services);
+    EXPECT_TRUE(services.faultHit());
+    EXPECT_EQ(refresh.outcome, outcome);
+    if (outcome == RefreshOutcome::Show) {
+      EXPECT_EQ(refresh.text, u"正常");
+    }
+    EXPECT_EQ(services.held(), 0);
+  }
+  // Whether a "not found" is one too is the dialog's call: it knows what the last read found.
+  GameFolder game;
+  game.Write(ToggleOf(ToggleId::SteelFlammability).defPathA, ItemsXml("0.0"));
+  EXPECT_TRUE(RefreshToggle(ToggleId::SteelFlammability, kShortWaitMs).found);
+  game.Write(ToggleOf(ToggleId::SteelFlammability).defPathA, "<Defs><ThingDef>");
+  const RowRefresh half = RefreshToggle(ToggleId::SteelFlammability, kShortWaitMs);
+  EXPECT_EQ(half.outcome, RefreshOutcome::Show);
+  EXPECT_FALSE(half.found);
 }
 
 // Also for row 0, whose start-up probe would end the dialog here.
 TEST(Refresh, AFileThatCannotBeReadKeepsTheLabel) {
   const std::pair<FaultStep, RefreshOutcome> cases[] = {
-      {FaultStep::Exists, RefreshOutcome::Keep},
       {FaultStep::Open, RefreshOutcome::Unopenable},
   };
   for (const auto& [step, outcome] : cases) {

@@ -140,13 +140,17 @@ TEST_P(ToggleRowTest, BusyFilesAreTriedAgainAndAFailedCleanUpLeavesNoSecondDefin
   EXPECT_TRUE(game.NoTemporaryFiles());
 }
 
-// Earlier versions wrote at names ending in ".xml"; a leftover of theirs is removed like ours.
-TEST_P(ToggleRowTest, LeftoverUnderTheFormerTemporaryNameIsRemovedUnderTheLock) {
+// Earlier versions wrote at names ending in ".xml", where a player or a mod may keep a file too:
+// one that is not the definitions file with other values is not ours, and no lock or press
+// removes it.
+TEST_P(ToggleRowTest, FileUnderTheFormerTemporaryNameThatIsNotOursStays) {
   const std::string former = Ascii(row().formerTempPathW);
-  game.Write(former, "half a file from an earlier version's killed change");
+  const std::string content = "half a file, or a mod's";
+  game.Write(former, content);
   EXPECT_EQ(ReadToggleStatus(GetParam()).state, ToggleState::Normal);
-  EXPECT_FALSE(game.Exists(former));
-  EXPECT_EQ(game.OtherXmlFilesBeside(row().defPathA), std::vector<std::string>{});
+  ApplyToggle(dialog, GetParam());
+  EXPECT_EQ(dialog.labels.at(row().statusId), g_texts[row().modifiedText]);
+  EXPECT_EQ(game.Read(former), content);
 }
 
 // The move has already put the complete new content in place, so the press counts as done: only
@@ -330,9 +334,34 @@ TEST(Leftovers, RemovedUnderTheLockByReadsChangesAndTheSweep) {
       }
     }
     EXPECT_EQ(game.Read(std::string(itemsRow.tempPathA) + "\\kept.txt"), "kept");
+    // The former names are no proof of anything: looked at by a press only.
     for (const DefToggle& toggle : g_toggles)
-      EXPECT_FALSE(game.Exists(Ascii(toggle.formerTempPathW)));
+      EXPECT_TRUE(game.Exists(Ascii(toggle.formerTempPathW)));
     for (ToggleId id : kAll) EXPECT_EQ(ReadToggleStatus(id).state, ToggleState::Normal);
+  }
+}
+
+// A lock name that another program's object holds is no lock of ours: going round it would write
+// where other Quillets do not look. Writes refuse; reads, which change nothing, go on.
+TEST(Toggle, ALockThatCannotBeHadRefusesWritesOnly) {
+  for (const ToggleId id : kAll) {
+    SCOPED_TRACE(static_cast<int>(id));
+    GameFolder game;
+    game.WriteNormalGame();
+    const std::string before = game.DefOf(id);
+    FaultyFileServices services(FaultStep::LockTaken);
+    const ToggleResult result = ChangeToggle(id, ChangeMode::Flip, services);
+    EXPECT_EQ(result.outcome, ActionOutcome::LockFailed);
+    EXPECT_EQ(result.lock, LockStatus::Taken);
+    RecordingDialog dialog;
+    ApplyToggle(dialog, id, services);
+    EXPECT_EQ(dialog.messages,
+              std::vector<std::u16string>{std::u16string(MessageText(MessageId::OpenFailed))});
+    EXPECT_TRUE(dialog.labels.empty());
+    EXPECT_EQ(game.DefOf(id), before);
+    EXPECT_EQ(ReadToggleStatus(id, services).state, ToggleState::Normal);
+    EXPECT_EQ(RefreshToggle(id, 30, services).text, u"正常");
+    EXPECT_EQ(services.held(), 0);
   }
 }
 
