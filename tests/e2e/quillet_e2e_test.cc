@@ -352,14 +352,17 @@ TEST_F(E2e, EveryRowRoundTripsOnTheSampleGame) {
   Close(*quillet);
 }
 
-// Today's games keep their definitions below Data, with Mods empty beside it: the dialog starts
-// there, every row normal, and each press writes that version's values.
-TEST_F(E2e, AGameFrom1_1OnShowsItsRowsNormalAndEveryRowRoundTrips) {
+// A game folder laid out as each version lays it out, with its Version.txt: the dialog starts
+// there, every row normal, and each press writes that version's values. Today's games keep their
+// definitions below Data, with Mods empty beside it. The dialog follows changes there too.
+class E2eVersions : public E2e, public testing::WithParamInterface<GameVersion> {};
+
+TEST_P(E2eVersions, EveryRowShowsNormalAndRoundTrips) {
   using testing_support::DefContentOf;
   using testing_support::DefPathIn;
   using testing_support::NormalValuesOf;
-  constexpr GameVersion kVersion = GameVersion::V1_1;
-  testing_support::WriteVersionedGame(folder_.root(), kVersion, NormalValuesOf(kVersion), true);
+  const GameVersion version = GetParam();
+  testing_support::WriteVersionedGame(folder_.root(), version, NormalValuesOf(version), true);
   const Snapshot before = SnapshotOf(folder_.root());
   auto quillet = StartDialog();
   ASSERT_NE(quillet->dialog(), nullptr);
@@ -367,17 +370,34 @@ TEST_F(E2e, AGameFrom1_1OnShowsItsRowsNormalAndEveryRowRoundTrips) {
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(kRows[i].caption);
     const auto id = static_cast<ToggleId>(i);
-    const std::string modified(LayoutOf(id, kVersion).modifiedValueA);
+    const std::string modified(LayoutOf(id, version).modifiedValueA);
     Press(*quillet, i, kRows[i].modifiedText);
     EXPECT_EQ(
-        folder_.Read(DefPathIn(kVersion, id)),
-        DefContentOf(kVersion, id, testing_support::With(NormalValuesOf(kVersion), id, modified)));
+        folder_.Read(DefPathIn(version, id)),
+        DefContentOf(version, id, testing_support::With(NormalValuesOf(version), id, modified)));
     Press(*quillet, i, kNormal);
     EXPECT_EQ(SnapshotOf(folder_.root()), before);
   }
-  EXPECT_TRUE(fs::is_empty(folder_.PathOf("Mods")));
+  if (version == GameVersion::V1_1) {
+    EXPECT_TRUE(fs::is_empty(folder_.PathOf("Mods")));
+  }
+  // Another program's change to the file in that version's folder shows without a press.
+  const auto steel = ToggleId::SteelFlammability;
+  testing_support::WriteFileBytes(
+      testing_support::UnderRoot(folder_.root(), DefPathIn(version, steel)),
+      DefContentOf(version, steel, testing_support::With(NormalValuesOf(version), steel, "0.0")));
+  EXPECT_TRUE(quillet->WaitForText(1015, "不可燃"));
   Close(*quillet);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, E2eVersions,
+                         testing::Values(GameVersion::V0_14, GameVersion::V0_15, GameVersion::V0_16,
+                                         GameVersion::V0_18, GameVersion::V1_0, GameVersion::V1_1),
+                         [](const testing::TestParamInfo<GameVersion>& info) {
+                           std::string name(LayoutOf(ToggleId::StrawberryHarvest, info.param).name);
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return "version_" + name;
+                         });
 
 TEST_F(E2e, RowsSharingAFileFlipIndependently) {
   folder_.WriteGame(NormalValues());
