@@ -88,6 +88,20 @@ class FileServices {
   ~FileServices() = default;
 };
 
+// Reads until `count` bytes are in or the file ends, however the system splits the reads; `got`
+// gets how many. False on a read error.
+inline bool ReadUpTo(FileServices& services, OsHandle file, char* bytes, std::size_t count,
+                     std::size_t* got) {
+  *got = 0;
+  while (*got < count) {
+    std::size_t some = 0;
+    if (!services.ReadSome(file, bytes + *got, count - *got, &some)) return false;
+    if (some == 0) break;
+    *got += some;
+  }
+  return true;
+}
+
 // The services of the platform the program was built for.
 FileServices& SystemFileServices();
 

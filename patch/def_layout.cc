@@ -123,16 +123,7 @@ std::optional<GameVersion> ReadGameVersion(FileServices& services) {
   if (services.OpenShared(kVersionFileW, &file, &size) != OpenStatus::Opened) return std::nullopt;
   std::array<char, kVersionReadBytes> bytes{};
   std::size_t length = 0;
-  bool readable = true;
-  while (length < bytes.size()) {
-    std::size_t got = 0;
-    if (!services.ReadSome(file, bytes.data() + length, bytes.size() - length, &got)) {
-      readable = false;
-      break;
-    }
-    if (got == 0) break;
-    length += got;
-  }
+  const bool readable = ReadUpTo(services, file, bytes.data(), bytes.size(), &length);
   services.CloseFile(file);
   if (!readable) return std::nullopt;
   return GameVersionFromText(std::string_view(bytes.data(), length));

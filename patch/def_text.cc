@@ -68,15 +68,11 @@ bool ReadExactly(FileServices& services, OsHandle file, std::string* bytes, std:
     return false;
   }
   std::size_t have = 0;
-  while (have < size) {
-    std::size_t got = 0;
-    if (!services.ReadSome(file, bytes->data() + have, size - have, &got)) {
-      *readError = true;
-      return false;
-    }
-    if (got == 0) return false;
-    have += got;
+  if (!ReadUpTo(services, file, bytes->data(), size, &have)) {
+    *readError = true;
+    return false;
   }
+  if (have < size) return false;
   char extra = 0;
   std::size_t got = 0;
   if (!services.ReadSome(file, &extra, 1, &got)) {
