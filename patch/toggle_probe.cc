@@ -4,19 +4,30 @@
 #include "patch/def_lock.h"
 #include "patch/def_text.h"
 
-ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value) {
-  if (value == toggle.normalValueW) return ToggleState::Normal;
-  if (value == toggle.modifiedValueW) return ToggleState::Modified;
-  return ToggleState::Other;
-}
-
 ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value) {
   if (value == layout.normalValueW) return ToggleState::Normal;
   if (value == layout.modifiedValueW) return ToggleState::Modified;
   return ToggleState::Other;
 }
 
+ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value) {
+  // The row's own values are its first layout's.
+  return ClassifyValue(LayoutsOf(toggle.id).front(), value);
+}
+
 namespace {
+
+// The status of a value found, classified by the layout that the row's place chose.
+ToggleStatus FoundStatus(const DefText& text, const RowValue& row) {
+  ToggleStatus status;
+  status.outcome = ProbeOutcome::Found;
+  status.layout = row.layout;
+  status.value = ExtractValue(text, *row.span);
+  status.valueBytes = ValueBytes(*row.span);
+  status.valueCut = IsCutValue(*row.span);
+  status.state = status.valueCut ? ToggleState::Other : ClassifyValue(*row.layout, status.value);
+  return status;
+}
 
 // The read itself, once the caller holds the row's writer lock.
 ToggleStatus ReadLockedStatus(const RowPlace& place, FileServices& services, DefOpenMode mode) {
@@ -36,15 +47,7 @@ ToggleStatus ReadLockedStatus(const RowPlace& place, FileServices& services, Def
       return status;
   }
   const RowValue row = LocateRow(text, place, services);
-  if (row.span) {
-    const ValueSpan span = *row.span;
-    status.outcome = ProbeOutcome::Found;
-    status.layout = row.layout;
-    status.value = ExtractValue(text, span);
-    status.valueBytes = ValueBytes(span);
-    status.valueCut = IsCutValue(span);
-    status.state = status.valueCut ? ToggleState::Other : ClassifyValue(*row.layout, status.value);
-  }
+  if (row.span) status = FoundStatus(text, row);
   ReleaseDefText(&text);
   return status;
 }
@@ -100,10 +103,8 @@ RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& se
     return refresh;
   }
   refresh.found = true;
-  const std::u16string value = ExtractValue(text, *row.span);
-  const bool cut = IsCutValue(*row.span);
-  refresh.text =
-      StatusText(toggle, cut ? ToggleState::Other : ClassifyValue(*row.layout, value), value, cut);
+  const ToggleStatus status = FoundStatus(text, row);
+  refresh.text = StatusText(toggle, status.state, status.value, status.valueCut);
   return refresh;
 }
 
