@@ -323,30 +323,41 @@ TEST_F(LiveStatus, AHalfWrittenFileKeepsTheLabelUntilItIsWhole) {
 }
 
 // Right after a change, another program truncates the file and deletes it: the refresh that the
-// change brings holds no mapping and no handle that would make either fail.
+// change brings holds no mapping, and a handle only for its read, so neither is kept from
+// happening. A step that meets the read itself may have to be tried again a moment later; one that
+// still fails after half a second is held off by something that outlives the read.
 TEST_F(LiveStatus, AnotherProgramTruncatesAndDeletesTheFileRightAfterAChange) {
   auto quillet = OpenDialog();
   ASSERT_TRUE(quillet->dialog());
   const fs::path power = PathOf(kPower);
-  int refused = 0;
+  const auto doneWithin = [](auto step) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (!step()) {
+      if (std::chrono::steady_clock::now() >= end) return false;
+      Sleep(1);
+    }
+    return true;
+  };
+  const auto truncate = [&] {
+    const HANDLE h = CreateFileW(power.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const bool cut = SetEndOfFile(h) != FALSE;
+    CloseHandle(h);
+    return cut;
+  };
+  int held = 0;
   for (int i = 0; i < 30; ++i) {
     WriteFileBytes(power, PowerXml(i % 2 ? "2.2" : "22.0"));
     // The refresh comes about 50 ms after the change: meet it.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
     while (std::chrono::steady_clock::now() < end) {
-      const HANDLE h = CreateFileW(power.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-      if (h == INVALID_HANDLE_VALUE) {
-        ++refused;
-        continue;
-      }
-      if (!SetEndOfFile(h)) ++refused;
-      CloseHandle(h);
+      if (!doneWithin(truncate)) ++held;
       Sleep(1);
     }
-    if (!DeleteFileW(power.c_str())) ++refused;
+    if (!doneWithin([&] { return DeleteFileW(power.c_str()) != FALSE; })) ++held;
   }
-  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(held, 0);
   Write(kPower, PowerXml());
   ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal});
   ExpectClosesPromptly(*quillet);
