@@ -143,16 +143,3 @@ DefFiles FilesOf(ToggleId id, DefFolder folder) {
   const DefToggle& toggle = ToggleOf(id);
   return {toggle.defPathW, toggle.defPathA, toggle.tempPathW, toggle.tempPathA};
 }
-
-const std::array<std::u16string, kTextCount> g_texts = {
-    u"种草莓", u"种土豆", u"火电耗木材", u"火电产电量", u"钢铁可燃性", u"正常",
-    u"得鸡肉", u"得钢铁", u"1/10",       u"100倍",      u"不可燃",
-};
-
-const std::array<std::u16string_view, kMessageCount> g_messages = {
-    u"找不到文件,请把修改器放在游戏程序所在目录下",
-    u"文件无法打开",
-    u"文件中找不到要修改的数值",
-    u"文件无法写入",
-    u"未找到",
-};

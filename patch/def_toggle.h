@@ -1,10 +1,12 @@
-// The five changes Quillet can make, and every text the dialog shows for them.
+// The five changes Quillet can make, and the texts the dialog shows for them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "patch/texts.h"
 
 enum class ToggleId : int {
   StrawberryHarvest = 0,
@@ -42,9 +44,13 @@ struct DefToggle {
 
 extern const std::array<DefToggle, kToggleCount> g_toggles;
 
+// The eleven catalogue texts (captions, "normal", the modified texts) in the chosen language.
 inline constexpr int kTextCount = 11;
 inline constexpr int kNormalText = 5;
-extern const std::array<std::u16string, kTextCount> g_texts;
+struct CatalogueTexts {
+  std::u16string_view operator[](int index) const { return Text(static_cast<TextId>(index)); }
+};
+inline constexpr CatalogueTexts g_texts{};
 
 inline const DefToggle& ToggleOf(ToggleId id) { return g_toggles[static_cast<int>(id)]; }
 
@@ -99,6 +105,10 @@ enum class MessageId : int {
   StatusNotFound = 4,  // the label of a row whose value a probe could not find
 };
 inline constexpr int kMessageCount = 5;
-extern const std::array<std::u16string_view, kMessageCount> g_messages;
+static_assert(kTextCount == kFirstMessageText &&
+              static_cast<int>(TextId::NotFoundStatus) == kFirstMessageText + kMessageCount - 1);
 
-inline std::u16string_view MessageText(MessageId id) { return g_messages[static_cast<int>(id)]; }
+// In the chosen language.
+inline std::u16string_view MessageText(MessageId id) {
+  return Text(static_cast<TextId>(kFirstMessageText + static_cast<int>(id)));
+}

@@ -112,9 +112,9 @@ std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16st
                           bool valueCut) {
   switch (state) {
     case ToggleState::Normal:
-      return g_texts[kNormalText];
+      return std::u16string(g_texts[kNormalText]);
     case ToggleState::Modified:
-      return g_texts[toggle.modifiedText];
+      return std::u16string(g_texts[toggle.modifiedText]);
     case ToggleState::Other:
       break;
   }

@@ -64,7 +64,7 @@ struct BadInput {
   std::string after;            // the file after a press that writes
   Prepare prepare = nullptr;
   ToggleState state = ToggleState::Normal;      // what the probe finds, when the press writes
-  std::u16string label = g_texts[kNormalText];  // what the probe shows then
+  std::u16string label{g_texts[kNormalText]};  // what the probe shows then
   std::string back = {};                        // the file after a second press; empty: `bytes`
   bool needsSymbolicLink = false;               // skipped where none can be made
   bool boundedMemory = false;  // natively, run under an address-space limit near the file's size

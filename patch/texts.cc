@@ -1,0 +1,144 @@
+#include "patch/texts.h"
+
+namespace {
+
+using enum TextId;
+
+constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
+    {StrawberryCaption, u"种草莓"},
+    {PotatoCaption, u"种土豆"},
+    {GeneratorFuelCaption, u"火电耗木材"},
+    {GeneratorPowerCaption, u"火电产电量"},
+    {SteelCaption, u"钢铁可燃性"},
+    {Normal, u"正常"},
+    {StrawberryModified, u"得鸡肉"},
+    {PotatoModified, u"得钢铁"},
+    {GeneratorFuelModified, u"1/10"},
+    {GeneratorPowerModified, u"100倍"},
+    {SteelModified, u"不可燃"},
+    {FileMissingMessage, u"找不到文件,请把修改器放在游戏程序所在目录下"},
+    {OpenFailedMessage, u"文件无法打开"},
+    {ValueNotFoundMessage, u"文件中找不到要修改的数值"},
+    {WriteFailedMessage, u"文件无法写入"},
+    {NotFoundStatus, u"未找到"},
+    {MissingFileStatus, u"缺少文件"},
+    {UnopenableStatus, u"无法打开"},
+    {CloseCaption, u"关闭程序"},
+}};
+
+// The words of Taiwan and Hong Kong: 馬鈴薯 is the potato there (土豆 the peanut), 檔案 the file,
+// 程式 the program, 開啟 to open.
+constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
+    {StrawberryCaption, u"種草莓"},
+    {PotatoCaption, u"種馬鈴薯"},
+    {GeneratorFuelCaption, u"火電耗木材"},
+    {GeneratorPowerCaption, u"火電產電量"},
+    {SteelCaption, u"鋼鐵可燃性"},
+    {Normal, u"正常"},
+    {StrawberryModified, u"得雞肉"},
+    {PotatoModified, u"得鋼鐵"},
+    {GeneratorFuelModified, u"1/10"},
+    {GeneratorPowerModified, u"100倍"},
+    {SteelModified, u"不可燃"},
+    {FileMissingMessage, u"找不到檔案,請把修改器放在遊戲程式所在目錄下"},
+    {OpenFailedMessage, u"檔案無法開啟"},
+    {ValueNotFoundMessage, u"檔案中找不到要修改的數值"},
+    {WriteFailedMessage, u"檔案無法寫入"},
+    {NotFoundStatus, u"未找到"},
+    {MissingFileStatus, u"缺少檔案"},
+    {UnopenableStatus, u"無法開啟"},
+    {CloseCaption, u"關閉程式"},
+}};
+
+// Captions say what the button changes, statuses what the game now does, messages what to do.
+constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
+    {StrawberryCaption, u"Strawberry yield"},
+    {PotatoCaption, u"Potato yield"},
+    {GeneratorFuelCaption, u"Generator fuel use"},
+    {GeneratorPowerCaption, u"Generator power"},
+    {SteelCaption, u"Steel flammability"},
+    {Normal, u"Normal"},
+    {StrawberryModified, u"Gives chicken"},
+    {PotatoModified, u"Gives steel"},
+    {GeneratorFuelModified, u"1/10 fuel"},
+    {GeneratorPowerModified, u"100x power"},
+    {SteelModified, u"Nonflammable"},
+    {FileMissingMessage,
+     u"The game's files were not found. Put Quillet.exe in the game's folder (the one that holds "
+     u"the Data or Mods folder) and start it there."},
+    {OpenFailedMessage,
+     u"The file cannot be opened: it is read-only, or another program (such as the game) is "
+     u"using it."},
+    {ValueNotFoundMessage, u"The value to change is not in the file."},
+    {WriteFailedMessage, u"The file cannot be written; it keeps its old content."},
+    {NotFoundStatus, u"Not found"},
+    {MissingFileStatus, u"File missing"},
+    {UnopenableStatus, u"Cannot open"},
+    {CloseCaption, u"Close"},
+}};
+
+constexpr bool InTextIdOrder(const std::array<TextEntry, kTextIdCount>& entries) {
+  for (int i = 0; i < kTextIdCount; ++i) {
+    if (static_cast<int>(entries[static_cast<std::size_t>(i)].id) != i) return false;
+    if (entries[static_cast<std::size_t>(i)].text.empty()) return false;
+  }
+  return true;
+}
+static_assert(InTextIdOrder(kSimplified) && InTextIdOrder(kTraditional) && InTextIdOrder(kEnglish));
+
+Language g_uiLanguage = Language::SimplifiedChinese;
+
+}  // namespace
+
+const std::array<TextTable, kLanguageCount> g_textTables = {{
+    {Language::SimplifiedChinese, "zh-Hans", {100, 60, 150}, kSimplified},
+    {Language::TraditionalChinese, "zh-Hant", {100, 60, 150}, kTraditional},
+    {Language::English, "en", {130, 100, 150}, kEnglish},
+}};
+
+void SetUiLanguage(Language language) { g_uiLanguage = language; }
+Language UiLanguage() { return g_uiLanguage; }
+
+std::u16string FormatText(std::u16string_view pattern,
+                          std::initializer_list<std::u16string_view> args) {
+  std::u16string text;
+  text.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char16_t c = pattern[i];
+    if (c == u'{' && i + 1 < pattern.size() && pattern[i + 1] == u'{') {
+      text += u'{';
+      ++i;
+      continue;
+    }
+    if (c == u'{' && i + 2 < pattern.size() && pattern[i + 1] >= u'0' && pattern[i + 1] <= u'9' &&
+        pattern[i + 2] == u'}') {
+      const auto index = static_cast<std::size_t>(pattern[i + 1] - u'0');
+      if (index < args.size()) text += *(args.begin() + index);
+      i += 2;
+      continue;
+    }
+    text += c;
+  }
+  return text;
+}
+
+Language LanguageOfLangId(std::uint16_t langId) {
+  constexpr std::uint16_t kChinese = 0x04;
+  if ((langId & 0x3FF) != kChinese) return Language::English;
+  switch (langId) {
+    case 0x0404:  // Taiwan
+    case 0x0C04:  // Hong Kong
+    case 0x1404:  // Macao
+    case 0x7C04:  // Traditional, no region
+      return Language::TraditionalChinese;
+    default:
+      return Language::SimplifiedChinese;
+  }
+}
+
+std::optional<Language> LanguageOfTag(std::string_view tag) {
+  if (tag == "zh" || tag == "zh-Hans") return Language::SimplifiedChinese;
+  if (tag == "zh-Hant") return Language::TraditionalChinese;
+  if (tag == "en") return Language::English;
+  return std::nullopt;
+}
