@@ -213,6 +213,7 @@ GameSearchResult Search(const GameSearchInputs& inputs) {
   // As git finds its folder: the nearest one above wins, so there is never more than one.
   std::error_code error;
   fs::path level = fs::absolute(inputs.folder, error).lexically_normal();
+  if (!error && !level.has_filename()) level = level.parent_path();  // "/a/b/" is "/a/b"
   if (!error) {
     for (int i = 0; i < kMaxLevelsUp; ++i) {
       fs::path parent = level.parent_path();
