@@ -10,6 +10,17 @@
 
 DefText::~DefText() { ReleaseDefText(this); }
 
+namespace {
+
+// The text ends at its first zero byte, or with the file.
+std::int32_t TextLengthOf(const char* view, std::uint32_t size) {
+  const void* zero = std::memchr(view, 0, size);
+  return zero == nullptr ? static_cast<std::int32_t>(size)
+                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - view);
+}
+
+}  // namespace
+
 DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServices& services,
                           DefOpenMode mode) {
   ReleaseDefText(text);
@@ -43,20 +54,11 @@ DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServi
     ReleaseDefText(text);
     return DefOpenResult::MapFailed;
   }
-  const void* zero = std::memchr(text->view, 0, text->fileSize);
-  text->textLength = zero == nullptr
-                         ? static_cast<std::int32_t>(text->fileSize)
-                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - text->view);
+  text->textLength = TextLengthOf(text->view, text->fileSize);
   return DefOpenResult::Opened;
 }
 
 namespace {
-
-std::int32_t TextLengthOf(const char* view, std::uint32_t size) {
-  const void* zero = std::memchr(view, 0, size);
-  return zero == nullptr ? static_cast<std::int32_t>(size)
-                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - view);
-}
 
 // Reads `size` bytes and checks that the file ends there; false when it does not (it changed).
 bool ReadExactly(FileServices& services, OsHandle file, std::string* bytes, std::size_t size,
@@ -288,7 +290,7 @@ bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'
 // section, processing instruction or declaration, none of which the game reads as content. A
 // section never closed runs to the end of the text.
 std::int32_t SectionEnd(const DefText& text, std::int32_t start) {
-  if (text.view[start + 1] == '?') return EndAfter(text, "?>", start + 2);
+  if (StartsWith(text, start, "<?")) return EndAfter(text, "?>", start + 2);
   if (StartsWith(text, start, "<!--")) return EndAfter(text, "-->", start + 4);
   if (StartsWith(text, start, "<![CDATA[")) return EndAfter(text, "]]>", start + 9);
   return DeclarationEnd(text, start + 2);
@@ -416,10 +418,12 @@ LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view
     if (depth <= kMaxAnchorDepth) {
       const int first =
           located.anchorIndex < 0 ? static_cast<int>(anchors.size()) : located.anchorIndex;
+      // A "<" may be the text's last byte.
+      const char named = at + 1 < text.textLength ? text.view[at + 1] : '\0';
       for (int i = 0; i < first; ++i) {
         const std::string_view anchor = anchors[static_cast<std::size_t>(i)];
         // Most tags differ from an anchor in the name's first letter.
-        if (anchor.size() > 1 && text.view[at + 1] == anchor[1] && StartsWith(text, at, anchor)) {
+        if (anchor.size() > 1 && named == anchor[1] && StartsWith(text, at, anchor)) {
           located.anchorIndex = i;
           decided = {levelFrom[static_cast<std::size_t>(depth)], depth};
           break;
