@@ -188,6 +188,15 @@ TEST(LocateValueIn, ThePreferredAnchorDecides) {
            def("Plant_Strawberry", other) + "</Defs>",
        1, u"Chicken_Meat"},
       {"<Defs>" + def("PlantPotato", exact) + "</Defs>", -1, std::nullopt},
+      // A name in another spelling decides as its anchor would, and gives no value.
+      {"<Defs>" + def(" PlantStrawberry ", other) + def("PlantStrawberry", exact) + "</Defs>", 0,
+       std::nullopt},
+      {"<Defs>" + def("Plant_Strawberry", exact) + def("Plant<!---->Strawberry", other) + "</Defs>",
+       0, std::nullopt},
+      {"<Defs>" + def(" Plant_Strawberry", other) + def("PlantStrawberry", exact) + "</Defs>", 0,
+       u"RawBerries"},
+      {"<Defs>" + def(" Plant_Strawberry", other) + def("Plant_Strawberry", exact) + "</Defs>", 1,
+       std::nullopt},
   };
   FaultyFileServices services;
   for (const Case& c : cases) {
@@ -199,6 +208,53 @@ TEST(LocateValueIn, ThePreferredAnchorDecides) {
     ASSERT_EQ(located.span.has_value(), c.value.has_value()) << c.text;
     if (located.span) {
       EXPECT_EQ(ExtractValue(m.text, *located.span), *c.value) << c.text;
+    }
+    m.text.services = nullptr;
+  }
+}
+
+// Which forms of a defName element name the definition as the game reads it: comments and
+// processing instructions dropped, CDATA taken as text, XML blanks trimmed, any tag blanks allowed.
+TEST(LocateValue, NameInAnotherSpellingDecides) {
+  const struct {
+    std::string defName;
+    bool names;
+  } cases[] = {
+      {"<defName >PlantStrawberry</defName>", true},
+      {"<defName\tInherit=\"False\">PlantStrawberry</defName>", true},
+      {"<defName>PlantStrawberry</defName \r\n>", true},
+      {"<defName>\n\t PlantStrawberry\r\n</defName>", true},
+      {"<defName><!-- a -->Plant<!---->Strawberry<!-- b --></defName>", true},
+      {"<defName>Plant<?pi x?>Strawberry</defName>", true},
+      {"<defName><![CDATA[ Plant]]><![CDATA[Strawberry]]> </defName>", true},
+      {"<defName></defName><defName >PlantStrawberry</defName>", true},
+      {"<defName>Plant Strawberry</defName >", false},
+      {"<defName>PlantStrawberry\f</defName>", false},
+      {"<defName>plantstrawberry </defName>", false},
+      {"<defName> PlantStrawberr</defName>", false},
+      {"<defName> PlantStrawberryX</defName>", false},
+      {"<defName><b>PlantStrawberry</b></defName>", false},
+      {"<defName>PlantStrawberry&#32;</defName>", false},
+      {"<defName>PlantStrawberry</DefName >", false},
+      {"<defName>PlantStrawberry</defNames>", false},
+      {"<defNames >PlantStrawberry</defNames>", false},
+      {"<defName/><label> PlantStrawberry </label>", false},
+      {"<defName>PlantStrawberry<!-- </defName> --><x/></defName>", false},
+      {"<defName><![CDATA[PlantStrawberry</defName>]]></defName>", false},
+      {"<li><defName> PlantStrawberry</defName></li>", false},
+  };
+  const std::string later = "<ThingDef>" + kA +
+                            "<plant><harvestedThingDef>RawBerries</harvestedThingDef></plant>" +
+                            "</ThingDef></Defs>";
+  FaultyFileServices services;
+  for (const auto& c : cases) {
+    MemoryText m("<Defs><ThingDef>" + c.defName +
+                 "<plant><harvestedThingDef>X</harvestedThingDef></plant></ThingDef>" + later);
+    m.text.services = &services;
+    const auto span = LocateValue(m.text, Strawberry());
+    EXPECT_EQ(!span.has_value(), c.names) << c.defName;
+    if (span) {
+      EXPECT_EQ(ExtractValue(m.text, *span), u"RawBerries") << c.defName;
     }
     m.text.services = nullptr;
   }
