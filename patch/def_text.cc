@@ -10,6 +10,17 @@
 
 DefText::~DefText() { ReleaseDefText(this); }
 
+namespace {
+
+// The text ends at its first zero byte, or with the file.
+std::int32_t TextLengthOf(const char* view, std::uint32_t size) {
+  const void* zero = std::memchr(view, 0, size);
+  return zero == nullptr ? static_cast<std::int32_t>(size)
+                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - view);
+}
+
+}  // namespace
+
 DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServices& services,
                           DefOpenMode mode) {
   ReleaseDefText(text);
@@ -43,20 +54,11 @@ DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text, FileServi
     ReleaseDefText(text);
     return DefOpenResult::MapFailed;
   }
-  const void* zero = std::memchr(text->view, 0, text->fileSize);
-  text->textLength = zero == nullptr
-                         ? static_cast<std::int32_t>(text->fileSize)
-                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - text->view);
+  text->textLength = TextLengthOf(text->view, text->fileSize);
   return DefOpenResult::Opened;
 }
 
 namespace {
-
-std::int32_t TextLengthOf(const char* view, std::uint32_t size) {
-  const void* zero = std::memchr(view, 0, size);
-  return zero == nullptr ? static_cast<std::int32_t>(size)
-                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - view);
-}
 
 // Reads `size` bytes and checks that the file ends there; false when it does not (it changed).
 bool ReadExactly(FileServices& services, OsHandle file, std::string* bytes, std::size_t size,
@@ -288,7 +290,7 @@ bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'
 // section, processing instruction or declaration, none of which the game reads as content. A
 // section never closed runs to the end of the text.
 std::int32_t SectionEnd(const DefText& text, std::int32_t start) {
-  if (text.view[start + 1] == '?') return EndAfter(text, "?>", start + 2);
+  if (StartsWith(text, start, "<?")) return EndAfter(text, "?>", start + 2);
   if (StartsWith(text, start, "<!--")) return EndAfter(text, "-->", start + 4);
   if (StartsWith(text, start, "<![CDATA[")) return EndAfter(text, "]]>", start + 9);
   return DeclarationEnd(text, start + 2);
@@ -300,18 +302,21 @@ enum class Markup { StartTag, EmptyElementTag, EndTag, Section, None };
 // ends at its first ">" outside quotes, or where the next markup begins.
 class MarkupWalk {
  public:
-  MarkupWalk(const DefText& text, std::int32_t from) : text_(text), next_(from) {}
+  // The view and its end are kept by value: a call made between two steps leaves them in place.
+  MarkupWalk(const DefText& text, std::int32_t from)
+      : text_(text), view_(text.view), end_(text.view + text.textLength), next_(from) {}
 
   Markup Next() {
-    const char* const v = text_.view;
-    const char* const end = v + text_.textLength;
+    const char* const v = view_;
+    const char* const end = end_;
     const char* const lt = NextMarkup(v + next_, end);
     at_ = static_cast<std::int32_t>(lt - v);
     if (lt == end) {
       next_ = at_;
       return Markup::None;
     }
-    const char mark = lt + 1 < end ? lt[1] : '\0';
+    mark_ = lt + 1 < end ? lt[1] : '\0';
+    const char mark = mark_;
     if (mark == '/') {
       next_ = at_ + 2;
       return Markup::EndTag;
@@ -333,11 +338,18 @@ class MarkupWalk {
   }
 
   std::int32_t at() const { return at_; }
+  // The byte after the markup's "<"; a zero byte when the "<" ends the text.
+  char mark() const { return mark_; }
+  // Of a start tag: where its ">" stands, or the "<" or text's end that cut it short.
+  std::int32_t tagEnd() const { return next_; }
 
  private:
   const DefText& text_;
+  const char* const view_;
+  const char* const end_;
   std::int32_t next_;
   std::int32_t at_ = 0;
+  char mark_ = '\0';
 };
 
 // A definition's own name has at most its definition and the root around it.
@@ -390,6 +402,85 @@ std::optional<ValueSpan> ValueIn(const DefText& text, const Definition& definiti
   return ValueSpan{valueStart, close};
 }
 
+// An anchor "<defName>Steel</defName>" taken apart: its element's name and its text. An anchor of
+// another form has no element, and is only ever matched exactly.
+struct AnchorForm {
+  std::string_view element;
+  std::string_view name;
+};
+
+AnchorForm FormOf(std::string_view anchor) {
+  const std::size_t gt = anchor.find('>');
+  if (anchor.empty() || anchor[0] != '<' || gt == std::string_view::npos || gt < 2) return {};
+  const std::string_view element = anchor.substr(1, gt - 1);
+  const std::size_t endTag = element.size() + 3;
+  if (anchor.size() < gt + 1 + endTag) return {};
+  const std::string_view close = anchor.substr(anchor.size() - endTag);
+  if (!close.starts_with("</") || close.substr(2, element.size()) != element ||
+      close.back() != '>') {
+    return {};
+  }
+  return {element, anchor.substr(gt + 1, anchor.size() - endTag - gt - 1)};
+}
+
+// Whether the element's content from `from` to its end tag is `name` as the game reads it:
+// comments and processing instructions dropped, CDATA sections taken as text, blanks trimmed.
+// Content with any other markup is no name. Stops at the first byte that rules the name out.
+bool ContentIsName(const DefText& text, std::int32_t from, std::string_view element,
+                   std::string_view name) {
+  const char* const v = text.view;
+  const std::int32_t n = text.textLength;
+  std::size_t matched = 0;
+  const auto takes = [&](char c) {
+    if (matched < name.size() && c == name[matched]) {
+      ++matched;
+      return true;
+    }
+    return IsXmlSpace(c) && (matched == 0 || matched == name.size());
+  };
+  std::int32_t p = from;
+  while (p < n) {
+    if (v[p] != '<') {
+      if (!takes(v[p])) return false;
+      ++p;
+      continue;
+    }
+    if (StartsWith(text, p, "<!--")) {
+      p = EndAfter(text, "-->", p + 4);
+    } else if (StartsWith(text, p, "<?")) {
+      p = EndAfter(text, "?>", p + 2);
+    } else if (StartsWith(text, p, "<![CDATA[")) {
+      const std::int32_t close = FindElement(text, "]]>", p + 9);
+      if (close < 0) return false;
+      for (p += 9; p < close; ++p) {
+        if (!takes(v[p])) return false;
+      }
+      p = close + 3;
+    } else {
+      // "</", the element's name, blanks, ">".
+      if (matched != name.size() || !StartsWith(text, p, "</") ||
+          !StartsWith(text, p + 2, element)) {
+        return false;
+      }
+      p += 2 + static_cast<std::int32_t>(element.size());
+      while (p < n && IsXmlSpace(v[p])) ++p;
+      return p < n && v[p] == '>';
+    }
+  }
+  return false;
+}
+
+// The start tag at `at`, whose ">" is at `tagEnd` and whose name may be the form's element, opens
+// that element with the form's text in another spelling than the anchor's own: blanks or
+// attributes in the tag, blanks in its end tag, blanks around the text, comments or CDATA sections
+// in it. Kept out of the walk's loop, which it would slow down.
+[[gnu::noinline, gnu::cold]] bool NamesInOtherSpelling(const DefText& text, std::int32_t at,
+                                                       std::int32_t tagEnd,
+                                                       const AnchorForm& form) {
+  return StartsWith(text, at + 1, form.element) &&
+         ContentIsName(text, tagEnd + 1, form.element, form.name);
+}
+
 }  // namespace
 
 LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view> anchors,
@@ -399,7 +490,15 @@ LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view
   // Where the content at each depth up to the anchors' began: the text's start, or the start tag
   // of the element open there; an end tag with nothing open ends nothing.
   std::array<std::int32_t, kMaxAnchorDepth + 1> levelFrom{};
+  // The anchors taken apart once, all but a long list's last ones.
+  constexpr std::size_t kFormed = 8;
+  std::array<AnchorForm, kFormed> forms;
+  for (std::size_t i = 0; i < std::min(anchors.size(), kFormed); ++i) forms[i] = FormOf(anchors[i]);
+  const char* const v = text.view;
+  const std::int32_t n = text.textLength;
   Definition decided;
+  // The deciding name in another spelling: the row is named there, but its value is not read.
+  bool otherSpelling = false;
   int depth = 0;
   MarkupWalk walk(text, 0);
   for (Markup m = walk.Next(); m != Markup::None; m = walk.Next()) {
@@ -416,14 +515,34 @@ LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view
     if (depth <= kMaxAnchorDepth) {
       const int first =
           located.anchorIndex < 0 ? static_cast<int>(anchors.size()) : located.anchorIndex;
+      const char named = walk.mark();
       for (int i = 0; i < first; ++i) {
-        const std::string_view anchor = anchors[static_cast<std::size_t>(i)];
+        const auto index = static_cast<std::size_t>(i);
+        const std::string_view anchor = anchors[index];
         // Most tags differ from an anchor in the name's first letter.
-        if (anchor.size() > 1 && text.view[at + 1] == anchor[1] && StartsWith(text, at, anchor)) {
-          located.anchorIndex = i;
-          decided = {levelFrom[static_cast<std::size_t>(depth)], depth};
-          break;
+        if (anchor.size() < 2 || named != anchor[1]) continue;
+        const bool exact = StartsWith(text, at, anchor);
+        if (!exact) {
+          if (m != Markup::StartTag) continue;
+          const AnchorForm form = index < kFormed ? forms[index] : FormOf(anchor);
+          // The tag's name ends where the element's would, and the tag with its ">".
+          const std::int32_t after = at + 1 + static_cast<std::int32_t>(form.element.size());
+          const std::int32_t tagEnd = walk.tagEnd();
+          if (form.element.empty() || after > tagEnd || tagEnd + 1 >= n || v[tagEnd] != '>' ||
+              (v[after] != '>' && !IsXmlSpace(v[after]))) {
+            continue;
+          }
+          // Content that begins with another letter than the name is another name.
+          const char c = v[tagEnd + 1];
+          if ((form.name.empty() || c != form.name[0]) && c != '<' && !IsXmlSpace(c)) continue;
+          if (!NamesInOtherSpelling(text, at, tagEnd, form)) {
+            continue;
+          }
         }
+        located.anchorIndex = i;
+        decided = {levelFrom[static_cast<std::size_t>(depth)], depth};
+        otherSpelling = !exact;
+        break;
       }
       if (located.anchorIndex == 0) break;
     }
@@ -432,7 +551,9 @@ LocatedValue LocateValueIn(const DefText& text, std::span<const std::string_view
       if (depth <= kMaxAnchorDepth) levelFrom[static_cast<std::size_t>(depth)] = at + 1;
     }
   }
-  if (located.anchorIndex >= 0) located.span = ValueIn(text, decided, openTag, closeTag);
+  if (located.anchorIndex >= 0 && !otherSpelling) {
+    located.span = ValueIn(text, decided, openTag, closeTag);
+  }
   return located;
 }
 

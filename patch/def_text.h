@@ -70,7 +70,10 @@ std::optional<ValueSpan> LocateValue(const DefText& text, const DefToggle& toggl
 
 // The value of the element `openTag` ... `closeTag` in the definition that one of `anchors` names,
 // the anchors in order of preference: the first of them that the text holds decides, and its
-// definition gives the value or nothing (the others are not tried then).
+// definition gives the value or nothing (the others are not tried then). A definition's name in
+// another spelling than its anchor's ("<defName >Steel</defName >", blanks around the name, a
+// comment or CDATA section in it) decides all the same but gives no value: the game keeps that
+// definition, so no later one of the name may be taken instead.
 struct LocatedValue {
   std::optional<ValueSpan> span;
   int anchorIndex = -1;  // the one of `anchors` that decided; -1 when the text holds none of them

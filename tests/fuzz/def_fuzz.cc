@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,14 +64,23 @@ class DecodeOnly final : public FileServices {
   StepStatus RemoveFile(std::u16string_view) override { return StepStatus::Failed; }
 };
 
-// A DefText over `bytes`, measured the way OpenDefText measures a mapped file.
-void HoldInMemory(const std::string& bytes, DefText* text, FileServices* services) {
-  text->services = services;
-  text->view = bytes.data();
-  text->fileSize = static_cast<std::uint32_t>(bytes.size());
-  const std::size_t zero = bytes.find('\0');
-  text->textLength = static_cast<std::int32_t>(zero == std::string::npos ? bytes.size() : zero);
-}
+// A DefText over a copy of `bytes` in a heap block of exactly their size, with no zero after them
+// (as a mapped file whose size is a multiple of the page): AddressSanitizer reports any read past
+// them. Measured the way OpenDefText measures a mapped file.
+struct HeldText {
+  HeldText(std::string_view bytes, FileServices* services) : copy(new char[bytes.size()]) {
+    if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
+    text.services = services;
+    text.view = copy.get();
+    text.fileSize = static_cast<std::uint32_t>(bytes.size());
+    const std::size_t zero = bytes.find('\0');
+    text.textLength = static_cast<std::int32_t>(zero == std::string::npos ? bytes.size() : zero);
+  }
+  std::string_view bytes() const { return {copy.get(), text.fileSize}; }
+
+  std::unique_ptr<char[]> copy;
+  DefText text;  // released before the copy it views
+};
 
 // The plain search: the standard library's find over the searchable text.
 std::int32_t PlainFind(const DefText& text, std::string_view tag, std::int32_t start) {
@@ -145,11 +155,8 @@ std::vector<bool> Hidden(std::string_view s) {
   return hidden;
 }
 
-// How the tag at a "<" that nothing hides changes the depth: +1 for a start tag, -1 for an end
-// tag, 0 for an empty-element tag. A start tag runs to the first ">" outside quotes, or to the
-// next "<".
-int DepthChange(std::string_view s, std::size_t i) {
-  if (At(s, i, "</")) return -1;
+// Where the tag at `i` ends: its first ">" outside quotes, or the next "<", or the end.
+std::size_t TagEnd(std::string_view s, std::size_t i) {
   char quote = 0;
   std::size_t j = i + 1;
   for (; j < s.size() && s[j] != '<'; ++j) {
@@ -161,10 +168,57 @@ int DepthChange(std::string_view s, std::size_t i) {
       break;
     }
   }
+  return j;
+}
+
+// How the tag at a "<" that nothing hides changes the depth: +1 for a start tag, -1 for an end
+// tag, 0 for an empty-element tag.
+int DepthChange(std::string_view s, std::size_t i) {
+  if (At(s, i, "</")) return -1;
+  const std::size_t j = TagEnd(s, i);
   return j < s.size() && s[j] == '>' && s[j - 1] == '/' ? 0 : 1;
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The name that the start tag at `i` of an `element` element gives as the game reads it: its
+// content to its end tag, comments and instructions dropped, CDATA taken as text, blanks trimmed;
+// none when the tag is no such start tag or the content holds other markup.
+std::optional<std::string> NameOf(std::string_view s, std::size_t i, std::string_view element) {
+  const std::size_t after = i + 1 + element.size();
+  if (!At(s, i + 1, element) || after >= s.size() || (s[after] != '>' && !IsSpace(s[after]))) {
+    return std::nullopt;
+  }
+  const std::size_t end = TagEnd(s, i);
+  if (end >= s.size() || s[end] != '>' || s[end - 1] == '/') return std::nullopt;
+  std::string content;
+  std::size_t k = end + 1;
+  while (k < s.size()) {
+    if (s[k] != '<') {
+      content += s[k++];
+    } else if (At(s, k, "<!--") || At(s, k, "<?")) {
+      const bool instruction = At(s, k, "<?");
+      const std::string_view close = instruction ? "?>" : "-->";
+      const std::size_t e = s.find(close, k + (instruction ? 2 : 4));
+      if (e == npos) return std::nullopt;
+      k = e + close.size();
+    } else if (At(s, k, "<![CDATA[")) {
+      const std::size_t e = s.find("]]>", k + 9);
+      if (e == npos) return std::nullopt;
+      content += s.substr(k + 9, e - k - 9);
+      k = e + 3;
+    } else {
+      if (!At(s, k, "</") || !At(s, k + 2, element)) return std::nullopt;
+      std::size_t m = k + 2 + element.size();
+      while (m < s.size() && IsSpace(s[m])) ++m;
+      if (m == s.size() || s[m] != '>') return std::nullopt;
+      const std::size_t first = content.find_first_not_of(" \t\r\n");
+      if (first == npos) return std::string();
+      return content.substr(first, content.find_last_not_of(" \t\r\n") - first + 1);
+    }
+  }
+  return std::nullopt;
+}
 
 // One tag that nothing hides: where its "<" stands and how it changes the depth.
 struct Tag {
@@ -178,12 +232,24 @@ struct Definition {
   std::size_t depth;
 };
 
+struct Found {
+  int anchorIndex;
+  Definition definition;
+  bool otherSpelling;  // named in another spelling than the anchor's: no value is taken
+};
+
 // The first anchor of the list that stands as a start tag with at most two elements open around
-// it (an end tag with none open closes nothing), and the definition that holds it.
-std::optional<std::pair<int, Definition>> FindAnchor(const std::vector<Tag>& tags,
-                                                     std::string_view s,
-                                                     std::span<const std::string_view> anchors) {
+// it (an end tag with none open closes nothing), exactly or as a start tag of its element whose
+// name is the anchor's in another spelling, and the definition that holds it.
+std::optional<Found> FindAnchor(const std::vector<Tag>& tags, std::string_view s,
+                                std::span<const std::string_view> anchors) {
   for (std::size_t a = 0; a < anchors.size(); ++a) {
+    // "<element>name</element>"
+    const std::string_view anchor = anchors[a];
+    const std::size_t gt = anchor.find('>');
+    const std::string_view element = anchor.substr(1, gt - 1);
+    const std::string_view name =
+        anchor.substr(gt + 1, anchor.size() - (gt + 1) - (element.size() + 3));
     std::vector<std::size_t> open;
     std::size_t topFrom = 0;
     for (const Tag& tag : tags) {
@@ -195,9 +261,12 @@ std::optional<std::pair<int, Definition>> FindAnchor(const std::vector<Tag>& tag
         }
         continue;
       }
-      if (open.size() <= 2 && At(s, tag.at, anchors[a])) {
-        return std::pair{static_cast<int>(a),
-                         Definition{open.empty() ? topFrom : open.back() + 1, open.size()}};
+      if (open.size() <= 2) {
+        const bool exact = At(s, tag.at, anchor);
+        if (exact || (tag.change > 0 && NameOf(s, tag.at, element) == name)) {
+          return Found{static_cast<int>(a),
+                       Definition{open.empty() ? topFrom : open.back() + 1, open.size()}, !exact};
+        }
       }
       if (tag.change > 0) open.push_back(tag.at);
     }
@@ -221,8 +290,9 @@ Located Locate(const DefText& text, std::span<const std::string_view> anchors,
   Located located;
   const auto anchor = FindAnchor(tags, s, anchors);
   if (!anchor) return located;
-  located.anchorIndex = anchor->first;
-  const Definition& definition = anchor->second;
+  located.anchorIndex = anchor->anchorIndex;
+  if (anchor->otherSpelling) return located;
+  const Definition& definition = anchor->definition;
 
   // The first element of the name in the definition, whatever its form.
   const std::string_view name = openTag.substr(1, openTag.size() - 2);
@@ -258,7 +328,7 @@ Located Locate(const DefText& text, std::span<const std::string_view> anchors,
 
 }  // namespace plain
 
-std::string Splice(const std::string& source, const ValueSpan& span, std::string_view value) {
+std::string Splice(std::string_view source, const ValueSpan& span, std::string_view value) {
   const std::size_t size = static_cast<std::size_t>(span.valueStart) + value.size() +
                            (source.size() - static_cast<std::size_t>(span.closeOffset));
   // Exactly the size the toggle action allocates, so that the sanitizer sees any overrun.
@@ -279,8 +349,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DefToggle& toggle = g_toggles[data[0] % kToggleCount];
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   DecodeOnly services;
-  DefText text;
-  HoldInMemory(bytes, &text, &services);
+  const HeldText held(bytes, &services);
+  const DefText& text = held.text;
 
   // Each search agrees with the plain one, also from a start offset taken from the input.
   const std::int32_t anchor = FindAnchor(text, toggle.anchor);
@@ -330,7 +400,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string_view newValue =
       state == ToggleState::Normal ? toggle.modifiedValueA : toggle.normalValueA;
-  const std::string changed = Splice(bytes, *span, newValue);
+  const std::string changed = Splice(held.bytes(), *span, newValue);
   const std::string expected = bytes.substr(0, static_cast<std::size_t>(span->valueStart)) +
                                std::string(newValue) +
                                bytes.substr(static_cast<std::size_t>(span->closeOffset));
@@ -338,8 +408,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The changed file locates its new value where the old one was, and the old value spliced back
   // gives the input byte for byte.
-  DefText after;
-  HoldInMemory(changed, &after, &services);
+  const HeldText heldAfter(changed, &services);
+  const DefText& after = heldAfter.text;
   const auto again = LocateValue(after, toggle);
   Check(again.has_value() && again->valueStart == span->valueStart &&
             again->closeOffset == span->valueStart + static_cast<std::int32_t>(newValue.size()),
@@ -347,6 +417,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ClassifyValue(toggle, ExtractValue(after, *again)) ==
             (state == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal),
         "the new value reads as the state written");
-  Check(Splice(changed, *again, oldValue) == bytes, "splicing the old value back gives the input");
+  Check(Splice(heldAfter.bytes(), *again, oldValue) == bytes,
+        "splicing the old value back gives the input");
   return 0;
 }

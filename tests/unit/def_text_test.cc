@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "tests/support/faulty_file_services.h"
 #include "tests/support/game_folder.h"
@@ -179,6 +188,15 @@ TEST(LocateValueIn, ThePreferredAnchorDecides) {
            def("Plant_Strawberry", other) + "</Defs>",
        1, u"Chicken_Meat"},
       {"<Defs>" + def("PlantPotato", exact) + "</Defs>", -1, std::nullopt},
+      // A name in another spelling decides as its anchor would, and gives no value.
+      {"<Defs>" + def(" PlantStrawberry ", other) + def("PlantStrawberry", exact) + "</Defs>", 0,
+       std::nullopt},
+      {"<Defs>" + def("Plant_Strawberry", exact) + def("Plant<!---->Strawberry", other) + "</Defs>",
+       0, std::nullopt},
+      {"<Defs>" + def(" Plant_Strawberry", other) + def("PlantStrawberry", exact) + "</Defs>", 0,
+       u"RawBerries"},
+      {"<Defs>" + def(" Plant_Strawberry", other) + def("Plant_Strawberry", exact) + "</Defs>", 1,
+       std::nullopt},
   };
   FaultyFileServices services;
   for (const Case& c : cases) {
@@ -192,6 +210,137 @@ TEST(LocateValueIn, ThePreferredAnchorDecides) {
       EXPECT_EQ(ExtractValue(m.text, *located.span), *c.value) << c.text;
     }
     m.text.services = nullptr;
+  }
+}
+
+// Which forms of a defName element name the definition as the game reads it: comments and
+// processing instructions dropped, CDATA taken as text, XML blanks trimmed, any tag blanks allowed.
+TEST(LocateValue, NameInAnotherSpellingDecides) {
+  const struct {
+    std::string defName;
+    bool names;
+  } cases[] = {
+      {"<defName >PlantStrawberry</defName>", true},
+      {"<defName\tInherit=\"False\">PlantStrawberry</defName>", true},
+      {"<defName>PlantStrawberry</defName \r\n>", true},
+      {"<defName>\n\t PlantStrawberry\r\n</defName>", true},
+      {"<defName><!-- a -->Plant<!---->Strawberry<!-- b --></defName>", true},
+      {"<defName>Plant<?pi x?>Strawberry</defName>", true},
+      {"<defName><![CDATA[ Plant]]><![CDATA[Strawberry]]> </defName>", true},
+      {"<defName></defName><defName >PlantStrawberry</defName>", true},
+      {"<defName>Plant Strawberry</defName >", false},
+      {"<defName>PlantStrawberry\f</defName>", false},
+      {"<defName>plantstrawberry </defName>", false},
+      {"<defName> PlantStrawberr</defName>", false},
+      {"<defName> PlantStrawberryX</defName>", false},
+      {"<defName><b>PlantStrawberry</b></defName>", false},
+      {"<defName>PlantStrawberry&#32;</defName>", false},
+      {"<defName>PlantStrawberry</DefName >", false},
+      {"<defName>PlantStrawberry</defNames>", false},
+      {"<defNames >PlantStrawberry</defNames>", false},
+      {"<defName/><label> PlantStrawberry </label>", false},
+      {"<defName>PlantStrawberry<!-- </defName> --><x/></defName>", false},
+      {"<defName><![CDATA[PlantStrawberry</defName>]]></defName>", false},
+      {"<li><defName> PlantStrawberry</defName></li>", false},
+  };
+  const std::string later = "<ThingDef>" + kA +
+                            "<plant><harvestedThingDef>RawBerries</harvestedThingDef></plant>" +
+                            "</ThingDef></Defs>";
+  FaultyFileServices services;
+  for (const auto& c : cases) {
+    MemoryText m("<Defs><ThingDef>" + c.defName +
+                 "<plant><harvestedThingDef>X</harvestedThingDef></plant></ThingDef>" + later);
+    m.text.services = &services;
+    const auto span = LocateValue(m.text, Strawberry());
+    EXPECT_EQ(!span.has_value(), c.names) << c.defName;
+    if (span) {
+      EXPECT_EQ(ExtractValue(m.text, *span), u"RawBerries") << c.defName;
+    }
+    m.text.services = nullptr;
+  }
+}
+
+// A page of memory followed by one that cannot be read: any byte read past the page faults.
+class GuardedPage {
+ public:
+  GuardedPage() {
+#ifdef _WIN32
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    size_ = info.dwPageSize;
+    base_ = static_cast<char*>(
+        VirtualAlloc(nullptr, 2 * size_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    DWORD old = 0;
+    guarded_ = base_ != nullptr && VirtualProtect(base_ + size_, size_, PAGE_NOACCESS, &old);
+#else
+    size_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* pages =
+        mmap(nullptr, 2 * size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    base_ = pages == MAP_FAILED ? nullptr : static_cast<char*>(pages);
+    guarded_ = base_ != nullptr && mprotect(base_ + size_, size_, PROT_NONE) == 0;
+#endif
+  }
+  ~GuardedPage() {
+    if (base_ == nullptr) return;
+#ifdef _WIN32
+    VirtualFree(base_, 0, MEM_RELEASE);
+#else
+    munmap(base_, 2 * size_);
+#endif
+  }
+  GuardedPage(const GuardedPage&) = delete;
+  GuardedPage& operator=(const GuardedPage&) = delete;
+
+  bool guarded() const { return guarded_; }
+  std::size_t size() const { return size_; }
+
+  // `head`, blanks, then `tail` as the page's last bytes; the text is the whole page.
+  void Hold(std::string_view head, std::string_view tail, DefText* text) {
+    std::fill(base_, base_ + size_, ' ');
+    std::copy(head.begin(), head.end(), base_);
+    std::copy(tail.begin(), tail.end(), base_ + size_ - tail.size());
+    text->view = base_;
+    text->fileSize = static_cast<std::uint32_t>(size_);
+    text->textLength = static_cast<std::int32_t>(size_);
+  }
+
+ private:
+  char* base_ = nullptr;
+  std::size_t size_ = 0;
+  bool guarded_ = false;
+};
+
+// A text that ends in the first bytes of markup, with nothing readable after it (as a mapped file
+// whose size is a multiple of the page size): the locate reads none of the bytes beyond it.
+TEST(LocateValueIn, ReadsNothingPastATextEndingInMarkup) {
+  GuardedPage page;
+  ASSERT_TRUE(page.guarded());
+  for (const DefToggle& row : g_toggles) {
+    std::vector<std::string_view> anchors;
+    for (const DefLayout& layout : LayoutsOf(row.id)) {
+      if (std::find(anchors.begin(), anchors.end(), layout.anchor) == anchors.end()) {
+        anchors.push_back(layout.anchor);
+      }
+    }
+    const std::string anchor(row.anchor);
+    const std::string name = anchor.substr(9, anchor.size() - 19);
+    const std::string heads[] = {
+        "<Defs>",
+        "<Defs><ThingDef>" + anchor + "<plant>",
+        "<Defs><ThingDef>" + anchor + std::string(row.openTag),
+        "<Defs><ThingDef><defName>" + name,
+        "<Defs><ThingDef><defName> " + name + " <!-- x -->",
+        "<Defs><ThingDef><defName><![CDATA[" + name,
+    };
+    for (const std::string& head : heads) {
+      for (const std::string_view tail : {"<", "</", "<!", "<?"}) {
+        DefText text;
+        page.Hold(head, tail, &text);
+        const LocatedValue located = LocateValueIn(text, anchors, row.openTag, row.closeTag);
+        EXPECT_FALSE(located.span.has_value()) << head << " ... " << tail;
+        EXPECT_FALSE(LocateValue(text, row).has_value()) << head << " ... " << tail;
+      }
+    }
   }
 }
 

@@ -84,6 +84,11 @@ std::string Resource(std::string_view name, std::string_view body) {
   return "  <ThingDef ParentName=\"ResourceBase\">\n    <defName>" + std::string(name) +
          "</defName>\n" + std::string(body) + "\n  </ThingDef>\n";
 }
+// A resource definition whose name is given as the whole defName element, in any spelling.
+std::string Named(std::string_view defName, std::string_view body) {
+  return "  <ThingDef ParentName=\"ResourceBase\">\n    " + std::string(defName) + "\n" +
+         std::string(body) + "\n  </ThingDef>\n";
+}
 std::string Stats(std::string_view inside) {
   return "    <statBases>\n      " + std::string(inside) + "\n    </statBases>";
 }
@@ -243,7 +248,44 @@ INSTANTIATE_TEST_SUITE_P(
                                                    Flammability("0.2") + "</li></comps>")),
                  "", kNotFound, ""},
         LiveCase{"definition_without_a_root", ToggleId::SteelFlammability,
-                 Resource("Steel", Stats(Flammability("{V}"))), "0.0", kNotBurning, "0.2"}),
+                 Resource("Steel", Stats(Flammability("{V}"))), "0.0", kNotBurning, "0.2"},
+        // The game keeps the first definition of a name however it is spelled: a later one of
+        // that name is not the row's value.
+        LiveCase{"defname_with_a_blank_in_its_start_tag", ToggleId::SteelFlammability,
+                 Plants(Named("<defName >Steel</defName>", Stats(Flammability("0.0"))) +
+                        Resource("Steel", Stats(Flammability("0.2")))),
+                 "", kNotFound, ""},
+        LiveCase{"defname_with_a_blank_in_its_end_tag", ToggleId::SteelFlammability,
+                 Plants(Named("<defName>Steel</defName\n>", Stats(Flammability("0.0"))) +
+                        Resource("Steel", Stats(Flammability("0.2")))),
+                 "", kNotFound, ""},
+        LiveCase{"defname_with_a_comment_inside", ToggleId::SteelFlammability,
+                 Plants(Named("<defName>Ste<!-- -->el</defName>", Stats(Flammability("0.0"))) +
+                        Resource("Steel", Stats(Flammability("0.2")))),
+                 "", kNotFound, ""},
+        LiveCase{
+            "defname_in_cdata", ToggleId::PotatoHarvest,
+            Plants(Def("<![CDATA[PlantPotato]]>", Plant("Steel")) + Potato(Plant("RawPotatoes"))),
+            "", kNotFound, ""},
+        LiveCase{"defname_with_blanks_around_the_name", ToggleId::GeneratorFuel,
+                 "<Defs>\n  <ThingDef>\n    <defName>\r\n\tFueledGenerator </defName>\n"
+                 "    <fuelConsumptionRate>2.2</fuelConsumptionRate>\n  </ThingDef>\n"
+                 "  <ThingDef>\n    <defName>FueledGenerator</defName>\n"
+                 "    <fuelConsumptionRate>22.0</fuelConsumptionRate>\n  </ThingDef>\n</Defs>\n",
+                 "", kNotFound, ""},
+        // Another version's name of the row counts as well.
+        LiveCase{"other_versions_defname_with_a_comment_inside", ToggleId::StrawberryHarvest,
+                 Plants(Def("Plant_<!-- 1.0 -->Strawberry", Plant("Meat_Chicken")) +
+                        Def("Plant_Strawberry", Plant("RawBerries"))),
+                 "", kNotFound, ""},
+        LiveCase{"other_spelling_of_another_name", ToggleId::SteelFlammability,
+                 Plants(Named("<defName> Steel<!-- -->Bar </defName>", Stats(Flammability("0.0"))) +
+                        Resource("Steel", Stats(Flammability("{V}")))),
+                 "0.2", kNormal, "0.0"},
+        LiveCase{"other_spelling_in_a_list_item", ToggleId::SteelFlammability,
+                 Plants(Resource("Components", "    <li><defName >Steel</defName></li>") +
+                        Resource("Steel", Stats(Flammability("{V}")))),
+                 "0.2", kNormal, "0.0"}),
     [](const testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
