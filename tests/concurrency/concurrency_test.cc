@@ -258,7 +258,8 @@ int main(int argc, char** argv) {
     for (int i = std::atoi(argv[4]); i > 0; --i) {
       const ActionOutcome outcome = ChangeToggle(row, ChangeMode::Flip).outcome;
       // Every outcome a letter, kWritten and kRefused among them, for the failure message.
-      results += "WLMRNF"[static_cast<int>(outcome)];
+      // A lock kept by another writer for the whole wait (Busy) is the refusal, as on the line.
+      results += "WLMRNFXR"[static_cast<int>(outcome)];
     }
     std::ofstream(argv[5], std::ios::binary) << results;
     return 0;

@@ -113,7 +113,8 @@ TEST(Refresh, AFileThatCannotBeReadKeepsTheLabel) {
     EXPECT_EQ(services.held(), 0);
   }
   GameFolder noGame;
-  EXPECT_EQ(RefreshToggle(ToggleId::SteelFlammability, kShortWaitMs).outcome, RefreshOutcome::Keep);
+  EXPECT_EQ(RefreshToggle(ToggleId::SteelFlammability, kShortWaitMs).outcome,
+            RefreshOutcome::Missing);
 
   // Another program that holds the file for itself, as a change of ours does.
   GameFolder held;
