@@ -311,7 +311,7 @@ TEST_F(LiveStatus, LabelsFollowAFolderMadeAnewAtItsPath) {
   ASSERT_TRUE(quillet->dialog());
   const fs::path folder = PathOf(kItems).parent_path();
   Retrying([&] { fs::remove_all(folder); });
-  ExpectSteady(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal}, 500);
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kMissingFile});
   Write(kItems, ItemsXml("0.0"));
   ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, "不可燃"});
 
