@@ -36,12 +36,13 @@ constexpr int kLayoutMargin = 10;
 constexpr std::uint32_t kRefreshLockWaitMs = 30;
 constexpr UINT kRefreshRetryMs = 100;
 constexpr UINT_PTR kRefreshRetryTimer = 1;
-// A file that cannot be opened may be held by a reader for a moment (a virus scanner, the game
-// loading): asked again this many times after a change, then left until the next change.
-constexpr int kUnopenableRetries = 10;
-// A file that looks half written (empty, unreadable, or without the value that its last read
-// found) is most often between a writer's truncation and its write: asked again this many times
-// before what it holds is shown.
+// A file that cannot be opened is asked about again this often until it can be: the program
+// that holds it letting go is no change that the watch sees.
+constexpr UINT kUnopenableRetryMs = 1000;
+constexpr UINT_PTR kUnopenableTimer = 2;
+// A file that looks half written (empty, unreadable, missing, held for a moment, or without the
+// value that its last read found) is most often between a writer's truncation or delete and its
+// write, or in a scanner's hands: asked again this many times before what it holds is shown.
 constexpr int kTransientRetries = 3;
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
@@ -109,8 +110,16 @@ BOOL CQuilletDlg::OnInitDialog() {
   // Watching from before the probes, so that no change after them goes unseen.
   StartWatch();
   ++m_operations;
-  // Every row is probed, also after row 0 has asked to end the dialog.
-  for (int i = 0; i < kToggleCount; ++i) ProbeToggle(*this, static_cast<ToggleId>(i));
+  // The probes are one operation: the game folder is decided once for all of them. Every row is
+  // probed, also after row 0 has asked to end the dialog.
+  const GameFolder folder = DecideGameFolder();
+  for (int i = 0; i < kToggleCount; ++i) {
+    const ProbeOutcome outcome = ProbeToggle(*this, static_cast<ToggleId>(i), folder);
+    if (outcome == ProbeOutcome::OpenFailed || outcome == ProbeOutcome::Busy) {
+      m_unopenableRows |= 1u << i;
+    }
+  }
+  ScheduleUnopenableRows();
   // From now on the dialog is seen: a press that waits for another writer keeps it answering.
   SetLockWaitWindow(reinterpret_cast<OsHandle>(m_hWnd));
   EndOperation();
@@ -156,7 +165,8 @@ void CQuilletDlg::EndOperation() {
 }
 
 void CQuilletDlg::Close(int result) {
-  // Ending the dialog inside a press's wait would leave the press to run on a window that is gone.
+  // EndDialog hides the dialog at once but ends it only when its own modal loop next gets control,
+  // after the press: the press would go on, and show its message, on a dialog already hidden.
   if (m_operations > 0) {
     m_closeResult = result;
     return;
@@ -166,7 +176,6 @@ void CQuilletDlg::Close(int result) {
 
 LRESULT CQuilletDlg::OnDefFilesChanged(WPARAM folders, LPARAM) {
   m_pendingFolders |= static_cast<DWORD>(folders);
-  if (folders != 0) m_unopenableRetries = kUnopenableRetries;
   for (int i = 0; i < kToggleCount; ++i) {
     if ((folders & m_rowFolderBit[i]) != 0) m_transientRetries[i] = 0;
   }
@@ -175,9 +184,25 @@ LRESULT CQuilletDlg::OnDefFilesChanged(WPARAM folders, LPARAM) {
 }
 
 void CQuilletDlg::OnTimer(UINT_PTR idEvent) {
-  if (idEvent != kRefreshRetryTimer) return;
-  KillTimer(kRefreshRetryTimer);
+  if (idEvent == kUnopenableTimer) {
+    KillTimer(kUnopenableTimer);
+    m_unopenableTimer = false;
+    for (int i = 0; i < kToggleCount; ++i) {
+      if ((m_unopenableRows & (1u << i)) != 0) m_pendingFolders |= m_rowFolderBit[i];
+    }
+  } else if (idEvent == kRefreshRetryTimer) {
+    KillTimer(kRefreshRetryTimer);
+  } else {
+    return;
+  }
   RefreshPendingRows();
+  // Also when a probe or press kept the rows from being read now: asked again a second later.
+  ScheduleUnopenableRows();
+}
+
+void CQuilletDlg::ScheduleUnopenableRows() {
+  if (m_unopenableRows == 0 || m_unopenableTimer) return;
+  m_unopenableTimer = SetTimer(kUnopenableTimer, kUnopenableRetryMs) != 0;
 }
 
 void CQuilletDlg::RefreshPendingRows() {
@@ -185,25 +210,40 @@ void CQuilletDlg::RefreshPendingRows() {
   // another writer: what arrives meanwhile is kept for the end of the operation.
   if (m_operations > 0 || m_pendingFolders == 0) return;
   DWORD again = 0;
-  bool unopenable = false;
+  // One operation: the game folder is decided once, for the rows read now.
+  std::vector<ToggleId> rows;
+  for (int i = 0; i < kToggleCount; ++i) {
+    if ((m_pendingFolders & m_rowFolderBit[i]) != 0) rows.push_back(static_cast<ToggleId>(i));
+  }
+  const GameFolder folder = DecideGameFolder(rows, SystemFileServices(), kRefreshLockWaitMs);
   for (int i = 0; i < kToggleCount; ++i) {
     if ((m_pendingFolders & m_rowFolderBit[i]) == 0 || (again & m_rowFolderBit[i]) != 0) continue;
     const DefToggle& toggle = g_toggles[i];
-    const RowRefresh refresh = RefreshToggle(toggle.id, kRefreshLockWaitMs);
+    const RowRefresh refresh = RefreshToggle(toggle.id, kRefreshLockWaitMs, folder);
     CWnd* label = GetDlgItem(toggle.statusId);
     const bool showsValue =
         label != nullptr && label->GetWindowText() != Wide(MessageText(MessageId::StatusNotFound));
-    const bool halfWritten =
+    const bool unsettled =
         refresh.outcome == RefreshOutcome::Transient ||
+        refresh.outcome == RefreshOutcome::Missing ||
+        refresh.outcome == RefreshOutcome::Unopenable ||
         (refresh.outcome == RefreshOutcome::Show && !refresh.found && showsValue);
-    if (halfWritten && m_transientRetries[i] < kTransientRetries) {
+    if (unsettled && m_transientRetries[i] < kTransientRetries) {
       ++m_transientRetries[i];
       again |= m_rowFolderBit[i];
       continue;
     }
+    const std::uint32_t rowBit = 1u << i;
     switch (refresh.outcome) {
-      case RefreshOutcome::Show: {
-        m_transientRetries[i] = 0;
+      case RefreshOutcome::Show:
+      case RefreshOutcome::Missing:
+      case RefreshOutcome::Unopenable: {
+        if (refresh.outcome == RefreshOutcome::Show) m_transientRetries[i] = 0;
+        if (refresh.outcome == RefreshOutcome::Unopenable) {
+          m_unopenableRows |= rowBit;
+        } else {
+          m_unopenableRows &= ~rowBit;
+        }
         // Only a text that differs is set: the refresh after our own press repaints nothing.
         const std::wstring text = Wide(refresh.text);
         if (label != nullptr && label->GetWindowText() != text) label->SetWindowText(text.c_str());
@@ -211,27 +251,23 @@ void CQuilletDlg::RefreshPendingRows() {
       }
       case RefreshOutcome::Transient:
         break;
-      case RefreshOutcome::Keep:
-        break;
-      case RefreshOutcome::Unopenable:
-        unopenable = true;
-        if (m_unopenableRetries > 0) again |= m_rowFolderBit[i];
-        break;
       case RefreshOutcome::Busy:
         // Another writer is at it: its change will be in place shortly, and read then.
         again |= m_rowFolderBit[i];
         break;
     }
   }
-  if (unopenable && m_unopenableRetries > 0) --m_unopenableRetries;
   m_pendingFolders = again;
   if (again != 0) SetTimer(kRefreshRetryTimer, kRefreshRetryMs);
+  ScheduleUnopenableRows();
 }
 
 void CQuilletDlg::OnDestroy() {
   // Before the window goes: the worker posts nothing to a window that is gone.
   m_folderWatch.Stop();
   KillTimer(kRefreshRetryTimer);
+  KillTimer(kUnopenableTimer);
+  m_unopenableRows = 0;
   m_pendingFolders = 0;
 }
 

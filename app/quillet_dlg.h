@@ -60,6 +60,8 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   void EndOperation();
   // Ends the dialog now, or, during a probe or a press, once it is over.
   void Close(int result);
+  // Asks again about once a second for the rows whose file could not be opened.
+  void ScheduleUnopenableRows();
   // Watches the folders of the three definitions files under `Mods` and under `Data`; a folder
   // that cannot be watched now is tried again, and meanwhile its rows change only by the
   // dialog's own presses.
@@ -70,9 +72,11 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   CFolderWatch m_folderWatch;
   std::array<DWORD, kToggleCount> m_rowFolderBit{};  // the watch's bits of each row's folders
   DWORD m_pendingFolders = 0;                        // changed, not yet read again
-  int m_unopenableRetries = 0;  // for a file that could not be opened since the last change
-  int m_operations = 0;         // probes or presses running: a refresh waits for their end
-  int m_closeResult = 0;        // a close asked for during an operation (IDOK or IDCANCEL)
-  // Reads of each row that found the file half written, since its last change.
+  std::uint32_t m_unopenableRows = 0;  // bits of the rows whose file could not be opened
+  bool m_unopenableTimer = false;      // their timer is running
+  int m_operations = 0;                // probes or presses running: a refresh waits for their end
+  int m_closeResult = 0;               // a close asked for during an operation (IDOK or IDCANCEL)
+  // Reads of each row that found the file half written, missing or unopenable, since its last
+  // change.
   std::array<int, kToggleCount> m_transientRetries{};
 };

@@ -19,6 +19,7 @@
 #include "patch/def_text.h"
 #include "patch/def_toggle.h"
 #include "patch/former_temp.h"
+#include "patch/game_folder.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
 
@@ -103,9 +104,9 @@ struct RowLine {
   const DefLayout* layout = nullptr;  // whose values the state was taken against
 };
 
-RowLine StatusLine(ToggleId id) {
+RowLine StatusLine(ToggleId id, const GameFolder& folder) {
   const DefToggle& toggle = ToggleOf(id);
-  const ToggleStatus status = ReadToggleStatus(id);
+  const ToggleStatus status = ReadToggleStatus(id, folder);
   switch (status.outcome) {
     case ProbeOutcome::Found:
       return {id,
@@ -118,6 +119,8 @@ RowLine StatusLine(ToggleId id) {
       return {id, "missing", std::nullopt, Utf8FromUtf16(MessageText(MessageId::FileMissing))};
     case ProbeOutcome::OpenFailed:
       return {id, "unopenable", std::nullopt, Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
+    case ProbeOutcome::Busy:
+      return {id, "busy", std::nullopt, Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
     case ProbeOutcome::NotFound:
       break;
   }
@@ -135,12 +138,13 @@ std::string ShownPath(std::u16string_view path) {
 
 // The line for a change, or none for a row that a reset found normal and left alone. A lock that
 // cannot be had is said on `err` too, with its cause: no wait or retry would help there.
-std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode, std::ostream& err) {
+std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode, const GameFolder& folder,
+                                  std::ostream& err) {
   const DefToggle& toggle = ToggleOf(id);
-  const ToggleResult result = ChangeToggle(id, mode);
+  const ToggleResult result = ChangeToggle(id, mode, folder);
   if (result.outcome == ActionOutcome::LockFailed) {
     err << "quillet: " << NameOf(id).name << ": nothing written: the writer lock of "
-        << ShownPath(PlaceRow(id, ReadGameVersion()).files.defPathW)
+        << ShownPath(folder.PlaceOf(id).files.defPathW)
         << (result.lock == LockStatus::Taken
                 ? " is taken: its name belongs to an object that is not Quillet's (another "
                   "program's)"
@@ -167,6 +171,8 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode, std::ostream& er
     case ActionOutcome::NotFound:
       return RowLine{id, "not-found", std::nullopt,
                      Utf8FromUtf16(MessageText(MessageId::ValueNotFound))};
+    case ActionOutcome::Busy:
+      return RowLine{id, "busy", std::nullopt, Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
     case ActionOutcome::LockFailed:
       return RowLine{id, "lock-taken", std::nullopt,
                      Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
@@ -180,7 +186,7 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode, std::ostream& er
 
 bool IsFailure(const RowLine& line) {
   return line.state == "missing" || line.state == "unopenable" || line.state == "not-found" ||
-         line.state == "unwritable" || line.state == "lock-taken";
+         line.state == "unwritable" || line.state == "lock-taken" || line.state == "busy";
 }
 
 // Text lines go out one by one as the rows are done, so an interrupted run shows what it did;
@@ -430,8 +436,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // read as one more definitions file. Taking a row's lock removes its leftover, so status and
   // reset, which take every row's, clean them all; toggle, given some rows only, sweeps first.
   Report report(out, json);
+  // One decision of the game folder per command, before any row is read.
   if (status->parsed()) {
-    for (const RowName& row : kRows) report.Add(StatusLine(row.id));
+    const GameFolder folder = DecideGameFolder();
+    for (const RowName& row : kRows) report.Add(StatusLine(row.id, folder));
     // Removed only by a press, and only when it is our leftover: anything else is someone's.
     for (const std::u16string_view name : ForeignFormerXmlFiles()) {
       err << "quillet: warning: " << ShownPath(name)
@@ -439,11 +447,15 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     err.flush();
   } else if (toggle->parsed()) {
+    const GameFolder folder = DecideGameFolder(rows, SystemFileServices());
     RemoveLeftoverTemps();
-    for (const ToggleId id : rows) report.Add(*ChangeLine(id, ChangeMode::Flip, err));
+    for (const ToggleId id : rows) report.Add(*ChangeLine(id, ChangeMode::Flip, folder, err));
   } else if (reset->parsed()) {
+    const GameFolder folder = DecideGameFolder();
     for (const RowName& row : kRows) {
-      if (const auto line = ChangeLine(row.id, ChangeMode::ResetToNormal, err)) report.Add(*line);
+      if (const auto line = ChangeLine(row.id, ChangeMode::ResetToNormal, folder, err)) {
+        report.Add(*line);
+      }
     }
   }
   const bool written = report.Finish();

@@ -23,43 +23,11 @@ std::optional<std::uint32_t> TakeNumber(std::string_view* text) {
   return value;
 }
 
-DefFolder OtherFolder(DefFolder folder) {
-  return folder == DefFolder::Mods ? DefFolder::Data : DefFolder::Mods;
-}
-
-void AddAnchor(RowPlace* place, std::string_view anchor) {
-  const auto end = place->anchorList.begin() + static_cast<std::ptrdiff_t>(place->anchorCount);
-  if (std::find(place->anchorList.begin(), end, anchor) == end) {
-    place->anchorList[place->anchorCount++] = anchor;
-  }
-}
-
-// Whether the plants file beside steel's file holds a definition named as from 1.0 on. Read into
-// memory and without its lock: it is only looked at, and held no longer than the read.
-bool PlantsNamedAsFrom1_0(DefFolder folder, FileServices& services) {
-  const std::array<std::string_view, 2> anchors = {
-      LayoutOf(ToggleId::StrawberryHarvest, GameVersion::V1_0).anchor,
-      LayoutOf(ToggleId::PotatoHarvest, GameVersion::V1_0).anchor};
-  const DefToggle& plants = ToggleOf(ToggleId::StrawberryHarvest);
-  DefText text;
-  if (LoadDefText(FilesOf(plants.id, folder).defPathW, &text, services) != DefLoadResult::Loaded) {
-    return false;
-  }
-  const bool held = LocateValueIn(text, anchors, plants.openTag, plants.closeTag).anchorIndex >= 0;
-  ReleaseDefText(&text);
-  return held;
-}
-
 // Without a version: the layouts of the anchor found, those of the folder first. Where they differ
 // in their values (the three generators named FueledGenerator), the value read picks among them.
 const DefLayout* LayoutWithoutVersion(const RowPlace& place, std::string_view anchor,
-                                      std::u16string_view value, FileServices& services) {
+                                      std::u16string_view value) {
   const auto& layouts = LayoutsOf(place.id);
-  if (place.id == ToggleId::SteelFlammability) {
-    if (place.folder == DefFolder::Data) return &LayoutOf(place.id, GameVersion::V1_1);
-    return PlantsNamedAsFrom1_0(place.folder, services) ? &LayoutOf(place.id, GameVersion::V1_0)
-                                                        : &layouts.front();
-  }
   std::array<const DefLayout*, kVersionCount> candidates{};
   std::size_t count = 0;
   for (const bool sameFolder : {true, false}) {
@@ -83,11 +51,15 @@ const DefLayout* LayoutWithoutVersion(const RowPlace& place, std::string_view an
 
 }  // namespace
 
-std::optional<GameVersion> GameVersionFromText(std::string_view text) {
+std::string_view VersionWordOf(std::string_view text) {
   if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   const std::size_t wordEnd = std::find_if(text.begin(), text.end(), IsBlank) - text.begin();
-  std::string_view word = text.substr(0, wordEnd);
+  return text.substr(0, wordEnd);
+}
+
+std::optional<GameVersion> GameVersionFromText(std::string_view text) {
+  std::string_view word = VersionWordOf(text);
   const auto major = TakeNumber(&word);
   if (!major || !word.starts_with('.')) return std::nullopt;
   word.remove_prefix(1);
@@ -117,46 +89,20 @@ std::optional<GameVersion> GameVersionFromText(std::string_view text) {
   return V1_1;
 }
 
-std::optional<GameVersion> ReadGameVersion(FileServices& services) {
-  OsHandle file = kNoHandle;
-  std::uint64_t size = 0;
-  if (services.OpenShared(kVersionFileW, &file, &size) != OpenStatus::Opened) return std::nullopt;
-  std::array<char, kVersionReadBytes> bytes{};
-  std::size_t length = 0;
-  const bool readable = ReadUpTo(services, file, bytes.data(), bytes.size(), &length);
-  services.CloseFile(file);
-  if (!readable) return std::nullopt;
-  return GameVersionFromText(std::string_view(bytes.data(), length));
-}
-
-RowPlace PlaceRow(ToggleId id, std::optional<GameVersion> version, FileServices& services) {
-  RowPlace place{id, version, DefFolder::Mods, {}};
-  const DefFolder first = version ? LayoutOf(id, *version).folder : DefFolder::Mods;
-  place.folder = first;
-  if (!services.FileExists(FilesOf(id, first).defPathW) &&
-      services.FileExists(FilesOf(id, OtherFolder(first)).defPathW)) {
-    place.folder = OtherFolder(first);
-  }
-  place.files = FilesOf(id, place.folder);
-  if (version) AddAnchor(&place, LayoutOf(id, *version).anchor);
-  for (const DefLayout& layout : LayoutsOf(id)) AddAnchor(&place, layout.anchor);
-  return place;
-}
-
-RowValue LocateRow(const DefText& text, const RowPlace& place, FileServices& services) {
+RowValue LocateRow(const DefText& text, const RowPlace& place) {
   const DefToggle& toggle = ToggleOf(place.id);
   const LocatedValue located =
       LocateValueIn(text, place.anchors(), toggle.openTag, toggle.closeTag);
   RowValue row;
   if (!located.span) return row;
   row.span = located.span;
-  if (place.version) {
-    row.layout = &LayoutOf(place.id, *place.version);
+  if (place.layout != nullptr) {
+    row.layout = place.layout;
   } else {
     const std::u16string value =
         IsCutValue(*located.span) ? std::u16string() : ExtractValue(text, *located.span);
     row.layout = LayoutWithoutVersion(
-        place, place.anchors()[static_cast<std::size_t>(located.anchorIndex)], value, services);
+        place, place.anchors()[static_cast<std::size_t>(located.anchorIndex)], value);
   }
   return row;
 }

@@ -1,4 +1,4 @@
-// Which version of the game a folder holds, and which layout of a row applies to it.
+// Which version of the game a text names, and where in a definitions file a row's value lies.
 #pragma once
 
 #include <array>
@@ -7,23 +7,17 @@
 #include <span>
 #include <string_view>
 
-#include "os/file_services.h"
 #include "patch/def_text.h"
 #include "patch/def_toggle.h"
-
-// The file in the game folder whose first word is the game's version ("1.0.2059 rev1005").
-inline constexpr std::u16string_view kVersionFileW = u"Version.txt";
-inline constexpr std::size_t kVersionReadBytes = 64;
 
 // The layout a version text names: major.minor of its first word, as integers. Outside input: it
 // only ever chooses among the catalogue's layouts, and anything unknown chooses none.
 std::optional<GameVersion> GameVersionFromText(std::string_view text);
-// The game folder's version, read shared (at most kVersionReadBytes); none when it is missing,
-// unreadable or names no version Quillet knows.
-std::optional<GameVersion> ReadGameVersion(FileServices& services = SystemFileServices());
+// The first word of a version text, as the file spells it (after a BOM and blanks).
+std::string_view VersionWordOf(std::string_view text);
 
-// Where a row's value is looked for: the folder that holds its file and the anchors in order of
-// preference.
+// Where a row's value is looked for: the folder that holds its file, the anchors in order of
+// preference, and the layout the game folder decides for it. Decided by DecideGameFolder.
 struct RowPlace {
   ToggleId id;
   std::optional<GameVersion> version;
@@ -31,14 +25,15 @@ struct RowPlace {
   DefFiles files;
   std::array<std::string_view, kVersionCount> anchorList{};
   std::size_t anchorCount = 0;
+  // The version's layout; without a version, steel's era as the plants file tells it. None when
+  // the row's own file tells (its anchor and value).
+  const DefLayout* layout = nullptr;
+  // The file that tells the layout stayed held by another writer or program for the whole wait:
+  // the row is busy, never guessed.
+  bool busy = false;
 
   std::span<const std::string_view> anchors() const { return {anchorList.data(), anchorCount}; }
 };
-
-// With a version: its folder, or the other when only that holds the file; its anchor first.
-// Without: `Mods` first, then `Data`; the row's anchors in the catalogue's order.
-RowPlace PlaceRow(ToggleId id, std::optional<GameVersion> version,
-                  FileServices& services = SystemFileServices());
 
 // The row's value in `text` and the layout whose values decide its state and what a press writes.
 // The first anchor the text holds decides: its definition gives the value or nothing.
@@ -46,5 +41,4 @@ struct RowValue {
   std::optional<ValueSpan> span;
   const DefLayout* layout = nullptr;  // when span
 };
-RowValue LocateRow(const DefText& text, const RowPlace& place,
-                   FileServices& services = SystemFileServices());
+RowValue LocateRow(const DefText& text, const RowPlace& place);

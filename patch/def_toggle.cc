@@ -18,6 +18,11 @@ constexpr std::string_view kPowerTempA =
     "Mods\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new";
 constexpr std::u16string_view kPowerFormerTempW =
     u"Mods\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power2.xml";
+constexpr DefFiles kDataPowerFiles = {
+    u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
+    "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
+    u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new",
+    "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new"};
 constexpr std::string_view kGeneratorAnchor = "<defName>FueledGenerator</defName>";
 constexpr std::string_view kWoodGeneratorAnchor = "<defName>WoodFiredGenerator</defName>";
 constexpr std::string_view kStrawberryAnchor = "<defName>PlantStrawberry</defName>";
@@ -27,41 +32,17 @@ constexpr std::string_view kPotatoAnchor1 = "<defName>Plant_Potato</defName>";
 constexpr std::string_view kSteelAnchor = "<defName>Steel</defName>";
 constexpr std::string_view kHarvestOpen = "<harvestedThingDef>";
 constexpr std::string_view kHarvestClose = "</harvestedThingDef>";
+// The dialog's identifiers and texts follow the row's number.
+constexpr int kFirstModifiedText = 6;
 
 }  // namespace
-
-const std::array<DefToggle, kToggleCount> g_toggles = {{
-    {ToggleId::StrawberryHarvest, 1000, 1011, 0, kPlantsW, kPlantsA,
-     u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new",
-     "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new",
-     kStrawberryAnchor, kHarvestOpen, kHarvestClose, "RawBerries", u"RawBerries", "Chicken_Meat",
-     u"Chicken_Meat", 6, u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm2.xml"},
-    {ToggleId::PotatoHarvest, 1001, 1012, 1, kPlantsW, kPlantsA,
-     u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2",
-     "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2", kPotatoAnchor,
-     kHarvestOpen, kHarvestClose, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel", 7,
-     u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml2"},
-    {ToggleId::GeneratorFuel, 1002, 1013, 2, kPowerW, kPowerA, kPowerTempW, kPowerTempA,
-     kGeneratorAnchor, "<fuelConsumptionRate>", "</fuelConsumptionRate>", "22.0", u"22.0", "2.2",
-     u"2.2", 8, kPowerFormerTempW},
-    {ToggleId::GeneratorPower, 1003, 1014, 3, kPowerW, kPowerA, kPowerTempW, kPowerTempA,
-     kGeneratorAnchor, "<basePowerConsumption>", "</basePowerConsumption>", "-1000", u"-1000",
-     "-100000", u"-100000", 9, kPowerFormerTempW},
-    {ToggleId::SteelFlammability, 1004, 1015, 4,
-     u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
-     "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
-     u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new",
-     "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new", kSteelAnchor,
-     "<Flammability>", "</Flammability>", "0.2", u"0.2", "0.0", u"0.0", 10,
-     u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff2.xml"},
-}};
 
 using enum GameVersion;
 using enum DefFolder;
 
 // Meat is `Chicken_Meat` up to 0.18 and `Meat_Chicken` from 1.0 on: the game makes the meat
 // definitions from the animals at load time, so a name of another version resolves to nothing.
-const std::array<std::array<DefLayout, kVersionCount>, kToggleCount> g_layouts = {{
+constexpr std::array<std::array<DefLayout, kVersionCount>, kToggleCount> g_layouts = {{
     {{
         {V0_16, "0.16", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
          u"Chicken_Meat"},
@@ -112,34 +93,102 @@ const std::array<std::array<DefLayout, kVersionCount>, kToggleCount> g_layouts =
 
 namespace {
 
-// The same files below `Data\Core\Defs`, with the same temporary names.
-const std::array<DefFiles, kToggleCount> kDataFiles = {{
-    {u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
-     "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
-     u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new",
-     "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new"},
-    {u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
-     "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
-     u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2",
-     "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2"},
-    {u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
-     "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
-     u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new",
-     "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new"},
-    {u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
-     "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml",
-     u"Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new",
-     "Data\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml.quillet-new"},
-    {u"Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
-     "Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
-     u"Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new",
-     "Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new"},
+// Each row's file and temporary file in each folder: below `Data\Core\Defs` the same sub-folders,
+// file names and temporary names as below `Mods\Core\Defs`.
+constexpr std::array<std::array<DefFiles, kFolderCount>, kToggleCount> kRowFiles = {{
+    {{{kPlantsW, kPlantsA,
+       u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new",
+       "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new"},
+      {u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
+       "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
+       u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new",
+       "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new"}}},
+    {{{kPlantsW, kPlantsA,
+       u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2",
+       "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2"},
+      {u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
+       "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml",
+       u"Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2",
+       "Data\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml.quillet-new2"}}},
+    {{{kPowerW, kPowerA, kPowerTempW, kPowerTempA}, kDataPowerFiles}},
+    {{{kPowerW, kPowerA, kPowerTempW, kPowerTempA}, kDataPowerFiles}},
+    {{{u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
+       "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
+       u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new",
+       "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new"},
+      {u"Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
+       "Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml",
+       u"Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new",
+       "Data\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml.quillet-new"}}},
 }};
+
+// The row as the catalogue has it is its first layout, in that layout's folder.
+constexpr const DefLayout& Own(int row) { return g_layouts[row][0]; }
+constexpr const DefFiles& OwnFiles(int row) {
+  return kRowFiles[row][static_cast<int>(Own(row).folder)];
+}
+
+// A row of the catalogue: what only it has, and the rest from its first layout.
+constexpr DefToggle Row(ToggleId id, int captionText, std::string_view openTag,
+                        std::string_view closeTag, std::u16string_view formerTempPathW) {
+  const int row = static_cast<int>(id);
+  const DefFiles& files = OwnFiles(row);
+  const DefLayout& own = Own(row);
+  return {id,
+          1000 + row,
+          1011 + row,
+          captionText,
+          files.defPathW,
+          files.defPathA,
+          files.tempPathW,
+          files.tempPathA,
+          own.anchor,
+          openTag,
+          closeTag,
+          own.normalValueA,
+          own.normalValueW,
+          own.modifiedValueA,
+          own.modifiedValueW,
+          kFirstModifiedText + row,
+          formerTempPathW};
+}
 
 }  // namespace
 
+const std::array<DefToggle, kToggleCount> g_toggles = {{
+    Row(ToggleId::StrawberryHarvest, 0, kHarvestOpen, kHarvestClose,
+        u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm2.xml"),
+    Row(ToggleId::PotatoHarvest, 1, kHarvestOpen, kHarvestClose,
+        u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml2"),
+    Row(ToggleId::GeneratorFuel, 2, "<fuelConsumptionRate>", "</fuelConsumptionRate>",
+        kPowerFormerTempW),
+    Row(ToggleId::GeneratorPower, 3, "<basePowerConsumption>", "</basePowerConsumption>",
+        kPowerFormerTempW),
+    Row(ToggleId::SteelFlammability, 4, "<Flammability>", "</Flammability>",
+        u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff2.xml"),
+}};
+
 DefFiles FilesOf(ToggleId id, DefFolder folder) {
-  if (folder == DefFolder::Data) return kDataFiles[static_cast<int>(id)];
-  const DefToggle& toggle = ToggleOf(id);
-  return {toggle.defPathW, toggle.defPathA, toggle.tempPathW, toggle.tempPathA};
+  return kRowFiles[static_cast<int>(id)][static_cast<int>(folder)];
 }
+
+namespace {
+
+constexpr RowAnchors AnchorsOfLayouts(int row) {
+  RowAnchors anchors;
+  for (const DefLayout& layout : g_layouts[row]) {
+    bool known = false;
+    for (std::size_t i = 0; i < anchors.count; ++i)
+      known = known || anchors.list[i] == layout.anchor;
+    if (!known) anchors.list[anchors.count++] = layout.anchor;
+  }
+  return anchors;
+}
+
+constexpr std::array<RowAnchors, kToggleCount> kRowAnchors = {
+    AnchorsOfLayouts(0), AnchorsOfLayouts(1), AnchorsOfLayouts(2), AnchorsOfLayouts(3),
+    AnchorsOfLayouts(4)};
+
+}  // namespace
+
+const RowAnchors& AnchorsOf(ToggleId id) { return kRowAnchors[static_cast<int>(id)]; }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,24 +20,26 @@ enum class ToggleId : int {
 
 inline constexpr int kToggleCount = 5;
 
-// One catalogue row. Byte texts are string views over literals, so they carry their length.
+// One catalogue row. Byte texts are string views over literals, so they carry their length. The
+// row's file, anchor and values are those of its first layout (the game's 0.16 and 0.17), read
+// from there: the references name them in the row's own words, with one source for each.
 struct DefToggle {
   ToggleId id;
   std::int32_t buttonId;
   std::int32_t statusId;
   int captionText;
-  std::u16string_view defPathW;
-  std::string_view defPathA;
+  const std::u16string_view& defPathW;
+  const std::string_view& defPathA;
   // Beside the definitions file, named so that the game never reads it as one.
-  std::u16string_view tempPathW;
-  std::string_view tempPathA;
-  std::string_view anchor;
+  const std::u16string_view& tempPathW;
+  const std::string_view& tempPathA;
+  const std::string_view& anchor;
   std::string_view openTag;
   std::string_view closeTag;
-  std::string_view normalValueA;
-  std::u16string_view normalValueW;
-  std::string_view modifiedValueA;
-  std::u16string_view modifiedValueW;
+  const std::string_view& normalValueA;
+  const std::u16string_view& normalValueW;
+  const std::string_view& modifiedValueA;
+  const std::u16string_view& modifiedValueW;
   int modifiedText;
   // The temporary path of earlier versions (".xml" at its end for most rows, so the game read a
   // leftover of it as one more definitions file); removed as a leftover like the current one.
@@ -95,6 +99,14 @@ struct DefFiles {
   std::string_view tempPathA;
 };
 DefFiles FilesOf(ToggleId id, DefFolder folder);
+
+// Every anchor of a row's layouts, each once, in the order of its layouts: the row's own first.
+struct RowAnchors {
+  std::array<std::string_view, kVersionCount> list{};
+  std::size_t count = 0;
+  std::span<const std::string_view> all() const { return {list.data(), count}; }
+};
+const RowAnchors& AnchorsOf(ToggleId id);
 
 // What the user reads when an operation cannot go ahead, in one place.
 enum class MessageId : int {

@@ -32,8 +32,19 @@ class ContentBuffer {
 }  // namespace
 
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) {
+  const ToggleId row[] = {id};
+  return ChangeToggle(id, mode, DecideGameFolder(row, services), services);
+}
+
+ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder,
+                          FileServices& services) {
   ToggleResult result;
-  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
+  if (!folder.Decided(id)) return ChangeToggle(id, mode, services);
+  const RowPlace& place = folder.PlaceOf(id);
+  if (place.busy) {
+    result.outcome = ActionOutcome::Busy;
+    return result;
+  }
   // Held until the new content is in place: another writer between our read and our move would
   // have its change silently undone by ours.
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
@@ -43,8 +54,8 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
     return result;
   }
   if (!lock.held()) {
-    result.outcome = lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing
-                                                          : ActionOutcome::OpenFailed;
+    result.outcome =
+        lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing : ActionOutcome::Busy;
     return result;
   }
   DefText text;
@@ -65,7 +76,7 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
   // holds: a file of that name that is anything else is someone else's. Those names lie below
   // `Mods` only.
   if (place.folder == DefFolder::Mods) RemoveFormerLeftovers(id, text, services);
-  const RowValue row = LocateRow(text, place, services);
+  const RowValue row = LocateRow(text, place);
   if (!row.span) {
     ReleaseDefText(&text);
     result.outcome = ActionOutcome::NotFound;
@@ -125,6 +136,7 @@ void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
       return;
     case ActionOutcome::OpenFailed:
     case ActionOutcome::LockFailed:
+    case ActionOutcome::Busy:
       dialog.ShowMessage(MessageText(MessageId::OpenFailed));
       return;
     case ActionOutcome::NotFound:

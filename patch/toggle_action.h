@@ -7,6 +7,7 @@
 #include "os/file_services.h"
 #include "patch/def_toggle.h"
 #include "patch/dialog_services.h"
+#include "patch/game_folder.h"
 #include "patch/toggle_probe.h"
 
 enum class ChangeMode {
@@ -15,7 +16,9 @@ enum class ChangeMode {
 };
 
 // LockFailed: the writer lock cannot be had at all (its name is another program's, or it cannot
-// be made): nothing is written, and the dialog says the file cannot be opened.
+// be made): nothing is written, and the dialog says the file cannot be opened. Busy: another
+// writer kept the lock, or another program the file that the game folder is told by, for the
+// whole wait; the dialog says the same.
 enum class ActionOutcome {
   Written,
   LeftNormal,
@@ -23,7 +26,8 @@ enum class ActionOutcome {
   OpenFailed,
   NotFound,
   WriteFailed,
-  LockFailed
+  LockFailed,
+  Busy
 };
 
 struct ToggleResult {
@@ -36,8 +40,11 @@ struct ToggleResult {
   LockStatus lock = LockStatus::Held;         // why, when outcome is LockFailed
 };
 
-// Reads the row's value afresh, decides, splices and replaces the file. Nothing is shown.
+// Reads the row's value afresh, decides, splices and replaces the file. Nothing is shown. The
+// first form decides the game folder for the row; the second takes the operation's.
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode,
+                          FileServices& services = SystemFileServices());
+ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder,
                           FileServices& services = SystemFileServices());
 
 // The button press: flips the row and sets its label, or shows why nothing changed.

@@ -29,83 +29,134 @@ ToggleStatus FoundStatus(const DefText& text, const RowValue& row) {
   return status;
 }
 
-// The read itself, once the caller holds the row's writer lock.
-ToggleStatus ReadLockedStatus(const RowPlace& place, FileServices& services, DefOpenMode mode) {
+// How the status read holds the file: mapped (as a probe does), or read into memory and let go
+// at once (as a refresh does, which follows another program that may change it again at once).
+enum class ReadWay { Map, Load };
+
+struct RowRead {
   ToggleStatus status;
-  DefText text;
-  switch (OpenDefText(place.files.defPathW, &text, services, mode)) {
-    case DefOpenResult::Opened:
-      break;
-    case DefOpenResult::FileMissing:
-      status.outcome = ProbeOutcome::FileMissing;
-      return status;
-    case DefOpenResult::OpenFailed:
-      status.outcome = ProbeOutcome::OpenFailed;
-      return status;
-    case DefOpenResult::MapFailed:
-      status.outcome = ProbeOutcome::NotFound;
-      return status;
+  bool halfWritten = false;  // empty, or not read whole: most often a writer in mid-change
+};
+
+// The one status pipeline of the probe and the refresh: lock, open, locate, classify.
+RowRead ReadRow(const RowPlace& place, std::uint32_t lockWaitMs, ReadWay way, DefOpenMode mode,
+                FileServices& services) {
+  RowRead read;
+  ToggleStatus& status = read.status;
+  if (place.busy) {
+    status.outcome = ProbeOutcome::Busy;
+    return read;
   }
-  const RowValue row = LocateRow(text, place, services);
+  // Under the lock too: a reader holding the file would make a change in progress fail its open.
+  // A lock that cannot be had at all keeps writers out, not readers: the read goes on.
+  const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services, lockWaitMs);
+  if (!lock.held() && !lock.failed()) {
+    status.outcome =
+        lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::Busy;
+    return read;
+  }
+  DefText text;
+  if (way == ReadWay::Map) {
+    switch (OpenDefText(place.files.defPathW, &text, services, mode)) {
+      case DefOpenResult::Opened:
+        break;
+      case DefOpenResult::FileMissing:
+        status.outcome = ProbeOutcome::FileMissing;
+        return read;
+      case DefOpenResult::OpenFailed:
+        status.outcome = ProbeOutcome::OpenFailed;
+        return read;
+      case DefOpenResult::MapFailed:
+        status.outcome = ProbeOutcome::NotFound;
+        return read;
+    }
+  } else {
+    switch (LoadDefText(place.files.defPathW, &text, services)) {
+      case DefLoadResult::Loaded:
+        break;
+      case DefLoadResult::FileMissing:
+        status.outcome = ProbeOutcome::FileMissing;
+        return read;
+      case DefLoadResult::OpenFailed:
+        status.outcome = ProbeOutcome::OpenFailed;
+        return read;
+      case DefLoadResult::Empty:
+      case DefLoadResult::ReadFailed:
+        status.outcome = ProbeOutcome::NotFound;
+        read.halfWritten = true;
+        return read;
+    }
+  }
+  const RowValue row = LocateRow(text, place);
   if (row.span) status = FoundStatus(text, row);
   ReleaseDefText(&text);
-  return status;
+  return read;
+}
+
+// The folder as the caller decided it, when it was decided for the row.
+RowPlace PlaceFor(ToggleId id, const GameFolder& folder, FileServices& services,
+                  std::uint32_t waitMs) {
+  if (folder.Decided(id)) return folder.PlaceOf(id);
+  const ToggleId row[] = {id};
+  return DecideGameFolder(row, services, waitMs).PlaceOf(id);
+}
+
+GameFolder DecideFor(ToggleId id, FileServices& services, std::uint32_t waitMs) {
+  const ToggleId row[] = {id};
+  return DecideGameFolder(row, services, waitMs);
 }
 
 }  // namespace
 
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
-  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
-  // Under the lock too: a reader holding the file would make a change in progress fail its open.
-  // A lock that cannot be had at all keeps writers out, not readers: the read goes on.
-  const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
-  if (!lock.held() && !lock.failed()) {
-    ToggleStatus status;
-    status.outcome =
-        lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::OpenFailed;
-    return status;
-  }
-  return ReadLockedStatus(place, services, DefOpenMode::Exclusive);
+  return ReadToggleStatus(id, DecideFor(id, services, kWriterWaitMs), services);
+}
+
+ToggleStatus ReadToggleStatus(ToggleId id, const GameFolder& folder, FileServices& services,
+                              DefOpenMode mode) {
+  return ReadRow(PlaceFor(id, folder, services, kWriterWaitMs), kWriterWaitMs, ReadWay::Map, mode,
+                 services)
+      .status;
 }
 
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& services) {
-  const DefToggle& toggle = ToggleOf(id);
+  return RefreshToggle(id, lockWaitMs, DecideFor(id, services, lockWaitMs), services);
+}
+
+RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, const GameFolder& folder,
+                         FileServices& services) {
+  const RowRead read = ReadRow(PlaceFor(id, folder, services, lockWaitMs), lockWaitMs,
+                               ReadWay::Load, DefOpenMode::Shared, services);
+  const ToggleStatus& status = read.status;
   RowRefresh refresh;
-  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
-  const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services, lockWaitMs);
-  if (lock.status() == LockStatus::Busy) {
-    refresh.outcome = RefreshOutcome::Busy;
-    return refresh;
-  }
-  if (lock.status() == LockStatus::Missing) return refresh;
-  // Read into memory and let go at once: the refresh follows another program's change, and that
-  // program, or the game, may truncate, delete or replace the file again right away, which a
-  // mapping or an open handle would make fail.
-  DefText text;
-  switch (LoadDefText(place.files.defPathW, &text, services)) {
-    case DefLoadResult::Loaded:
+  switch (status.outcome) {
+    case ProbeOutcome::Found:
+      refresh.outcome = RefreshOutcome::Show;
+      refresh.found = true;
+      refresh.text = StatusText(ToggleOf(id), status.state, status.value, status.valueCut);
       break;
-    case DefLoadResult::FileMissing:
-      return refresh;
-    case DefLoadResult::OpenFailed:
+    case ProbeOutcome::NotFound:
+      refresh.outcome = read.halfWritten ? RefreshOutcome::Transient : RefreshOutcome::Show;
+      if (!read.halfWritten) refresh.text = MessageText(MessageId::StatusNotFound);
+      break;
+    case ProbeOutcome::FileMissing:
+      refresh.outcome = RefreshOutcome::Missing;
+      refresh.text = FailureStatusText(status.outcome);
+      break;
+    case ProbeOutcome::OpenFailed:
       refresh.outcome = RefreshOutcome::Unopenable;
-      return refresh;
-    case DefLoadResult::Empty:
-    case DefLoadResult::ReadFailed:
-      // Most often a writer between its truncation and its write: asked again shortly.
-      refresh.outcome = RefreshOutcome::Transient;
-      return refresh;
+      refresh.text = FailureStatusText(status.outcome);
+      break;
+    case ProbeOutcome::Busy:
+      refresh.outcome = RefreshOutcome::Busy;
+      break;
   }
-  refresh.outcome = RefreshOutcome::Show;
-  const RowValue row = LocateRow(text, place, services);
-  if (!row.span) {
-    refresh.text = MessageText(MessageId::StatusNotFound);
-    return refresh;
-  }
-  refresh.found = true;
-  const ToggleStatus status = FoundStatus(text, row);
-  refresh.text = StatusText(toggle, status.state, status.value, status.valueCut);
   return refresh;
+}
+
+std::u16string_view FailureStatusText(ProbeOutcome outcome) {
+  return Text(outcome == ProbeOutcome::FileMissing ? TextId::MissingFileStatus
+                                                   : TextId::UnopenableStatus);
 }
 
 std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,
@@ -123,26 +174,35 @@ std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16st
   return text;
 }
 
-void ProbeToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
+ProbeOutcome ProbeToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
+  return ProbeToggle(dialog, id, DecideFor(id, services, kWriterWaitMs), services);
+}
+
+ProbeOutcome ProbeToggle(DialogServices& dialog, ToggleId id, const GameFolder& folder,
+                         FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
-  const ToggleStatus status = ReadToggleStatus(id, services);
-  const bool checksFolder = id == ToggleId::StrawberryHarvest;
+  const ToggleStatus status = ReadToggleStatus(id, folder, services);
   switch (status.outcome) {
     case ProbeOutcome::Found:
       dialog.SetStatusText(toggle.statusId,
                            StatusText(toggle, status.state, status.value, status.valueCut));
-      return;
+      break;
     case ProbeOutcome::NotFound:
       dialog.SetStatusText(toggle.statusId, MessageText(MessageId::StatusNotFound));
-      return;
+      break;
     case ProbeOutcome::FileMissing:
     case ProbeOutcome::OpenFailed:
-      if (checksFolder) {
+    case ProbeOutcome::Busy:
+      // Row 0's file tells whether the tool stands in the game's folder at all.
+      if (id == ToggleId::StrawberryHarvest) {
         dialog.ShowMessage(MessageText(status.outcome == ProbeOutcome::FileMissing
                                            ? MessageId::FileMissing
                                            : MessageId::OpenFailed));
         dialog.CancelDialog();
+      } else {
+        dialog.SetStatusText(toggle.statusId, FailureStatusText(status.outcome));
       }
-      return;
+      break;
   }
+  return status.outcome;
 }

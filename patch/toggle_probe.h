@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "os/file_services.h"
+#include "patch/def_text.h"
 #include "patch/def_toggle.h"
 #include "patch/dialog_services.h"
+#include "patch/game_folder.h"
 
 enum class ToggleState { Normal, Modified, Other };
 
@@ -16,7 +18,9 @@ ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value);
 // The same against one version's values.
 ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value);
 
-enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound };
+// Busy: another writer kept the file's lock, or another program the file the game folder is told
+// by, for the whole wait.
+enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound, Busy };
 
 struct ToggleStatus {
   ProbeOutcome outcome = ProbeOutcome::NotFound;
@@ -28,7 +32,12 @@ struct ToggleStatus {
 };
 
 // Reads a row's value without changing anything; every handle is released before it returns.
+// Under the row's writer lock, waiting for it up to kWriterWaitMs; the file is mapped as `mode`
+// says (Shared: no write access needed). The first form decides the game folder for the row.
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services = SystemFileServices());
+ToggleStatus ReadToggleStatus(ToggleId id, const GameFolder& folder,
+                              FileServices& services = SystemFileServices(),
+                              DefOpenMode mode = DefOpenMode::Exclusive);
 
 // What the row's label shows for a state: "正常", the row's modified text, or the value itself,
 // followed by "…" when it is only the value's beginning.
@@ -36,28 +45,37 @@ std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16st
                           bool valueCut = false);
 
 // A row's label brought up to date while the dialog is open, after another program changed its
-// file. Never a message: a file that is missing or cannot be opened leaves the label as it was.
+// file. Never a message.
 enum class RefreshOutcome {
   Show,        // `text` is what the label shows now
-  Keep,        // the file is missing: the label keeps its text
-  Unopenable,  // the file cannot be opened (another program holds it): the label keeps its text
+  Missing,     // the file is missing: `text` says so once the file stays away
+  Unopenable,  // the file cannot be opened (another program holds it): `text` says so
   Busy,        // another writer held the file for the whole wait: ask again shortly
   Transient,   // the file is empty or could not be read whole: keep the label, ask again shortly
 };
 
 struct RowRefresh {
-  RefreshOutcome outcome = RefreshOutcome::Keep;
-  std::u16string text;  // when outcome is Show
+  RefreshOutcome outcome = RefreshOutcome::Missing;
+  std::u16string text;  // when outcome is Show, Missing or Unopenable
   bool found = false;   // when outcome is Show: the text is a value's, not "not found"
 };
 
 // Reads the row as the start-up probe does, but waits at most `lockWaitMs` for another writer,
 // so that the dialog's thread is never held up for long, and reads the file into memory, shared
-// with every other program, closing it before it looks at the bytes.
+// with every other program, closing it before it looks at the bytes. The first form decides the
+// game folder for the row with the same wait.
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs,
                          FileServices& services = SystemFileServices());
+RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, const GameFolder& folder,
+                         FileServices& services = SystemFileServices());
+
+// What a row's label shows for a file that is missing or cannot be opened (also when busy).
+std::u16string_view FailureStatusText(ProbeOutcome outcome);
 
 // The start-up probe of one row: sets its label, and for row 0 reports a missing or unopenable
-// file and ends the dialog (the tool does not stand in the game's folder).
-void ProbeToggle(DialogServices& dialog, ToggleId id,
-                 FileServices& services = SystemFileServices());
+// file and ends the dialog (the tool does not stand in the game's folder); the other rows say so
+// in their label. Returns what the probe found.
+ProbeOutcome ProbeToggle(DialogServices& dialog, ToggleId id,
+                         FileServices& services = SystemFileServices());
+ProbeOutcome ProbeToggle(DialogServices& dialog, ToggleId id, const GameFolder& folder,
+                         FileServices& services = SystemFileServices());

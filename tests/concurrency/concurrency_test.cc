@@ -18,6 +18,7 @@
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/game_versions.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -141,6 +142,7 @@ char RunCommand(const fs::path& game, ToggleId row, std::string* odd) {
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (code == 0 && output.find("\t正常\n") != std::string::npos) return kWritten;
   if (code == 0 && output.find("\t得") != std::string::npos) return kWritten;
+  if (code == 0 && output.find("\t不可燃\n") != std::string::npos) return kWritten;
   if (code == 1 && output.find("\t文件无法打开\n") != std::string::npos) return kRefused;
   *odd = "exit " + std::to_string(code) + ": " + output;
   return '?';
@@ -247,6 +249,41 @@ TEST(Concurrency, RowsSharingAFileAndTheSameRowTwiceLoseNoChange) {
   EXPECT_GE(f.written * 10, (f.written + f.refused) * 9);
 }
 
+// Without Version.txt, steel's values are told by the plants file, which the strawberry lane
+// keeps changing: read under that file's lock, never while a change holds it, so every steel
+// write is 1.0's (0.4 and 0.0), none the 0.2 of the earlier versions, and no strawberry press is
+// kept out by the read.
+TEST(Concurrency, SteelBesideStrawberryTogglesAlwaysWritesTheVersionsValues) {
+  using testing_support::DefContentOf;
+  using testing_support::DefPathIn;
+  using testing_support::NormalValuesOf;
+  using testing_support::With;
+  constexpr GameVersion kVersion = GameVersion::V1_0;
+  GameFolder game;
+  testing_support::WriteVersionedGame(game.root(), kVersion, NormalValuesOf(kVersion), false);
+  std::vector<Lane> lanes = {{ToggleId::SteelFlammability, {}}, {ToggleId::StrawberryHarvest, {}}};
+#ifdef _WIN32
+  const int toggles = 40;
+#else
+  const int toggles = 60;
+#endif
+  RunLanes(game.root(), lanes, toggles);
+  for (const Lane& lane : lanes) {
+    EXPECT_EQ(lane.results, std::string(toggles, kWritten));
+  }
+  const int steel = CountOf(lanes, ToggleId::SteelFlammability, kWritten);
+  const int strawberry = CountOf(lanes, ToggleId::StrawberryHarvest, kWritten);
+  const testing_support::RowValues modified = NormalValuesOf(kVersion);
+  EXPECT_EQ(game.Read(DefPathIn(kVersion, ToggleId::SteelFlammability)),
+            DefContentOf(kVersion, ToggleId::SteelFlammability,
+                         With(modified, ToggleId::SteelFlammability, steel % 2 ? "0.0" : "0.4")));
+  EXPECT_EQ(game.Read(DefPathIn(kVersion, ToggleId::StrawberryHarvest)),
+            DefContentOf(kVersion, ToggleId::StrawberryHarvest,
+                         With(modified, ToggleId::StrawberryHarvest,
+                              strawberry % 2 ? "Meat_Chicken" : "RawBerries")));
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,7 +295,8 @@ int main(int argc, char** argv) {
     for (int i = std::atoi(argv[4]); i > 0; --i) {
       const ActionOutcome outcome = ChangeToggle(row, ChangeMode::Flip).outcome;
       // Every outcome a letter, kWritten and kRefused among them, for the failure message.
-      results += "WLMRNF"[static_cast<int>(outcome)];
+      // A lock kept by another writer for the whole wait (Busy) is the refusal, as on the line.
+      results += "WLMRNFXR"[static_cast<int>(outcome)];
     }
     std::ofstream(argv[5], std::ios::binary) << results;
     return 0;

@@ -32,7 +32,10 @@ constexpr std::chrono::milliseconds kShownWithin{2000};
 constexpr char kPlants[] = "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml";
 constexpr char kPower[] = "Mods\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml";
 constexpr char kItems[] = "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml";
+constexpr char kItemsNeighbour[] = "Mods\\Core\\Defs\\ThingDefs_Items\\Notes.txt";
 constexpr char kNormal[] = "正常";
+constexpr char kMissingFile[] = "缺少文件";
+constexpr char kUnopenable[] = "无法打开";
 constexpr int kButton[] = {1000, 1001, 1002, 1003, 1004};
 constexpr int kLabel[] = {1011, 1012, 1013, 1014, 1015};
 
@@ -211,7 +214,7 @@ TEST_F(LiveStatus, ASecondWindowsPressesShowInTheFirstAndTheFirstsInTheSecond) {
   ExpectClosesPromptly(*first);
 }
 
-TEST_F(LiveStatus, APlainWriteShowsItsValueAndAFileThatGoesAwayKeepsItsLabels) {
+TEST_F(LiveStatus, APlainWriteShowsItsValueAndAFileThatGoesAwayShowsItIsMissing) {
   auto quillet = OpenDialog();
   ASSERT_TRUE(quillet->dialog());
 
@@ -223,10 +226,11 @@ TEST_F(LiveStatus, APlainWriteShowsItsValueAndAFileThatGoesAwayKeepsItsLabels) {
   Write(kPlants, plants);
   ExpectShown(*quillet, {"得鸡肉", "未找到", "1/10", "-5000", kNormal});
 
-  // Gone, even row 0's file, whose absence at start ends the program: the labels stay, silently.
+  // Gone, even row 0's file, whose absence at start ends the program: the labels say so, silently.
   Remove(kItems);
   Remove(kPlants);
-  ExpectSteady(*quillet, {"得鸡肉", "未找到", "1/10", "-5000", kNormal}, 1000);
+  ExpectShown(*quillet, {kMissingFile, kMissingFile, "1/10", "-5000", kMissingFile});
+  ExpectSteady(*quillet, {kMissingFile, kMissingFile, "1/10", "-5000", kMissingFile}, 500);
   EXPECT_FALSE(quillet->FindMessageBox().has_value());
   EXPECT_TRUE(quillet->Running());
 
@@ -234,6 +238,23 @@ TEST_F(LiveStatus, APlainWriteShowsItsValueAndAFileThatGoesAwayKeepsItsLabels) {
   Write(kItems, ItemsXml("0.0"));
   Write(kPlants, PlantsXml());
   ExpectShown(*quillet, {kNormal, kNormal, "1/10", "-5000", "不可燃"});
+  ExpectClosesPromptly(*quillet);
+}
+
+// A file that another program holds when its folder changes says so, and is asked again about
+// once a second: its holder letting go is no change that the watch sees.
+TEST_F(LiveStatus, AFileHeldWhenItsFolderChangesShowsUnopenableUntilLetGo) {
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+  HeldFile items(PathOf(kItems));
+  ASSERT_TRUE(items.held());
+  Write(kItemsNeighbour, "a file beside it");
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kUnopenable});
+  ExpectSteady(*quillet, {kNormal, kNormal, kNormal, kNormal, kUnopenable}, 1500);
+  items.Release();
+  const auto released = std::chrono::steady_clock::now();
+  EXPECT_TRUE(quillet->WaitForText(kLabel[4], kNormal));
+  EXPECT_LT(std::chrono::steady_clock::now() - released, std::chrono::milliseconds(1800));
   ExpectClosesPromptly(*quillet);
 }
 
@@ -290,7 +311,7 @@ TEST_F(LiveStatus, LabelsFollowAFolderMadeAnewAtItsPath) {
   ASSERT_TRUE(quillet->dialog());
   const fs::path folder = PathOf(kItems).parent_path();
   Retrying([&] { fs::remove_all(folder); });
-  ExpectSteady(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal}, 500);
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kMissingFile});
   Write(kItems, ItemsXml("0.0"));
   ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, "不可燃"});
 

@@ -39,6 +39,8 @@ constexpr char kNormal[] = "正常";
 constexpr char kNotFound[] = "未找到";
 constexpr char kFileMissing[] = "找不到文件,请把修改器放在游戏程序所在目录下";
 constexpr char kCannotOpen[] = "文件无法打开";
+constexpr char kMissingFileLabel[] = "缺少文件";
+constexpr char kUnopenableLabel[] = "无法打开";
 constexpr char kNoValue[] = "文件中找不到要修改的数值";
 
 struct Row {
@@ -431,21 +433,29 @@ TEST_F(E2e, RowsSharingAFileFlipIndependently) {
   EXPECT_EQ(SnapshotOf(folder_.root()).size(), 3u) << "a temporary file was left";
 }
 
-TEST_F(E2e, OtherRowsMissingOrHeldFilesAreSilentAtStartAndReportedOnPress) {
+TEST_F(E2e, OtherRowsMissingOrHeldFilesAreLabelledAtStartAndReportedOnPress) {
   folder_.WriteGame(NormalValues());
   folder_.Remove(kPower);
   HeldFile items(folder_.PathOf(kItems));
   ASSERT_TRUE(items.held());
   auto quillet = StartDialog();
   ASSERT_NE(quillet->dialog(), nullptr);
-  ExpectLabels(*quillet, AllNormal());
+  const std::array<std::string, 5> labels = {kNormal, kNormal, kMissingFileLabel, kMissingFileLabel,
+                                             kUnopenableLabel};
+  ExpectLabels(*quillet, labels);
 
+  // A press gives the message and keeps the label.
   ExpectRefusedPress(*quillet, 2, kFileMissing);
   ExpectRefusedPress(*quillet, 3, kFileMissing);
   ExpectRefusedPress(*quillet, 4, kCannotOpen);
+  ExpectLabels(*quillet, labels);
 
-  // Once the other program lets go, the same press goes through.
+  // Once the other program lets go, which no folder watch sees, the value is shown within about a
+  // second, and the same press goes through.
   items.Release();
+  const auto released = std::chrono::steady_clock::now();
+  EXPECT_TRUE(quillet->WaitForText(kRows[4].label, kNormal));
+  EXPECT_LT(std::chrono::steady_clock::now() - released, std::chrono::milliseconds(1800));
   Press(*quillet, 4, "不可燃");
   EXPECT_EQ(folder_.Read(kItems), ItemsXml("0.0"));
   Press(*quillet, 0, "得鸡肉");

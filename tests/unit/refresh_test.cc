@@ -98,7 +98,7 @@ TEST(Refresh, AHalfWrittenFileIsAskedAgain) {
 }
 
 // Also for row 0, whose start-up probe would end the dialog here.
-TEST(Refresh, AFileThatCannotBeReadKeepsTheLabel) {
+TEST(Refresh, AFileThatIsMissingOrCannotBeOpenedSaysSo) {
   const std::pair<FaultStep, RefreshOutcome> cases[] = {
       {FaultStep::Open, RefreshOutcome::Unopenable},
   };
@@ -109,11 +109,14 @@ TEST(Refresh, AFileThatCannotBeReadKeepsTheLabel) {
     FaultyFileServices services(step);
     const RowRefresh refresh = RefreshToggle(ToggleId::StrawberryHarvest, kShortWaitMs, services);
     EXPECT_EQ(refresh.outcome, outcome);
+    EXPECT_EQ(refresh.text, u"无法打开");
     EXPECT_TRUE(services.faultHit());
     EXPECT_EQ(services.held(), 0);
   }
   GameFolder noGame;
-  EXPECT_EQ(RefreshToggle(ToggleId::SteelFlammability, kShortWaitMs).outcome, RefreshOutcome::Keep);
+  const RowRefresh missing = RefreshToggle(ToggleId::SteelFlammability, kShortWaitMs);
+  EXPECT_EQ(missing.outcome, RefreshOutcome::Missing);
+  EXPECT_EQ(missing.text, u"缺少文件");
 
   // Another program that holds the file for itself, as a change of ours does.
   GameFolder held;

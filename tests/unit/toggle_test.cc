@@ -241,24 +241,36 @@ TEST(Probe, OnlyRowZeroReportsAMissingOrUnopenableFolderAndEndsTheDialog) {
     EXPECT_EQ(dialog.messages[0], MessageText(step == FaultStep::Exists ? MessageId::FileMissing
                                                                         : MessageId::OpenFailed));
     EXPECT_EQ(dialog.cancels, 1);
-    EXPECT_TRUE(dialog.labels.empty());  // every label keeps the "正常" it was given
+    // The other rows say what their file is: missing, or not to be opened (also when busy).
+    EXPECT_EQ(dialog.labels.count(ToggleOf(ToggleId::StrawberryHarvest).statusId), 0u);
+    for (ToggleId id :
+         {ToggleId::PotatoHarvest, ToggleId::GeneratorFuel, ToggleId::SteelFlammability}) {
+      EXPECT_EQ(
+          dialog.labels[ToggleOf(id).statusId],
+          Text(step == FaultStep::Exists ? TextId::MissingFileStatus : TextId::UnopenableStatus));
+    }
     EXPECT_EQ(services.held(), 0);
   }
 }
 
-TEST(Probe, MissingFilesOfOtherRowsAreSilent) {
+TEST(Probe, MissingFilesOfOtherRowsAreLabelledAndReportedOnPress) {
   GameFolder game;
   game.Write(ToggleOf(ToggleId::StrawberryHarvest).defPathA, PlantsXml());
   RecordingDialog dialog;
   for (ToggleId id : kAll) ProbeToggle(dialog, id);
   EXPECT_TRUE(dialog.messages.empty());
   EXPECT_EQ(dialog.cancels, 0);
-  EXPECT_EQ(dialog.labels.size(), 2u);
+  EXPECT_EQ(dialog.labels.size(), 5u);
+  for (ToggleId id :
+       {ToggleId::GeneratorFuel, ToggleId::GeneratorPower, ToggleId::SteelFlammability}) {
+    EXPECT_EQ(dialog.labels[ToggleOf(id).statusId], u"缺少文件");
+  }
 
   ApplyToggle(dialog, ToggleId::SteelFlammability);
   ASSERT_EQ(dialog.messages.size(), 1u);
   EXPECT_EQ(dialog.messages[0], MessageText(MessageId::FileMissing));
   EXPECT_EQ(dialog.cancels, 0);
+  EXPECT_EQ(dialog.labels[ToggleOf(ToggleId::SteelFlammability).statusId], u"缺少文件");
 }
 
 TEST(Probe, ValueNotThereShowsNotFoundAndNeverEndsTheDialog) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "patch/def_layout.h"
+#include "patch/game_folder.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
 #include "tests/support/faulty_file_services.h"
@@ -183,8 +186,14 @@ TEST(GameVersionText, MajorAndMinorOfTheFirstWordPickTheLayout) {
 TEST(GameVersionText, ReadFromVersionTxtInTheGameFolder) {
   GameFolder game;
   EXPECT_EQ(ReadGameVersion(), std::nullopt);
+  EXPECT_EQ(DecideGameFolder().versionWord, "");
   game.Write("Version.txt", "1.0.2059 rev1005");
   EXPECT_EQ(ReadGameVersion(), V1_0);
+  EXPECT_EQ(DecideGameFolder().versionWord, "1.0.2059");
+  // A word that names no version Quillet knows is still the word the file holds.
+  game.Write("Version.txt", "\xEF\xBB\xBF 0.9.722 rev1\r\n");
+  EXPECT_EQ(DecideGameFolder().version, std::nullopt);
+  EXPECT_EQ(DecideGameFolder().versionWord, "0.9.722");
   // No more than its first bytes are read: a first word beyond them is no version.
   game.Write("Version.txt", std::string(kVersionReadBytes, ' ') + "1.0");
   EXPECT_EQ(ReadGameVersion(), std::nullopt);
@@ -411,6 +420,74 @@ TEST(Versions, MissingOnlyWhenNeitherFolderHoldsTheFile) {
   ASSERT_EQ(refused.messages.size(), 1u);
   EXPECT_EQ(refused.messages[0], MessageText(MessageId::FileMissing));
   EXPECT_EQ(refused.cancels, 1);
+}
+
+// Without Version.txt steel's era is the plants file's: read while another program holds that
+// file for itself, it is waited for as long as the press waits for its own lock, and past that
+// the row is busy rather than given another version's values.
+TEST(Versions, SteelsEraWaitsForAHeldPlantsFileAndIsBusyPastTheWait) {
+  using Clock = std::chrono::steady_clock;
+  const ToggleId steel = ToggleId::SteelFlammability;
+  for (const int holdMs : {2000, 9000}) {
+    SCOPED_TRACE(holdMs);
+    GameFolder game;
+    WriteVersionedGame(game.root(), V1_0, NormalValuesOf(V1_0), false);
+    const std::string items = game.Read(DefPathIn(V1_0, steel));
+    OsHandle held = kNoHandle;
+    std::uint64_t size = 0;
+    ASSERT_EQ(SystemFileServices().OpenExclusive(ToggleOf(ToggleId::StrawberryHarvest).defPathW,
+                                                 &held, &size),
+              OpenStatus::Opened);
+    std::thread holder([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+      SystemFileServices().CloseFile(held);
+    });
+    const auto start = Clock::now();
+    const ToggleResult result = ChangeToggle(steel, ChangeMode::Flip);
+    const auto waited = Clock::now() - start;
+    holder.join();
+    if (holdMs < static_cast<int>(kWriterWaitMs)) {
+      EXPECT_EQ(result.outcome, ActionOutcome::Written);
+      EXPECT_GE(waited, std::chrono::milliseconds(holdMs - 100));
+      ASSERT_NE(result.layout, nullptr);
+      EXPECT_EQ(result.layout->name, "1.0");
+      EXPECT_EQ(game.Read(DefPathIn(V1_0, steel)),
+                DefContentOf(V1_0, steel, With(NormalValuesOf(V1_0), steel, "0.0")));
+    } else {
+      EXPECT_EQ(result.outcome, ActionOutcome::Busy);
+      EXPECT_GE(waited, std::chrono::milliseconds(kWriterWaitMs - 100));
+      EXPECT_EQ(game.Read(DefPathIn(V1_0, steel)), items);
+      RecordingDialog dialog;
+      ApplyToggle(dialog, steel);  // let go by now: the press goes ahead
+      EXPECT_EQ(dialog.labels.at(ToggleOf(steel).statusId), u"不可燃");
+    }
+    EXPECT_TRUE(game.NoTemporaryFiles());
+  }
+}
+
+// A folder decided while the plants file was held: steel's row is busy, and its label at start
+// is that of a file that cannot be opened; the rows of other files are read as ever.
+TEST(Versions, ABusyEraLabelsSteelAsUnopenable) {
+  GameFolder game;
+  WriteVersionedGame(game.root(), V1_0, NormalValuesOf(V1_0), false);
+  OsHandle held = kNoHandle;
+  std::uint64_t size = 0;
+  ASSERT_EQ(SystemFileServices().OpenExclusive(ToggleOf(ToggleId::StrawberryHarvest).defPathW,
+                                               &held, &size),
+            OpenStatus::Opened);
+  const ::GameFolder folder = DecideGameFolder(SystemFileServices(), 50);
+  SystemFileServices().CloseFile(held);
+  EXPECT_TRUE(folder.PlaceOf(ToggleId::SteelFlammability).busy);
+  EXPECT_EQ(folder.versionWord, "");
+  EXPECT_EQ(ReadToggleStatus(ToggleId::SteelFlammability, folder).outcome, ProbeOutcome::Busy);
+  RecordingDialog dialog;
+  for (const ToggleId id : kAll) ProbeToggle(dialog, id, folder);
+  EXPECT_TRUE(dialog.messages.empty());
+  EXPECT_EQ(dialog.labels.at(ToggleOf(ToggleId::SteelFlammability).statusId), u"无法打开");
+  EXPECT_EQ(dialog.labels.at(ToggleOf(ToggleId::GeneratorFuel).statusId), u"正常");
+  EXPECT_EQ(dialog.labels.at(ToggleOf(ToggleId::StrawberryHarvest).statusId), u"正常");
+  // The refresh asks again, as for another writer.
+  EXPECT_EQ(RefreshToggle(ToggleId::SteelFlammability, 30, folder).outcome, RefreshOutcome::Busy);
 }
 
 }  // namespace
