@@ -43,23 +43,41 @@ quillet_install_packages() {
     "${missing[@]}"
 }
 
-# Wine takes the ANSI code page from the locale: zh_CN.UTF-8 gives GBK (936), as on a Chinese Windows.
+# Wine takes the ANSI code page and the user interface language from the locale: zh_CN.UTF-8 gives
+# GBK (936) and Simplified Chinese, as on a Chinese Windows; en_US.UTF-8 and zh_TW.UTF-8 show the
+# dialog in English and in Traditional Chinese. QUILLET_LOCALES names fewer (the guest's).
 quillet_ensure_locale() {
-  locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$' && return 0
-  quillet_as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+  local name
+  for name in ${QUILLET_LOCALES:-zh_CN en_US zh_TW}; do
+    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" && continue
+    quillet_as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
+}
+
+# The locale Wine programs run in: QUILLET_WINE_LANG (zh_CN.UTF-8 unless set).
+quillet_wine_lang() {
+  local lang=${QUILLET_WINE_LANG:-zh_CN.UTF-8}
+  if ! [[ $lang =~ ^[A-Za-z_]+\.UTF-8$ ]]; then
+    echo "not a UTF-8 locale name such as en_US.UTF-8: $lang" >&2
+    return 2
+  fi
+  echo "$lang"
 }
 
 quillet_wine_vars() {
+  local lang
+  lang=$(quillet_wine_lang) || return
   echo HOME="$QUILLET_WINE_HOME" USER="$QUILLET_WINE_USER" WINEPREFIX="$QUILLET_WINEPREFIX" \
-    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 \
+    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG="$lang" LC_ALL="$lang" \
     ${DISPLAY:+DISPLAY=$DISPLAY} ${QUILLET_WINE_DPI:+QUILLET_WINE_DPI=$QUILLET_WINE_DPI}
 }
 
 # Runs a command as the Wine user (Wine as root would ignore the read-only attribute), with a clean
 # environment that holds the Wine settings and nothing of the caller's.
 quillet_as_wine_user() {
-  local vars
-  read -r -a vars <<<"$(quillet_wine_vars)"
+  local vars text
+  text=$(quillet_wine_vars) || return
+  read -r -a vars <<<"$text"
   if [ "$(id -un)" = "$QUILLET_WINE_USER" ]; then
     env -i PATH=/usr/bin:/bin "${vars[@]}" "$@"
   else
