@@ -92,10 +92,12 @@ Language g_uiLanguage = Language::SimplifiedChinese;
 
 }  // namespace
 
+// English needs wider buttons and labels: under Wine its longest caption ("Strawberry harvest")
+// takes 102 pixels at 96 DPI and 200 at 192, its longest status ("Nonflammable") 80 and 152.
 const std::array<TextTable, kLanguageCount> g_textTables = {{
     {Language::SimplifiedChinese, "zh-Hans", {100, 60, 150}, kSimplified},
     {Language::TraditionalChinese, "zh-Hant", {100, 60, 150}, kTraditional},
-    {Language::English, "en", {130, 100, 150}, kEnglish},
+    {Language::English, "en", {120, 90, 150}, kEnglish},
 }};
 
 void SetUiLanguage(Language language) { g_uiLanguage = language; }

@@ -153,6 +153,35 @@ quillet_use_dpi() {
   fi
 }
 
+# Switches to the prefix for the locale QUILLET_WINE_LANG names, unless it is zh_CN.UTF-8 (the main
+# prefix's): the main one's name and the locale's (.wine-quillet-en_US), made once as a copy of
+# it. Wine keeps the fonts of captions and message boxes with the character set of the locale the
+# prefix was made in (GB2312 here), which English draws as boxes: the copy loses them, and Wine
+# makes them again for its locale. Each locale's programs also rewrite the font substitutes for
+# their code page, which a prefix of its own keeps from the others. Before quillet_use_dpi.
+quillet_use_lang() {
+  local lang name main value
+  lang=$(quillet_wine_lang) || return
+  [ "$lang" = zh_CN.UTF-8 ] && return 0
+  name=${lang%.UTF-8}
+  main=${QUILLET_WINEPREFIX%-scaled}
+  export QUILLET_WINEPREFIX=$main
+  quillet_setup_wine
+  export QUILLET_WINEPREFIX=$main-$name
+  [ -f "$QUILLET_WINEPREFIX/system.reg" ] && return 0
+  echo "Copying the Wine prefix $main to $QUILLET_WINEPREFIX"
+  quillet_as_root rm -rf "$QUILLET_WINEPREFIX" "$QUILLET_WINEPREFIX.tmp"
+  # Hard links: no room taken (the guest's disk has little). Wine replaces its registry files by
+  # rename, never in place, so a change in one prefix stays out of the other.
+  quillet_as_root cp -al "$main" "$QUILLET_WINEPREFIX.tmp"
+  for value in CaptionFont SmCaptionFont MenuFont StatusFont MessageFont IconFont; do
+    QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user "$QUILLET_WINE64" reg delete \
+      'HKCU\Control Panel\Desktop\WindowMetrics' /v "$value" /f </dev/null >/dev/null 2>&1 || true
+  done
+  QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user /usr/bin/wineserver -w || true
+  quillet_as_root mv "$QUILLET_WINEPREFIX.tmp" "$QUILLET_WINEPREFIX"
+}
+
 # A persistent wineserver makes each Wine start cost a tenth of a cold one.
 # Wine's background services start with the first program and keep its output open; started here
 # with no output of ours, they never hold a test's pipe.
