@@ -160,7 +160,7 @@ quillet_use_dpi() {
 # makes them again for its locale. Each locale's programs also rewrite the font substitutes for
 # their code page, which a prefix of its own keeps from the others. Before quillet_use_dpi.
 quillet_use_lang() {
-  local lang name main value
+  local lang name main value reg
   lang=$(quillet_wine_lang) || return
   [ "$lang" = zh_CN.UTF-8 ] && return 0
   name=${lang%.UTF-8}
@@ -174,10 +174,17 @@ quillet_use_lang() {
   # Hard links: no room taken (the guest's disk has little). Wine replaces its registry files by
   # rename, never in place, so a change in one prefix stays out of the other.
   quillet_as_root cp -al "$main" "$QUILLET_WINEPREFIX.tmp"
-  for value in CaptionFont SmCaptionFont MenuFont StatusFont MessageFont IconFont; do
-    QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user "$QUILLET_WINE64" reg delete \
-      'HKCU\Control Panel\Desktop\WindowMetrics' /v "$value" /f </dev/null >/dev/null 2>&1 || true
-  done
+  reg=$(quillet_as_root mktemp "$QUILLET_WINE_STAGE/fonts.XXXXXX")
+  {
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n'
+    for value in CaptionFont SmCaptionFont MenuFont StatusFont MessageFont IconFont; do
+      printf '"%s"=-\r\n' "$value"
+    done
+  } | quillet_as_root tee "$reg" >/dev/null
+  quillet_as_root chmod 0644 "$reg"
+  QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user "$QUILLET_WINE64" regedit /s \
+    "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1 || true
+  quillet_as_root rm -f "$reg"
   QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user /usr/bin/wineserver -w || true
   quillet_as_root mv "$QUILLET_WINEPREFIX.tmp" "$QUILLET_WINEPREFIX"
 }
