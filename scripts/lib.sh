@@ -171,9 +171,12 @@ quillet_use_lang() {
   [ -f "$QUILLET_WINEPREFIX/system.reg" ] && return 0
   echo "Copying the Wine prefix $main to $QUILLET_WINEPREFIX"
   quillet_as_root rm -rf "$QUILLET_WINEPREFIX" "$QUILLET_WINEPREFIX.tmp"
-  # Hard links: no room taken (the guest's disk has little). Wine replaces its registry files by
-  # rename, never in place, so a change in one prefix stays out of the other.
+  # Hard links take no room (the guest's disk has little), but Wine writes its registry files in
+  # place: those are copies of their own.
   quillet_as_root cp -al "$main" "$QUILLET_WINEPREFIX.tmp"
+  for value in "$main"/*.reg; do
+    quillet_as_root cp -p --remove-destination "$value" "$QUILLET_WINEPREFIX.tmp/"
+  done
   reg=$(quillet_as_root mktemp "$QUILLET_WINE_STAGE/fonts.XXXXXX")
   {
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n'
