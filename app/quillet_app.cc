@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/quillet_dlg.h"
+#include "patch/texts.h"
 
 BEGIN_MESSAGE_MAP(CQuilletApp, CWinApp)
 ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
@@ -15,6 +16,9 @@ CQuilletApp::CQuilletApp() : CWinApp(nullptr) {
 CQuilletApp theApp;
 
 BOOL CQuilletApp::InitInstance() {
+  // Once, before any text is shown: every caption, status and message comes from this language.
+  SetUiLanguage(LanguageOfLangId(GetUserDefaultUILanguage()));
+
   INITCOMMONCONTROLSEX controls = {};
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_WIN95_CLASSES;

@@ -18,18 +18,25 @@ constexpr int kLayoutDpi = 96;
 constexpr int kRowX = 10;
 constexpr int kRowY = 10;
 constexpr int kRowPitch = 30;
-constexpr int kButtonWidth = 100;
-constexpr int kLabelX = 120;
-constexpr int kLabelWidth = 60;
 constexpr int kRowHeight = 20;
-constexpr int kCloseX = 200;
+// The widths are the language's (DialogWidths); the gaps between the columns are fixed.
+constexpr int kLabelGap = 10;
+constexpr int kCloseGap = 20;
 constexpr int kCloseY = 10;
-constexpr int kCloseWidth = 150;
 constexpr int kCloseHeight = 120;
-constexpr int kLayoutRight = kCloseX + kCloseWidth;
 constexpr int kLastRowY = kRowY + (kToggleCount - 1) * kRowPitch;
 constexpr int kLayoutBottom = kLastRowY + kRowHeight;
 constexpr int kLayoutMargin = 10;
+
+// Where the columns of the layout start, from the language's widths.
+struct Columns {
+  int labelX;
+  int closeX;
+};
+constexpr Columns ColumnsOf(const DialogWidths& widths) {
+  const int labelX = kRowX + widths.buttonWidth + kLabelGap;
+  return {labelX, labelX + widths.labelWidth + kCloseGap};
+}
 
 // A refresh waits this long for another writer of the file, then asks again after the second
 // figure: the dialog stays responsive while another program changes the file.
@@ -59,7 +66,9 @@ void DisableDialogManagerDpiScaling(HWND dialog) {
 
 }  // namespace
 
-static_assert(kLayoutRight == 350 && kLayoutBottom == 150);
+// Chinese's widths (both tables) give the dialog's first layout to the pixel.
+static_assert(ColumnsOf({100, 60, 150}).labelX == 120 && ColumnsOf({100, 60, 150}).closeX == 200 &&
+              kLayoutBottom == 150);
 
 BEGIN_MESSAGE_MAP(CQuilletDlg, CDialogEx)
 ON_WM_PAINT()
@@ -100,6 +109,7 @@ BOOL CQuilletDlg::OnInitDialog() {
     button->SetWindowText(Wide(g_texts[toggle.captionText]).c_str());
     label->SetWindowText(Wide(g_texts[kNormalText]).c_str());
   }
+  GetDlgItem(IDCANCEL)->SetWindowText(Wide(Text(TextId::CloseCaption)).c_str());
   // The DPI of the monitor the dialog opens on, which may not be the main screen's.
   ApplyLayout(GetDpi());
   GetDlgItem(IDOK)->ShowWindow(SW_HIDE);
@@ -288,18 +298,20 @@ void CQuilletDlg::ApplyLayout(UINT dpi) {
   const auto scale = [dpi](int pixels) {
     return MulDiv(pixels, static_cast<int>(dpi), kLayoutDpi);
   };
+  const DialogWidths& widths = TextTableOf(UiLanguage()).widths;
+  const Columns columns = ColumnsOf(widths);
   for (int i = 0; i < kToggleCount; ++i) {
     const DefToggle& toggle = g_toggles[i];
     const int y = scale(kRowY + kRowPitch * i);
     GetDlgItem(toggle.buttonId)
-        ->MoveWindow(scale(kRowX), y, scale(kButtonWidth), scale(kRowHeight), TRUE);
+        ->MoveWindow(scale(kRowX), y, scale(widths.buttonWidth), scale(kRowHeight), TRUE);
     GetDlgItem(toggle.statusId)
-        ->MoveWindow(scale(kLabelX), y, scale(kLabelWidth), scale(kRowHeight), TRUE);
+        ->MoveWindow(scale(columns.labelX), y, scale(widths.labelWidth), scale(kRowHeight), TRUE);
   }
-  GetDlgItem(IDCANCEL)->MoveWindow(scale(kCloseX), scale(kCloseY), scale(kCloseWidth),
+  GetDlgItem(IDCANCEL)->MoveWindow(scale(columns.closeX), scale(kCloseY), scale(widths.closeWidth),
                                    scale(kCloseHeight), TRUE);
   // The far edges as placed, each rounded on its own, so the fit holds every pixel of them.
-  FitToLayout(scale(kCloseX) + scale(kCloseWidth) + scale(kLayoutMargin),
+  FitToLayout(scale(columns.closeX) + scale(widths.closeWidth) + scale(kLayoutMargin),
               scale(kLastRowY) + scale(kRowHeight) + scale(kLayoutMargin));
 }
 

@@ -52,8 +52,8 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
 
 // Captions say what the button changes, statuses what the game now does, messages what to do.
 constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
-    {StrawberryCaption, u"Strawberry yield"},
-    {PotatoCaption, u"Potato yield"},
+    {StrawberryCaption, u"Strawberry harvest"},
+    {PotatoCaption, u"Potato harvest"},
     {GeneratorFuelCaption, u"Generator fuel use"},
     {GeneratorPowerCaption, u"Generator power"},
     {SteelCaption, u"Steel flammability"},
@@ -67,10 +67,12 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
      u"The game's files were not found. Put Quillet.exe in the game's folder (the one that holds "
      u"the Data or Mods folder) and start it there."},
     {OpenFailedMessage,
-     u"The file cannot be opened: it is read-only, or another program (such as the game) is "
-     u"using it."},
+     u"The file cannot be opened. Close the game or any other program that uses it, make sure "
+     u"the file is not read-only, and try again."},
     {ValueNotFoundMessage, u"The value to change is not in the file."},
-    {WriteFailedMessage, u"The file cannot be written; it keeps its old content."},
+    {WriteFailedMessage,
+     u"The file cannot be written; it keeps its old content. Close any program that uses it and "
+     u"try again."},
     {NotFoundStatus, u"Not found"},
     {MissingFileStatus, u"File missing"},
     {UnopenableStatus, u"Cannot open"},
@@ -90,10 +92,12 @@ Language g_uiLanguage = Language::SimplifiedChinese;
 
 }  // namespace
 
+// English needs wider buttons and labels: under Wine its longest caption ("Strawberry harvest")
+// takes 102 pixels at 96 DPI and 200 at 192, its longest status ("Nonflammable") 80 and 152.
 const std::array<TextTable, kLanguageCount> g_textTables = {{
     {Language::SimplifiedChinese, "zh-Hans", {100, 60, 150}, kSimplified},
     {Language::TraditionalChinese, "zh-Hant", {100, 60, 150}, kTraditional},
-    {Language::English, "en", {130, 100, 150}, kEnglish},
+    {Language::English, "en", {120, 90, 150}, kEnglish},
 }};
 
 void SetUiLanguage(Language language) { g_uiLanguage = language; }

@@ -43,7 +43,8 @@ inline constexpr int kTextIdCount = static_cast<int>(TextId::Count);
 inline constexpr int kFirstMessageText = static_cast<int>(TextId::FileMissingMessage);
 
 // The dialog's widths in pixels at 96 DPI, where a language's texts need other room. One layout
-// function places every language's controls from these.
+// function places every language's controls from these: each label 10 pixels right of its
+// button, the close button 20 right of the labels.
 struct DialogWidths {
   int buttonWidth;
   int labelWidth;

@@ -43,23 +43,41 @@ quillet_install_packages() {
     "${missing[@]}"
 }
 
-# Wine takes the ANSI code page from the locale: zh_CN.UTF-8 gives GBK (936), as on a Chinese Windows.
+# Wine takes the ANSI code page and the user interface language from the locale: zh_CN.UTF-8 gives
+# GBK (936) and Simplified Chinese, as on a Chinese Windows; en_US.UTF-8 and zh_TW.UTF-8 show the
+# dialog in English and in Traditional Chinese. QUILLET_LOCALES names fewer (the guest's).
 quillet_ensure_locale() {
-  locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$' && return 0
-  quillet_as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+  local name
+  for name in ${QUILLET_LOCALES:-zh_CN en_US zh_TW}; do
+    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" && continue
+    quillet_as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
+}
+
+# The locale Wine programs run in: QUILLET_WINE_LANG (zh_CN.UTF-8 unless set).
+quillet_wine_lang() {
+  local lang=${QUILLET_WINE_LANG:-zh_CN.UTF-8}
+  if ! [[ $lang =~ ^[A-Za-z_]+\.UTF-8$ ]]; then
+    echo "not a UTF-8 locale name such as en_US.UTF-8: $lang" >&2
+    return 2
+  fi
+  echo "$lang"
 }
 
 quillet_wine_vars() {
+  local lang
+  lang=$(quillet_wine_lang) || return
   echo HOME="$QUILLET_WINE_HOME" USER="$QUILLET_WINE_USER" WINEPREFIX="$QUILLET_WINEPREFIX" \
-    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 \
+    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG="$lang" LC_ALL="$lang" \
     ${DISPLAY:+DISPLAY=$DISPLAY} ${QUILLET_WINE_DPI:+QUILLET_WINE_DPI=$QUILLET_WINE_DPI}
 }
 
 # Runs a command as the Wine user (Wine as root would ignore the read-only attribute), with a clean
 # environment that holds the Wine settings and nothing of the caller's.
 quillet_as_wine_user() {
-  local vars
-  read -r -a vars <<<"$(quillet_wine_vars)"
+  local vars text
+  text=$(quillet_wine_vars) || return
+  read -r -a vars <<<"$text"
   if [ "$(id -un)" = "$QUILLET_WINE_USER" ]; then
     env -i PATH=/usr/bin:/bin "${vars[@]}" "$@"
   else
@@ -133,6 +151,45 @@ quillet_use_dpi() {
     echo "regedit could not set $dpi DPI in $QUILLET_WINEPREFIX" >&2
     return 1
   fi
+}
+
+# Switches to the prefix for the locale QUILLET_WINE_LANG names, unless it is zh_CN.UTF-8 (the main
+# prefix's): the main one's name and the locale's (.wine-quillet-en_US), made once as a copy of
+# it. Wine keeps the fonts of captions and message boxes with the character set of the locale the
+# prefix was made in (GB2312 here), which English draws as boxes: the copy loses them, and Wine
+# makes them again for its locale. Each locale's programs also rewrite the font substitutes for
+# their code page, which a prefix of its own keeps from the others. Before quillet_use_dpi.
+quillet_use_lang() {
+  local lang name main value reg
+  lang=$(quillet_wine_lang) || return
+  [ "$lang" = zh_CN.UTF-8 ] && return 0
+  name=${lang%.UTF-8}
+  main=${QUILLET_WINEPREFIX%-scaled}
+  export QUILLET_WINEPREFIX=$main
+  quillet_setup_wine
+  export QUILLET_WINEPREFIX=$main-$name
+  [ -f "$QUILLET_WINEPREFIX/system.reg" ] && return 0
+  echo "Copying the Wine prefix $main to $QUILLET_WINEPREFIX"
+  quillet_as_root rm -rf "$QUILLET_WINEPREFIX" "$QUILLET_WINEPREFIX.tmp"
+  # Hard links take no room (the guest's disk has little), but Wine writes its registry files in
+  # place: those are copies of their own.
+  quillet_as_root cp -al "$main" "$QUILLET_WINEPREFIX.tmp"
+  for value in "$main"/*.reg; do
+    quillet_as_root cp -p --remove-destination "$value" "$QUILLET_WINEPREFIX.tmp/"
+  done
+  reg=$(quillet_as_root mktemp "$QUILLET_WINE_STAGE/fonts.XXXXXX")
+  {
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n'
+    for value in CaptionFont SmCaptionFont MenuFont StatusFont MessageFont IconFont; do
+      printf '"%s"=-\r\n' "$value"
+    done
+  } | quillet_as_root tee "$reg" >/dev/null
+  quillet_as_root chmod 0644 "$reg"
+  QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user "$QUILLET_WINE64" regedit /s \
+    "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1 || true
+  quillet_as_root rm -f "$reg"
+  QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user /usr/bin/wineserver -w || true
+  quillet_as_root mv "$QUILLET_WINEPREFIX.tmp" "$QUILLET_WINEPREFIX"
 }
 
 # A persistent wineserver makes each Wine start cost a tenth of a cold one.

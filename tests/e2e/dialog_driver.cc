@@ -1,8 +1,10 @@
 #include "tests/e2e/dialog_driver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace e2e {
@@ -169,6 +171,24 @@ std::string WindowText(HWND window) {
   wchar_t buffer[512];
   const int length = GetWindowTextW(window, buffer, static_cast<int>(std::size(buffer)));
   return Utf8(std::wstring(buffer, static_cast<std::size_t>(std::max(length, 0))));
+}
+
+std::string TextUtf8(TextId id) {
+  const std::u16string_view text = Text(id);
+  return Utf8(std::wstring(text.begin(), text.end()));
+}
+
+bool ChooseDriverLanguage() {
+  const LANGID langId = GetUserDefaultUILanguage();
+  SetUiLanguage(LanguageOfLangId(langId));
+  std::printf("e2e: the user interface language is 0x%04X (%s)\n", langId,
+              std::string(TextTableOf(UiLanguage()).tag).c_str());
+  wchar_t asked[16];
+  if (GetEnvironmentVariableW(L"QUILLET_E2E_LANGID", asked, 16) == 0) return true;
+  if (std::wcstoul(asked, nullptr, 16) == langId) return true;
+  std::fprintf(stderr, "e2e: the user interface language is 0x%04X, not the 0x%ls asked for\n",
+               langId, asked);
+  return false;
 }
 
 std::wstring ClassName(HWND window) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "patch/texts.h"
+
 namespace e2e {
 
 // Long enough for a Wine start on a busy machine; every wait polls and ends as soon as it can.
@@ -30,6 +32,14 @@ bool WaitUntil(Ready ready, std::chrono::milliseconds deadline = kDeadline) {
 std::string Utf8(const std::wstring& text);
 std::wstring Wide(const std::string& utf8);
 std::string WindowText(HWND window);
+
+// The text in the language the program shows: the user interface language this driver and the
+// program it starts share (ChooseDriverLanguage).
+std::string TextUtf8(TextId id);
+// Chooses the language from GetUserDefaultUILanguage(), as the program does. When
+// QUILLET_E2E_LANGID names a LANGID (hex), the system must give that one: a run meant for
+// another language tests nothing otherwise. False, with a line on stderr, when it does not.
+bool ChooseDriverLanguage();
 std::wstring ClassName(HWND window);
 
 // A rectangle in the dialog's client coordinates.

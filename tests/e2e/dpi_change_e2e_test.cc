@@ -29,37 +29,48 @@ constexpr int kDialogTemplate = 102;
 struct Row {
   int button;
   int label;
-  const char* modifiedText;
+  TextId modifiedText;
 };
-constexpr std::array<Row, 5> kRows = {{{1000, 1011, "得鸡肉"},
-                                       {1001, 1012, "得钢铁"},
-                                       {1002, 1013, "1/10"},
-                                       {1003, 1014, "100倍"},
-                                       {1004, 1015, "不可燃"}}};
-constexpr char kNormal[] = "正常";
-// The status texts that need the most room, shown in any label.
-constexpr std::array<const char*, 6> kLongStatuses = {"得鸡肉",  "不可燃", "100倍",
-                                                      "-100000", kNormal,  "未找到"};
+constexpr std::array<Row, 5> kRows = {{{1000, 1011, TextId::StrawberryModified},
+                                       {1001, 1012, TextId::PotatoModified},
+                                       {1002, 1013, TextId::GeneratorFuelModified},
+                                       {1003, 1014, TextId::GeneratorPowerModified},
+                                       {1004, 1015, TextId::SteelModified}}};
+
+// Every status the language has, shown in any label, and the widest value shown as itself.
+std::vector<std::string> AllStatuses() {
+  std::vector<std::string> texts = {
+      "-100000", TextUtf8(TextId::Normal), TextUtf8(TextId::NotFoundStatus),
+      TextUtf8(TextId::MissingFileStatus), TextUtf8(TextId::UnopenableStatus)};
+  for (const Row& row : kRows) texts.push_back(TextUtf8(row.modifiedText));
+  return texts;
+}
 
 int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, kLayoutDpi); }
 Box ScaledBox(int x, int y, int width, int height, int dpi) {
   return {Scaled(x, dpi), Scaled(y, dpi), Scaled(width, dpi), Scaled(height, dpi)};
 }
 
+// The language's widths; in Chinese a button of 100, a label of 60 at 120 and the close button
+// of 150 at 200. The gaps between them are fixed.
+const DialogWidths& Widths() { return TextTableOf(UiLanguage()).widths; }
+int LabelX() { return 10 + Widths().buttonWidth + 10; }
+int CloseX() { return LabelX() + Widths().labelWidth + 20; }
+
 // Where every control of the run-time layout lies at `dpi`.
 std::map<int, Box> LayoutAt(int dpi) {
   std::map<int, Box> boxes;
   for (int i = 0; i < 5; ++i) {
-    boxes[kRows[i].button] = ScaledBox(10, 10 + 30 * i, 100, 20, dpi);
-    boxes[kRows[i].label] = ScaledBox(120, 10 + 30 * i, 60, 20, dpi);
+    boxes[kRows[i].button] = ScaledBox(10, 10 + 30 * i, Widths().buttonWidth, 20, dpi);
+    boxes[kRows[i].label] = ScaledBox(LabelX(), 10 + 30 * i, Widths().labelWidth, 20, dpi);
   }
-  boxes[IDCANCEL] = ScaledBox(200, 10, 150, 120, dpi);
+  boxes[IDCANCEL] = ScaledBox(CloseX(), 10, Widths().closeWidth, 120, dpi);
   return boxes;
 }
 
 // The client area the layout needs at `dpi`: its far edges as placed, and the margin.
 SIZE LayoutNeedAt(int dpi) {
-  return {Scaled(200, dpi) + Scaled(150, dpi) + Scaled(kLayoutMargin, dpi),
+  return {Scaled(CloseX(), dpi) + Scaled(Widths().closeWidth, dpi) + Scaled(kLayoutMargin, dpi),
           Scaled(130, dpi) + Scaled(20, dpi) + Scaled(kLayoutMargin, dpi)};
 }
 
@@ -297,7 +308,7 @@ class DpiChange : public testing::Test {
     }
     for (const Row& row : kRows) {
       fits(quillet_->Text(row.label), row.label, clientOf(row.label));
-      for (const char* text : kLongStatuses) fits(text, row.label, clientOf(row.label));
+      for (const std::string& text : AllStatuses()) fits(text, row.label, clientOf(row.label));
     }
   }
 
@@ -339,9 +350,10 @@ TEST_F(DpiChange, TheDialogLaysItselfOutAgainForEachDpiAndBackAtTheStart) {
   const struct {
     int dpi;
     int row;
-    const char* label;
-  } kSteps[] = {
-      {144, 0, kRows[0].modifiedText}, {192, 1, kRows[1].modifiedText}, {startDpi_, 0, kNormal}};
+    TextId label;
+  } kSteps[] = {{144, 0, kRows[0].modifiedText},
+                {192, 1, kRows[1].modifiedText},
+                {startDpi_, 0, TextId::Normal}};
   for (const auto& step : kSteps) {
     SCOPED_TRACE(std::to_string(step.dpi) + " DPI");
     const RECT suggested = SuggestedRect(dialog_, ClientScaledTo(step.dpi));
@@ -351,7 +363,7 @@ TEST_F(DpiChange, TheDialogLaysItselfOutAgainForEachDpiAndBackAtTheStart) {
     FontAt font(TemplateFontAt(template_, step.dpi));
     ExpectFontAt(step.dpi, font.font);
     ExpectTextsFit(step.dpi, font.font);
-    Press(step.row, step.label);
+    Press(step.row, TextUtf8(step.label));
   }
 
   EXPECT_EQ(Boxes(), startBoxes);
@@ -373,7 +385,7 @@ TEST_F(DpiChange, ASuggestedRectangleTooSmallForTheLayoutGrowsToHoldIt) {
   EXPECT_EQ(client.cx, need.cx);
   EXPECT_EQ(client.cy, need.cy);
   ExpectWindow(suggested, dpi);
-  Press(3, kRows[3].modifiedText);
+  Press(3, TextUtf8(kRows[3].modifiedText));
 }
 
 }  // namespace

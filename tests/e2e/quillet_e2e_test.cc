@@ -531,14 +531,27 @@ int Scaled(int pixels) { return MulDiv(pixels, g_dpi, USER_DEFAULT_SCREEN_DPI); 
 Box ScaledBox(int x, int y, int width, int height) {
   return {Scaled(x), Scaled(y), Scaled(width), Scaled(height)};
 }
-Box ButtonBox(int row) { return ScaledBox(10, 10 + 30 * row, 100, 20); }
-Box LabelBox(int row) { return ScaledBox(120, 10 + 30 * row, 60, 20); }
-Box CloseBox() { return ScaledBox(200, 10, 150, 120); }
+// The widths are the language's: in Chinese a button of 100, a label of 60 at 120, the close
+// button of 150 at 200 (the unit tests hold the table to them); the gaps between them are fixed.
+const DialogWidths& Widths() { return TextTableOf(UiLanguage()).widths; }
+int LabelX() { return 10 + Widths().buttonWidth + 10; }
+int CloseX() { return LabelX() + Widths().labelWidth + 20; }
+Box ButtonBox(int row) { return ScaledBox(10, 10 + 30 * row, Widths().buttonWidth, 20); }
+Box LabelBox(int row) { return ScaledBox(LabelX(), 10 + 30 * row, Widths().labelWidth, 20); }
+Box CloseBox() { return ScaledBox(CloseX(), 10, Widths().closeWidth, 120); }
 constexpr int kLayoutMargin = 10;
 
-// The status texts that need the most room, shown in any label.
-constexpr std::array<const char*, 6> kLongStatuses = {"得鸡肉",  "不可燃", "100倍",
-                                                      "-100000", kNormal,  kNotFound};
+// Every status the language has, shown in any label, and the widest value shown as itself.
+std::vector<std::string> AllStatuses() {
+  std::vector<std::string> texts = {"-100000"};
+  for (TextId id :
+       {TextId::Normal, TextId::StrawberryModified, TextId::PotatoModified,
+        TextId::GeneratorFuelModified, TextId::GeneratorPowerModified, TextId::SteelModified,
+        TextId::NotFoundStatus, TextId::MissingFileStatus, TextId::UnopenableStatus}) {
+    texts.push_back(TextUtf8(id));
+  }
+  return texts;
+}
 
 class Layout : public E2e {
  protected:
@@ -622,7 +635,14 @@ TEST_F(Layout, EveryCaptionAndStatusFitsItsControl) {
   folder_.WriteGame({"Chicken_Meat", "RawPotatoes", "-100000", "-100000", "0.0"});
   auto quillet = StartDialog();
   ASSERT_NE(quillet->dialog(), nullptr);
-  ExpectLabels(*quillet, {"得鸡肉", kNormal, "-100000", "100倍", "不可燃"});
+  ExpectLabels(*quillet,
+               {TextUtf8(TextId::StrawberryModified), TextUtf8(TextId::Normal), "-100000",
+                TextUtf8(TextId::GeneratorPowerModified), TextUtf8(TextId::SteelModified)});
+  // The captions measured below are the language's.
+  EXPECT_EQ(quillet->Text(IDCANCEL), TextUtf8(TextId::CloseCaption));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(quillet->Text(kRows[i].button), TextUtf8(static_cast<TextId>(i)));
+  }
 
   // The controls draw in the dialog's font, which the dialog manager makes from the template (the
   // program sets no other): made here the same way, it gives the dialog's size exactly (the test
@@ -647,10 +667,48 @@ TEST_F(Layout, EveryCaptionAndStatusFitsItsControl) {
   }
   for (const Row& row : kRows) {
     ExpectFits(font, quillet->Text(row.label), row.label, clientOf(row.label));
-    for (const char* text : kLongStatuses) ExpectFits(font, text, row.label, clientOf(row.label));
+    for (const std::string& text : AllStatuses()) {
+      ExpectFits(font, text, row.label, clientOf(row.label));
+    }
   }
   DeleteObject(font);
   Close(*quillet);
+}
+
+// The dialog in the language of the user interface (the runs under other locales choose it):
+// every caption and status, a message, and presses.
+using InLanguage = E2e;
+
+TEST_F(InLanguage, CaptionsStatusesAMessageAndPresses) {
+  folder_.WriteGame({"Chicken_Meat", "RawPotatoes", "22.0", "-1000", "0.0"});
+  folder_.Write(kPower, "");
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  EXPECT_EQ(WindowText(quillet->dialog()), "Quillet1.0");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(quillet->Text(kRows[i].button), TextUtf8(static_cast<TextId>(i))) << "row " << i;
+  }
+  EXPECT_EQ(quillet->Text(IDCANCEL), TextUtf8(TextId::CloseCaption));
+  const std::string notFound = TextUtf8(TextId::NotFoundStatus);
+  ExpectLabels(*quillet, {TextUtf8(TextId::StrawberryModified), TextUtf8(TextId::Normal), notFound,
+                          notFound, TextUtf8(TextId::SteelModified)});
+
+  Press(*quillet, 1, TextUtf8(TextId::PotatoModified));
+  Press(*quillet, 0, TextUtf8(TextId::Normal));
+  ExpectRefusedPress(*quillet, 2, TextUtf8(TextId::ValueNotFoundMessage));
+  Close(*quillet);
+  EXPECT_EQ(folder_.Read(kPlants), PlantsXml("RawBerries", "Steel"));
+}
+
+TEST_F(InLanguage, StartOutsideTheGameFolderSaysWhereToPutTheProgram) {
+  auto quillet = Start();
+  ASSERT_TRUE(quillet->started());
+  const Ending ending = quillet->AnswerUntilExit();
+  EXPECT_TRUE(ending.exited);
+  EXPECT_FALSE(ending.dialogShown);
+  ASSERT_EQ(ending.messages.size(), 1u);
+  EXPECT_EQ(ending.messages[0].caption, "Quillet");
+  EXPECT_EQ(ending.messages[0].text, TextUtf8(TextId::FileMissingMessage));
 }
 
 // Ways the start-up check refuses to open the dialog: one message, then the program ends.
@@ -833,6 +891,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::filesystem::create_directories(e2e::g_casesRoot);
+  if (!e2e::ChooseDriverLanguage()) return 1;
   const int status = RUN_ALL_TESTS();
   std::error_code ignored;
   std::filesystem::remove_all(e2e::g_casesRoot, ignored);

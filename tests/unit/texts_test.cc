@@ -1,0 +1,152 @@
+// The tables of texts, one per language, and the choice of the language.
+#include "patch/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using enum TextId;
+
+// What the dialog and the command line have always shown; scripts and players rely on it.
+TEST(Texts, SimplifiedChineseIsTodaysTextsByteForByte) {
+  const std::pair<TextId, std::u16string_view> kToday[] = {
+      {StrawberryCaption, u"种草莓"},
+      {PotatoCaption, u"种土豆"},
+      {GeneratorFuelCaption, u"火电耗木材"},
+      {GeneratorPowerCaption, u"火电产电量"},
+      {SteelCaption, u"钢铁可燃性"},
+      {Normal, u"正常"},
+      {StrawberryModified, u"得鸡肉"},
+      {PotatoModified, u"得钢铁"},
+      {GeneratorFuelModified, u"1/10"},
+      {GeneratorPowerModified, u"100倍"},
+      {SteelModified, u"不可燃"},
+      {FileMissingMessage, u"找不到文件,请把修改器放在游戏程序所在目录下"},
+      {OpenFailedMessage, u"文件无法打开"},
+      {ValueNotFoundMessage, u"文件中找不到要修改的数值"},
+      {WriteFailedMessage, u"文件无法写入"},
+      {NotFoundStatus, u"未找到"},
+      {MissingFileStatus, u"缺少文件"},
+      {UnopenableStatus, u"无法打开"},
+      {CloseCaption, u"关闭程序"},
+  };
+  static_assert(std::size(kToday) == kTextIdCount);
+  for (const auto& [id, text] : kToday) {
+    EXPECT_EQ(TextOf(id, Language::SimplifiedChinese), text) << static_cast<int>(id);
+  }
+}
+
+// The words of Taiwan and Hong Kong (馬鈴薯 for the potato, 檔案, 程式, 開啟).
+TEST(Texts, TraditionalChineseUsesTheWordsOfTaiwanAndHongKong) {
+  const std::pair<TextId, std::u16string_view> kTraditional[] = {
+      {StrawberryCaption, u"種草莓"},
+      {PotatoCaption, u"種馬鈴薯"},
+      {GeneratorFuelCaption, u"火電耗木材"},
+      {GeneratorPowerCaption, u"火電產電量"},
+      {SteelCaption, u"鋼鐵可燃性"},
+      {Normal, u"正常"},
+      {StrawberryModified, u"得雞肉"},
+      {PotatoModified, u"得鋼鐵"},
+      {GeneratorFuelModified, u"1/10"},
+      {GeneratorPowerModified, u"100倍"},
+      {SteelModified, u"不可燃"},
+      {FileMissingMessage, u"找不到檔案,請把修改器放在遊戲程式所在目錄下"},
+      {OpenFailedMessage, u"檔案無法開啟"},
+      {ValueNotFoundMessage, u"檔案中找不到要修改的數值"},
+      {WriteFailedMessage, u"檔案無法寫入"},
+      {NotFoundStatus, u"未找到"},
+      {MissingFileStatus, u"缺少檔案"},
+      {UnopenableStatus, u"無法開啟"},
+      {CloseCaption, u"關閉程式"},
+  };
+  for (const auto& [id, text] : kTraditional) {
+    EXPECT_EQ(TextOf(id, Language::TraditionalChinese), text) << static_cast<int>(id);
+  }
+}
+
+TEST(Texts, EveryLanguageHasEveryTextInItsPlace) {
+  for (const TextTable& table : g_textTables) {
+    EXPECT_EQ(&TextTableOf(table.language), &table) << table.tag;
+    EXPECT_EQ(LanguageOfTag(table.tag), table.language) << table.tag;
+    for (int i = 0; i < kTextIdCount; ++i) {
+      const TextEntry& entry = table.entries[static_cast<std::size_t>(i)];
+      EXPECT_EQ(static_cast<int>(entry.id), i) << table.tag;
+      EXPECT_FALSE(entry.text.empty()) << table.tag << " has no text " << i;
+    }
+  }
+}
+
+// Chinese keeps the dialog's first layout to the pixel; English may be wider, never narrower.
+TEST(Texts, ChineseKeepsTheDialogsWidths) {
+  for (const Language language : {Language::SimplifiedChinese, Language::TraditionalChinese}) {
+    const DialogWidths& widths = TextTableOf(language).widths;
+    EXPECT_EQ(widths.buttonWidth, 100);
+    EXPECT_EQ(widths.labelWidth, 60);
+    EXPECT_EQ(widths.closeWidth, 150);
+  }
+  const DialogWidths& english = TextTableOf(Language::English).widths;
+  EXPECT_GE(english.buttonWidth, 100);
+  EXPECT_GE(english.labelWidth, 60);
+  EXPECT_GE(english.closeWidth, 150);
+}
+
+TEST(Texts, TheChosenLanguageGivesTheTexts) {
+  SetUiLanguage(Language::English);
+  EXPECT_EQ(Text(CloseCaption), TextOf(CloseCaption, Language::English));
+  SetUiLanguage(Language::TraditionalChinese);
+  EXPECT_EQ(Text(PotatoCaption), u"種馬鈴薯");
+  SetUiLanguage(Language::SimplifiedChinese);
+  EXPECT_EQ(Text(PotatoCaption), u"种土豆");
+}
+
+TEST(Texts, LanguageOfTheWindowsUserInterfaceLanguage) {
+  const struct {
+    std::uint16_t langId;
+    Language language;
+  } kCases[] = {
+      {0x0804, Language::SimplifiedChinese},   // China
+      {0x1004, Language::SimplifiedChinese},   // Singapore
+      {0x0004, Language::SimplifiedChinese},   // Chinese, no region
+      {0x0404, Language::TraditionalChinese},  // Taiwan
+      {0x0C04, Language::TraditionalChinese},  // Hong Kong
+      {0x1404, Language::TraditionalChinese},  // Macao
+      {0x7C04, Language::TraditionalChinese},  // Traditional, no region
+      {0x0409, Language::English},             // United States
+      {0x0809, Language::English},             // United Kingdom
+      {0x0411, Language::English},             // Japanese
+      {0x0412, Language::English},             // Korean
+      {0x0419, Language::English},             // Russian
+      {0x0C0A, Language::English},             // Spanish
+      {0x0416, Language::English},             // Portuguese (Brazil)
+      {0x0000, Language::English},             // none
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(LanguageOfLangId(c.langId), c.language) << std::hex << c.langId;
+  }
+}
+
+TEST(Texts, LanguageOfATag) {
+  const struct {
+    std::string_view tag;
+    std::optional<Language> language;
+  } kCases[] = {
+      {"zh-Hans", Language::SimplifiedChinese},
+      {"zh", Language::SimplifiedChinese},
+      {"zh-Hant", Language::TraditionalChinese},
+      {"en", Language::English},
+      {"", std::nullopt},
+      {"EN", std::nullopt},
+      {"zh-hant", std::nullopt},
+      {"en-US", std::nullopt},
+      {"fr", std::nullopt},
+      {"zh-Hans ", std::nullopt},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(LanguageOfTag(c.tag), c.language) << '"' << c.tag << '"';
+}
+
+}  // namespace
