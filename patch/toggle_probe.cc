@@ -54,7 +54,7 @@ ToggleStatus ReadLockedStatus(const RowPlace& place, FileServices& services, Def
 
 }  // namespace
 
-ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
+ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services, DefOpenMode mode) {
   const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
   // Under the lock too: a reader holding the file would make a change in progress fail its open.
   // A lock that cannot be had at all keeps writers out, not readers: the read goes on.
@@ -65,7 +65,7 @@ ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
         lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::OpenFailed;
     return status;
   }
-  return ReadLockedStatus(place, services, DefOpenMode::Exclusive);
+  return ReadLockedStatus(place, services, mode);
 }
 
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& services) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "os/file_services.h"
+#include "patch/def_text.h"
 #include "patch/def_toggle.h"
 #include "patch/dialog_services.h"
 
@@ -28,7 +29,9 @@ struct ToggleStatus {
 };
 
 // Reads a row's value without changing anything; every handle is released before it returns.
-ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services = SystemFileServices());
+// Shared reads a file that may not be written (read-only, another user's), keeping no one out.
+ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services = SystemFileServices(),
+                              DefOpenMode mode = DefOpenMode::Exclusive);
 
 // What the row's label shows for a state: "正常", the row's modified text, or the value itself,
 // followed by "…" when it is only the value's beginning.

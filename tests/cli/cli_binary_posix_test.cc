@@ -90,7 +90,9 @@ TEST_F(CliTest, BinaryWritesUtf8InTheCLocale) {
   p = RunBinary({"toggle", "sideways"});
   EXPECT_EQ(p.code, 2);
   EXPECT_EQ(p.out, "");
-  EXPECT_NE(p.err.find("usage: quillet"), std::string::npos);
+  EXPECT_EQ(p.err,
+            "quillet: 'sideways' is not a row: strawberry, potato, generator-fuel, "
+            "generator-power, steel-flammability, or 1 to 5\nRun 'quillet --help'.\n");
 }
 
 TEST_F(CliTest, BinaryFinishesEveryRowWhenStdoutIsClosed) {
