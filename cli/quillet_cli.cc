@@ -376,7 +376,7 @@ std::optional<Cause> FileNotWritable(const fs::path& path) {
     return Cause{TextId::CliWhyReadOnlyFile, {}, {}};
   }
   if (::access(path.c_str(), W_OK) != 0) {
-    return Cause{TextId::CliWhyReadOnlyFile, {}, SystemText(errno)};
+    return Cause{TextId::CliWhyPermissionDenied, {}, SystemText(errno)};
   }
 #else
   std::error_code error;
@@ -432,6 +432,11 @@ Cause CauseOf(std::u16string_view defPathW, bool forChange) {
   }
   if (LockBusy(defPathW)) return {TextId::CliWhyLockBusy, {}, {}};
   return {TextId::CliWhyHeld, {}, {}};
+}
+
+bool IsAbsence(const Cause& cause) {
+  return cause.why == TextId::CliWhyNoFile || cause.why == TextId::CliWhyNoFolder ||
+         cause.why == TextId::CliWhyNotAFolder;
 }
 
 std::string Explain(const Words& words, const Cause& cause) {
@@ -513,7 +518,8 @@ class Rows {
     }
     line.writable = false;
     const Cause cause = CauseOf(path, false);
-    const bool missing = status.outcome == ProbeOutcome::FileMissing;
+    // A folder on the way that cannot be entered hides the file: that is no missing file.
+    const bool missing = status.outcome == ProbeOutcome::FileMissing && IsAbsence(cause);
     line.state = missing ? "missing" : cause.why == TextId::CliWhyLockBusy ? "busy" : "unopenable";
     line.status =
         Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
@@ -570,10 +576,13 @@ class Rows {
         line.state = StateName(result.written);
         line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
         return line;
-      case ActionOutcome::FileMissing:
-        line.state = "missing";
-        line.status = Utf8FromUtf16(MessageText(MessageId::FileMissing));
+      case ActionOutcome::FileMissing: {
+        const bool missing = IsAbsence(CauseOf(path, true));
+        line.state = missing ? "missing" : "unopenable";
+        line.status =
+            Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
         break;
+      }
       case ActionOutcome::OpenFailed:
         line.state = result.lock == LockStatus::Busy ? "busy" : "unopenable";
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));

@@ -289,7 +289,8 @@ TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
       {{"toggle", "potato", "-C"}, "-C needs a folder: -C DIR"},
       {{"status", "--game-dir"}, "--game-dir needs a folder: --game-dir DIR"},
       {{"--lang"}, "--lang needs a language: zh-Hans, zh, zh-Hant or en"},
-      {{"--lang", "fr", "status"}, "'fr' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
+      {{"--lang", "fr", "status"},
+       "'fr' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
       {{"--lang=zh-TW", "toggle", "1"},
        "'zh-TW' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
   };
@@ -546,8 +547,8 @@ TEST_F(CliTest, EnglishSpeaksEnglishAndKeepsTheStableFields) {
   }
   EXPECT_EQ(english_json[1]["caption"], "Potato yield");
   EXPECT_EQ(english_json[1]["status"], "Gives steel");
-  EXPECT_EQ(english_json[4]["status"], Utf8FromUtf16(TextOf(TextId::FileMissingMessage,
-                                                            Language::English)));
+  EXPECT_EQ(english_json[4]["status"],
+            Utf8FromUtf16(TextOf(TextId::FileMissingMessage, Language::English)));
 
   r = QuilletIn(english, {"toggle", "sideways"});
   EXPECT_EQ(r.code, kExitUsage);
