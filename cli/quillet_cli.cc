@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 #endif
 
+#include "cli/game_search.h"
 #include "os/utf.h"
 #include "patch/def_layout.h"
 #include "patch/def_lock.h"
@@ -865,6 +867,57 @@ int Finished(Report& report, std::ostream& err, const Words& words) {
   return report.failed() ? kExitRowFailed : kExitDone;
 }
 
+enum class GameFound { Yes, No, Several, Unenterable };
+
+// Where the folder given is not the game's, the game is looked for where players keep it; the
+// folder found becomes the current one. Said on stderr, so the rows' lines stay as they are.
+GameFound FindGame(const Arguments& parsed, std::ostream& err, const Words& words) {
+  GameSearchInputs inputs;
+  std::error_code error;
+  inputs.folder = fs::current_path(error);
+  inputs.named = std::any_of(parsed.folders.begin(), parsed.folders.end(),
+                             [](const std::string& folder) { return !folder.empty(); });
+#ifdef _WIN32
+  inputs.platform = SearchPlatform::Windows;
+  inputs.steamPath = SteamPathFromRegistry();
+  if (const wchar_t* home = _wgetenv(L"USERPROFILE")) inputs.home = home;
+#else
+#ifdef __APPLE__
+  inputs.platform = SearchPlatform::MacOS;
+#endif
+  if (const char* home = std::getenv("HOME")) inputs.home = home;
+#endif
+  const GameSearchResult result = FindGameFolder(inputs);
+  for (const SearchWarning& warning : result.warnings) {
+    err << "quillet: " << words(TextId::CliPassedOver, Utf8Of(warning.file), warning.what) << '\n';
+  }
+  GameFound found = GameFound::Yes;
+  switch (result.outcome) {
+    case SearchOutcome::Found:
+      if (result.searched) {
+        const std::string folder = Utf8Of(result.folders[0]);
+        err << "quillet: " << words(TextId::CliUsingGameFolder, folder) << '\n';
+        std::string why;
+        if (!EnterFolder(folder, &why)) {
+          err << "quillet: " << words(TextId::CliCannotEnter, folder, why) << '\n';
+          found = GameFound::Unenterable;
+        }
+      }
+      break;
+    case SearchOutcome::Several:
+      err << "quillet: " << words(TextId::CliSeveralGameFolders) << '\n';
+      for (const fs::path& folder : result.folders) err << "  " << Utf8Of(folder) << '\n';
+      found = GameFound::Several;
+      break;
+    case SearchOutcome::None:
+      err << "quillet: " << words(TextId::CliNotGameFolder, Utf8Of(inputs.folder)) << '\n';
+      found = GameFound::No;
+      break;
+  }
+  err.flush();
+  return found;
+}
+
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                CliLanguages environment) {
   const Arguments parsed = ParseArguments(args);
@@ -894,6 +947,16 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       err.flush();
       return kExitUsage;
     }
+  }
+
+  switch (FindGame(parsed, err, words)) {
+    case GameFound::Yes:
+    case GameFound::No:
+      break;
+    case GameFound::Several:
+      return kExitRowFailed;
+    case GameFound::Unenterable:
+      return kExitUsage;
   }
 
   Report report(out, err, parsed.json, VersionWord());

@@ -130,6 +130,12 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
     {CliWhyValueNotThere, u"文件中没有这个数值"},
     {CliWhyWriteFailed, u"新内容无法放到位"},
     {CliWithSystemText, u"{0}({1})"},
+    {CliUsingGameFolder, u"使用游戏目录 '{0}'"},
+    {CliNotGameFolder,
+     u"'{0}' 不是游戏目录(其下没有 Mods/Core/Defs 或 Data/Core/Defs):请在游戏目录中运行 quillet,"
+     u"或用 -C 目录 指定它"},
+    {CliSeveralGameFolders, u"找到多个游戏目录,什么都没改;请用 -C 目录 指定其中一个:"},
+    {CliPassedOver, u"{0}:已跳过:{1}"},
 }};
 
 // The words of Taiwan and Hong Kong: 馬鈴薯 is the potato there (土豆 the peanut), 檔案 the file,
@@ -260,6 +266,12 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
     {CliWhyValueNotThere, u"檔案中沒有這個數值"},
     {CliWhyWriteFailed, u"新內容無法放到位"},
     {CliWithSystemText, u"{0}({1})"},
+    {CliUsingGameFolder, u"使用遊戲目錄 '{0}'"},
+    {CliNotGameFolder,
+     u"'{0}' 不是遊戲目錄(其下沒有 Mods/Core/Defs 或 Data/Core/Defs):請在遊戲目錄中執行 quillet,"
+     u"或用 -C 目錄 指定它"},
+    {CliSeveralGameFolders, u"找到多個遊戲目錄,什麼都沒改;請用 -C 目錄 指定其中一個:"},
+    {CliPassedOver, u"{0}:已略過:{1}"},
 }};
 
 // Captions say what the button changes, statuses what the game now does, messages what to do.
@@ -404,6 +416,12 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {CliWhyValueNotThere, u"the value is not in the file"},
     {CliWhyWriteFailed, u"the new content could not be put in place"},
     {CliWithSystemText, u"{0} ({1})"},
+    {CliUsingGameFolder, u"using the game folder '{0}'"},
+    {CliNotGameFolder,
+     u"'{0}' is not the game's folder (no Mods/Core/Defs or Data/Core/Defs below it): run quillet "
+     u"there, or name it with -C DIR"},
+    {CliSeveralGameFolders, u"several game folders found, nothing changed; name one with -C DIR:"},
+    {CliPassedOver, u"{0}: passed over: {1}"},
 }};
 
 constexpr bool InTextIdOrder(const std::array<TextEntry, kTextIdCount>& entries) {

@@ -94,6 +94,10 @@ enum class TextId : int {
   CliWhyValueNotThere,
   CliWhyWriteFailed,
   CliWithSystemText,
+  CliUsingGameFolder,
+  CliNotGameFolder,
+  CliSeveralGameFolders,
+  CliPassedOver,
   Count
 };
 inline constexpr int kTextIdCount = static_cast<int>(TextId::Count);

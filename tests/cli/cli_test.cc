@@ -639,3 +639,28 @@ TEST(CliVersions, HelpSaysTheValuesDependOnTheVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace cli_testing;
+
+// The search's outcomes as the command line says them: the folder found is used and named; none
+// is one line with the next step, and the rows' lines as before.
+TEST_F(CliTest, GameFolderFoundFromInsideItOrNamedWhenNone) {
+  const fs::path inside = game.PathOf(kItems).parent_path();
+  Result r = Quillet({"-C", Utf8(inside), "status", "5"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_NE(r.err.find("quillet: '" + Utf8(inside) + "' is not the game's folder"),
+            std::string::npos)
+      << r.err;
+  fs::current_path(inside);
+  r = Quillet({"set", "5", "modified"});
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}}));
+  EXPECT_EQ(r.err, "quillet: using the game folder '" + Utf8(game.root()) + "'\n");
+  EXPECT_EQ(fs::current_path(), inside);
+  fs::current_path(game.root());
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+}
+
+}  // namespace
