@@ -1,14 +1,25 @@
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/quillet_cli.h"
 
+namespace {
+
+const char* Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A reader that goes away (`| head -1`) must not stop a toggle half-way through its rows.
   std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return RunQuillet(args, std::cout, std::cerr);
+  return RunQuillet(args, std::cout, std::cerr,
+                    LanguagesOfLocale(Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG")));
 }

@@ -22,7 +22,7 @@ int wmain(int argc, wchar_t** argv) {
     args.push_back(Utf8FromUtf16(
         std::u16string_view(reinterpret_cast<const char16_t*>(arg.data()), arg.size())));
   }
-  const int code = RunQuillet(args, out, err);
+  const int code = RunQuillet(args, out, err, LanguagesOfLangId(GetUserDefaultUILanguage()));
   out.flush();
   err.flush();
   return code;

@@ -1,18 +1,27 @@
 #include "cli/quillet_cli.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <span>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "cli/game_search.h"
 #include "os/utf.h"
 #include "patch/def_layout.h"
 #include "patch/def_lock.h"
@@ -25,27 +34,244 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct RowName {
   ToggleId id;
   std::string_view name;
-  std::string_view what;
+  TextId what;
 };
 
 constexpr std::array<RowName, kToggleCount> kRows = {{
-    {ToggleId::StrawberryHarvest, "strawberry", "what a strawberry plant yields when harvested"},
-    {ToggleId::PotatoHarvest, "potato", "what a potato plant yields when harvested"},
-    {ToggleId::GeneratorFuel, "generator-fuel", "fuel consumption of the fuelled generator"},
-    {ToggleId::GeneratorPower, "generator-power", "power output of the fuelled generator"},
-    {ToggleId::SteelFlammability, "steel-flammability", "flammability of steel"},
+    {ToggleId::StrawberryHarvest, "strawberry", TextId::CliStrawberryWhat},
+    {ToggleId::PotatoHarvest, "potato", TextId::CliPotatoWhat},
+    {ToggleId::GeneratorFuel, "generator-fuel", TextId::CliGeneratorFuelWhat},
+    {ToggleId::GeneratorPower, "generator-power", TextId::CliGeneratorPowerWhat},
+    {ToggleId::SteelFlammability, "steel-flammability", TextId::CliSteelWhat},
 }};
 
-constexpr std::string_view kUsage =
-    "usage: quillet [-C DIR] [--json] status\n"
-    "       quillet [-C DIR] [--json] toggle ROW...\n"
-    "       quillet [-C DIR] [--json] reset\n"
-    "       quillet --help | --version\n"
-    "ROW: strawberry, potato, generator-fuel, generator-power, steel-flammability, or 1 to 5.\n"
-    "Run 'quillet --help' for what each row changes.\n";
+// A lock wait longer than this is said on stderr: a change takes milliseconds.
+constexpr std::uint32_t kWaitNoticeMs = 500;
+
+const RowName& NameOf(ToggleId id) { return kRows[static_cast<int>(id)]; }
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+std::optional<ToggleId> ParseRow(std::string_view text) {
+  const std::string lower = Lower(text);
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (lower == kRows[i].name || lower == std::to_string(i + 1)) return kRows[i].id;
+  }
+  return std::nullopt;
+}
+
+std::optional<ToggleState> ParseTarget(std::string_view text) {
+  const std::string lower = Lower(text);
+  if (lower == "normal") return ToggleState::Normal;
+  if (lower == "modified") return ToggleState::Modified;
+  return std::nullopt;
+}
+
+// The command line's own words in its messages' language; the rows' texts follow UiLanguage().
+class Words {
+ public:
+  explicit Words(Language language) : language_(language) {}
+  std::string operator()(TextId id) const { return Utf8FromUtf16(TextOf(id, language_)); }
+  std::string operator()(TextId id, std::string_view a) const {
+    return Utf8FromUtf16(FormatText(TextOf(id, language_), {Utf16FromUtf8(a)}));
+  }
+  std::string operator()(TextId id, std::string_view a, std::string_view b) const {
+    return Utf8FromUtf16(FormatText(TextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b)}));
+  }
+  std::string operator()(TextId id, std::string_view a, std::string_view b,
+                         std::string_view c) const {
+    return Utf8FromUtf16(
+        FormatText(TextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c)}));
+  }
+  std::string operator()(TextId id, std::string_view a, std::string_view b, std::string_view c,
+                         std::string_view d) const {
+    return Utf8FromUtf16(FormatText(TextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b),
+                                                            Utf16FromUtf8(c), Utf16FromUtf8(d)}));
+  }
+
+ private:
+  Language language_;
+};
+
+// ---- The arguments ---------------------------------------------------------------------------
+
+enum class Command { None, Status, Toggle, Set, Reset, Help };
+
+// A usage mistake, kept as its text and arguments until the language is known.
+struct UsageError {
+  TextId id;
+  std::vector<std::string> args;
+};
+
+struct Arguments {
+  Command command = Command::None;
+  std::vector<ToggleId> rows;
+  ToggleState target = ToggleState::Normal;  // for set
+  std::vector<std::string> folders;
+  bool json = false;
+  std::optional<std::string> lang;
+  bool help = false;
+  bool version = false;
+  std::optional<UsageError> error;  // the first mistake
+};
+
+constexpr std::array<std::string_view, 5> kCommandNames = {"status", "toggle", "set", "reset",
+                                                           "help"};
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The command a mistyped word most likely meant, when one is near enough to be a guess.
+std::optional<std::string_view> ClosestCommand(std::string_view word) {
+  const std::string lower = Lower(word);
+  std::optional<std::string_view> best;
+  std::size_t bestDistance = 3;
+  for (const std::string_view name : kCommandNames) {
+    const std::size_t distance = EditDistance(lower, name);
+    if (distance < bestDistance) {
+      best = name;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void Fail(Arguments* parsed, TextId id, std::vector<std::string> args) {
+  if (!parsed->error) parsed->error = UsageError{id, std::move(args)};
+}
+
+void ParseWords(const std::vector<std::string>& words, Arguments* parsed) {
+  if (words.empty()) {
+    if (!parsed->help && !parsed->version) Fail(parsed, TextId::CliNoCommand, {});
+    return;
+  }
+  const std::string& name = words[0];
+  const std::vector<std::string> rest(words.begin() + 1, words.end());
+  const auto takeRows = [&](std::span<const std::string> rowWords) {
+    for (const std::string& word : rowWords) {
+      const auto id = ParseRow(word);
+      if (!id) {
+        Fail(parsed, TextId::CliNotARow, {word});
+        return;
+      }
+      parsed->rows.push_back(*id);
+    }
+  };
+  if (name == "help") {
+    parsed->command = Command::Help;
+  } else if (name == "status") {
+    parsed->command = Command::Status;
+    takeRows(rest);
+  } else if (name == "toggle") {
+    parsed->command = Command::Toggle;
+    if (rest.empty()) Fail(parsed, TextId::CliNeedsRows, {name});
+    takeRows(rest);
+  } else if (name == "set") {
+    parsed->command = Command::Set;
+    const auto target = rest.empty() ? std::nullopt : ParseTarget(rest.back());
+    if (!target) {
+      Fail(parsed, TextId::CliSetNeedsState, {});
+      return;
+    }
+    parsed->target = *target;
+    if (rest.size() == 1) Fail(parsed, TextId::CliNeedsRows, {name});
+    takeRows(std::span(rest).first(rest.size() - 1));
+  } else if (name == "reset") {
+    parsed->command = Command::Reset;
+    if (!rest.empty()) Fail(parsed, TextId::CliTakesNoRows, {rest[0]});
+  } else if (const auto closest = ClosestCommand(name)) {
+    Fail(parsed, TextId::CliNotACommandDidYouMean, {name, std::string(*closest)});
+  } else {
+    Fail(parsed, TextId::CliNotACommand, {name});
+  }
+}
+
+// quillet [OPTION...] COMMAND [WORD...], options anywhere before a "--".
+Arguments ParseArguments(const std::vector<std::string>& args) {
+  Arguments parsed;
+  std::vector<std::string> words;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      words.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // The option's name and a value joined to it: --name=VALUE, -C=DIR or -CDIR.
+    std::string name = arg;
+    std::optional<std::string> joined;
+    if (arg.starts_with("--")) {
+      if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
+        name = arg.substr(0, eq);
+        joined = arg.substr(eq + 1);
+      }
+    } else if (arg.size() > 2) {
+      name = arg.substr(0, 2);
+      joined = arg.substr(arg[2] == '=' ? 3 : 2);
+    }
+    const auto value = [&]() -> std::optional<std::string> {
+      if (joined) return joined;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    if (name == "-C" || name == "--game-dir") {
+      if (const auto folder = value()) {
+        parsed.folders.push_back(*folder);
+      } else {
+        Fail(&parsed, TextId::CliOptionNeedsFolder, {name});
+      }
+    } else if (name == "--lang") {
+      if (const auto lang = value()) {
+        parsed.lang = *lang;
+      } else {
+        Fail(&parsed, TextId::CliOptionNeedsLanguage, {name});
+      }
+    } else if (joined) {
+      // Flags take no value.
+      Fail(&parsed, TextId::CliUnknownOption, {arg});
+    } else if (name == "--json") {
+      parsed.json = true;
+    } else if (name == "-h" || name == "--help") {
+      parsed.help = true;
+    } else if (name == "-V" || name == "--version") {
+      parsed.version = true;
+    } else {
+      Fail(&parsed, TextId::CliUnknownOption, {name});
+    }
+  }
+  ParseWords(words, &parsed);
+  if (parsed.command == Command::Help) parsed.help = true;
+  return parsed;
+}
+
+// ---- What the rows show ----------------------------------------------------------------------
 
 // A value may hold tabs or line breaks; written as C escapes they cannot break the line format.
 std::string EscapeField(std::string_view text) {
@@ -73,15 +299,6 @@ std::string EscapeField(std::string_view text) {
   return out;
 }
 
-std::optional<ToggleId> ParseRow(std::string_view text) {
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    if (text == kRows[i].name || text == std::to_string(i + 1)) return kRows[i].id;
-  }
-  return std::nullopt;
-}
-
-const RowName& NameOf(ToggleId id) { return kRows[static_cast<int>(id)]; }
-
 std::string_view StateName(ToggleState state) {
   switch (state) {
     case ToggleState::Normal:
@@ -94,39 +311,6 @@ std::string_view StateName(ToggleState state) {
   return "other";
 }
 
-struct RowLine {
-  ToggleId id;
-  std::string_view state;
-  std::optional<std::string> value;
-  std::string status;
-  std::optional<std::int32_t> cutFrom =
-      std::nullopt;                   // the whole value's bytes, when `value` is its beginning
-  const DefLayout* layout = nullptr;  // whose values the state was taken against
-};
-
-RowLine StatusLine(ToggleId id, const GameFolder& folder) {
-  const DefToggle& toggle = ToggleOf(id);
-  const ToggleStatus status = ReadToggleStatus(id, folder);
-  switch (status.outcome) {
-    case ProbeOutcome::Found:
-      return {id,
-              StateName(status.state),
-              Utf8FromUtf16(status.value),
-              Utf8FromUtf16(StatusText(toggle, status.state, status.value, status.valueCut)),
-              status.valueCut ? std::optional(status.valueBytes) : std::nullopt,
-              status.layout};
-    case ProbeOutcome::FileMissing:
-      return {id, "missing", std::nullopt, Utf8FromUtf16(MessageText(MessageId::FileMissing))};
-    case ProbeOutcome::OpenFailed:
-      return {id, "unopenable", std::nullopt, Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
-    case ProbeOutcome::Busy:
-      return {id, "busy", std::nullopt, Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
-    case ProbeOutcome::NotFound:
-      break;
-  }
-  return {id, "not-found", std::nullopt, Utf8FromUtf16(MessageText(MessageId::StatusNotFound))};
-}
-
 // A catalogue path as this system writes paths.
 std::string ShownPath(std::u16string_view path) {
   std::string shown = Utf8FromUtf16(path);
@@ -136,68 +320,362 @@ std::string ShownPath(std::u16string_view path) {
   return shown;
 }
 
-// The line for a change, or none for a row that a reset found normal and left alone. A lock that
-// cannot be had is said on `err` too, with its cause: no wait or retry would help there.
-std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode, const GameFolder& folder,
-                                  std::ostream& err) {
-  const DefToggle& toggle = ToggleOf(id);
-  const ToggleResult result = ChangeToggle(id, mode, folder);
-  if (result.outcome == ActionOutcome::LockFailed) {
-    err << "quillet: " << NameOf(id).name << ": nothing written: the writer lock of "
-        << ShownPath(folder.PlaceOf(id).files.defPathW)
-        << (result.lock == LockStatus::Taken
-                ? " is taken: its name belongs to an object that is not Quillet's (another "
-                  "program's)"
-                : " cannot be made here")
-        << '\n';
-    err.flush();
-  }
-  switch (result.outcome) {
-    case ActionOutcome::Written:
-      return RowLine{id,
-                     StateName(result.written),
-                     std::string(result.valueWritten),
-                     Utf8FromUtf16(StatusText(toggle, result.written, {})),
-                     std::nullopt,
-                     result.layout};
-    case ActionOutcome::LeftNormal:
-      return std::nullopt;
-    case ActionOutcome::FileMissing:
-      return RowLine{id, "missing", std::nullopt,
-                     Utf8FromUtf16(MessageText(MessageId::FileMissing))};
-    case ActionOutcome::OpenFailed:
-      return RowLine{id, "unopenable", std::nullopt,
-                     Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
-    case ActionOutcome::NotFound:
-      return RowLine{id, "not-found", std::nullopt,
-                     Utf8FromUtf16(MessageText(MessageId::ValueNotFound))};
-    case ActionOutcome::Busy:
-      return RowLine{id, "busy", std::nullopt, Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
-    case ActionOutcome::LockFailed:
-      return RowLine{id, "lock-taken", std::nullopt,
-                     Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
-    case ActionOutcome::WriteFailed:
-      break;
-  }
-  RowLine line{id, "unwritable", std::nullopt, Utf8FromUtf16(MessageText(MessageId::WriteFailed))};
-  line.layout = result.layout;
-  return line;
+fs::path NativePath(std::u16string_view path) {
+  const std::string shown = ShownPath(path);
+  return fs::path(std::u8string(shown.begin(), shown.end()));
 }
+
+std::string Utf8Of(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+struct RowLine {
+  ToggleId id;
+  std::string_view state;
+  std::optional<std::string> value;
+  std::string status;
+  std::optional<std::int32_t> cutFrom = std::nullopt;  // the whole value's bytes, when cut
+  const DefLayout* layout = nullptr;                   // whose values the state was taken against
+  bool writable = true;
+  // The row's line on stderr after "quillet: ROW: PATH: ", when it failed or is read-only.
+  std::optional<std::string> problem = std::nullopt;
+  std::u16string_view path = {};
+};
 
 bool IsFailure(const RowLine& line) {
   return line.state == "missing" || line.state == "unopenable" || line.state == "not-found" ||
          line.state == "unwritable" || line.state == "lock-taken" || line.state == "busy";
 }
 
+// ---- Why a file cannot be read or changed ----------------------------------------------------
+
+struct Cause {
+  TextId why;
+  std::string subject;  // the folder it names, when it names one
+  std::string system;   // the system's own text, when there is one
+};
+
+std::string SystemText(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
+
+// The folder a change writes its new file into must take new files.
+std::optional<Cause> FolderNotWritable(const fs::path& folder) {
+#ifndef _WIN32
+  if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
+    return Cause{TextId::CliWhyReadOnlyFolder, {}, SystemText(errno)};
+  }
+#else
+  (void)folder;
+#endif
+  return std::nullopt;
+}
+
+std::optional<Cause> FileNotWritable(const fs::path& path) {
+#ifndef _WIN32
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) {
+    return Cause{TextId::CliWhyReadOnlyFile, {}, {}};
+  }
+  if (::access(path.c_str(), W_OK) != 0) {
+    return Cause{TextId::CliWhyPermissionDenied, {}, SystemText(errno)};
+  }
+#else
+  std::error_code error;
+  const fs::perms perms = fs::status(path, error).permissions();
+  if (!error && (perms & fs::perms::owner_write) == fs::perms::none) {
+    return Cause{TextId::CliWhyReadOnlyFile, {}, {}};
+  }
+#endif
+  return std::nullopt;
+}
+
+// Whether another program holds the file's writer lock right now.
+bool LockBusy(std::u16string_view defPathW) {
+  OsHandle lock = kNoHandle;
+  const LockStatus status = SystemFileServices().LockWriter(defPathW, 0, &lock);
+  if (status == LockStatus::Held || status == LockStatus::Abandoned) {
+    SystemFileServices().UnlockWriter(lock);
+  }
+  return status == LockStatus::Busy;
+}
+
+// Looked for on the way to the file, from the game folder down: the first folder that is missing,
+// not a folder or cannot be entered, then the file itself, its permissions and its folder's.
+Cause CauseOf(std::u16string_view defPathW, bool forChange) {
+  const fs::path path = NativePath(defPathW);
+  fs::path prefix;
+  for (const fs::path& part : path.parent_path()) {
+    const fs::path parent = prefix;
+    prefix /= part;
+    std::error_code error;
+    const fs::file_status status = fs::status(prefix, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+      return {TextId::CliWhyNotEnterable, Utf8Of(parent.empty() ? fs::path(".") : parent),
+              error.message()};
+    }
+    if (!fs::exists(status)) return {TextId::CliWhyNoFolder, Utf8Of(prefix), {}};
+    if (!fs::is_directory(status)) return {TextId::CliWhyNotAFolder, Utf8Of(prefix), {}};
+  }
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error && error != std::errc::no_such_file_or_directory) {
+    return {TextId::CliWhyNotEnterable, Utf8Of(path.parent_path()), error.message()};
+  }
+  if (!fs::exists(status)) return {TextId::CliWhyNoFile, {}, {}};
+#ifndef _WIN32
+  if (::access(path.c_str(), R_OK) != 0) {
+    return {TextId::CliWhyPermissionDenied, {}, SystemText(errno)};
+  }
+#endif
+  if (forChange) {
+    if (auto cause = FileNotWritable(path)) return *cause;
+    if (auto cause = FolderNotWritable(path.parent_path())) return *cause;
+  }
+  if (LockBusy(defPathW)) return {TextId::CliWhyLockBusy, {}, {}};
+  return {TextId::CliWhyHeld, {}, {}};
+}
+
+bool IsAbsence(const Cause& cause) {
+  return cause.why == TextId::CliWhyNoFile || cause.why == TextId::CliWhyNoFolder ||
+         cause.why == TextId::CliWhyNotAFolder;
+}
+
+std::string Explain(const Words& words, const Cause& cause) {
+  const std::string why =
+      cause.subject.empty() ? words(cause.why) : words(cause.why, cause.subject);
+  return cause.system.empty() ? why : words(TextId::CliWithSystemText, why, cause.system);
+}
+
+std::string Problem(const Words& words, TextId what, const std::string& why) {
+  return words(what) + ": " + why;
+}
+
+// ---- The rows, read and changed --------------------------------------------------------------
+
+class Rows {
+ public:
+  Rows(const Words& words, std::ostream& err, const GameFolder& folder)
+      : words_(words), err_(err), folder_(folder) {}
+
+  std::u16string_view PathOf(ToggleId id) const { return folder_.PlaceOf(id).files.defPathW; }
+
+  // Says once per file when another program holds its lock for longer than a moment; the
+  // operation then waits as long as it always does.
+  void NoteWait(std::u16string_view defPathW) {
+    if (noted_.count(std::u16string(defPathW)) != 0) return;
+    OsHandle lock = kNoHandle;
+    const LockStatus status = SystemFileServices().LockWriter(defPathW, kWaitNoticeMs, &lock);
+    if (status == LockStatus::Held || status == LockStatus::Abandoned) {
+      SystemFileServices().UnlockWriter(lock);
+    } else if (status == LockStatus::Busy) {
+      noted_.insert(std::u16string(defPathW));
+      err_ << "quillet: " << words_(TextId::CliWaiting, ShownPath(defPathW)) << '\n';
+      err_.flush();
+    }
+  }
+
+  // What `status` shows: the value of a file it may only read too.
+  RowLine Status(ToggleId id) {
+    const DefToggle& toggle = ToggleOf(id);
+    const std::u16string_view path = PathOf(id);
+    NoteWait(path);
+    ToggleStatus status = ReadToggleStatus(id, folder_);
+    bool writable = true;
+    std::optional<Cause> readOnly;
+    if (status.outcome == ProbeOutcome::OpenFailed && !LockBusy(path)) {
+      const ToggleStatus shared =
+          ReadToggleStatus(id, folder_, SystemFileServices(), DefOpenMode::Shared);
+      if (shared.outcome != ProbeOutcome::OpenFailed) {
+        status = shared;
+        writable = false;
+        readOnly = CauseOf(path, true);
+      }
+    } else if (status.outcome == ProbeOutcome::Found) {
+      readOnly = FolderNotWritable(NativePath(path).parent_path());
+      writable = !readOnly;
+    }
+    RowLine line{id, "", std::nullopt, ""};
+    line.path = path;
+    line.writable = writable;
+    switch (status.outcome) {
+      case ProbeOutcome::Found:
+        line.state = StateName(status.state);
+        line.value = Utf8FromUtf16(status.value);
+        line.status =
+            Utf8FromUtf16(StatusText(toggle, status.state, status.value, status.valueCut));
+        if (status.valueCut) line.cutFrom = status.valueBytes;
+        line.layout = status.layout;
+        if (readOnly)
+          line.problem = Problem(words_, TextId::CliReadOnly, Explain(words_, *readOnly));
+        return line;
+      case ProbeOutcome::NotFound:
+        line.state = "not-found";
+        line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
+        line.problem = Problem(words_, TextId::CliCannotRead, words_(TextId::CliWhyValueNotThere));
+        return line;
+      case ProbeOutcome::Busy:
+        line.writable = false;
+        line.state = "busy";
+        line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
+        line.problem = Problem(words_, TextId::CliCannotRead,
+                               Explain(words_, {TextId::CliWhyLockBusy, {}, {}}));
+        return line;
+      case ProbeOutcome::FileMissing:
+      case ProbeOutcome::OpenFailed:
+        break;
+    }
+    line.writable = false;
+    const Cause cause = CauseOf(path, false);
+    // A folder on the way that cannot be entered hides the file: that is no missing file.
+    const bool missing = status.outcome == ProbeOutcome::FileMissing && IsAbsence(cause);
+    line.state = missing ? "missing" : cause.why == TextId::CliWhyLockBusy ? "busy" : "unopenable";
+    line.status =
+        Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
+    line.problem = Problem(words_, TextId::CliCannotRead, Explain(words_, cause));
+    return line;
+  }
+
+  // Whether a change of the row can go ahead: its file there and writable, its folder too, its
+  // value found. The failed row's line, or none.
+  std::optional<RowLine> Check(ToggleId id) {
+    RowLine line = Status(id);
+    if (IsFailure(line)) {
+      if (line.state == "not-found") {
+        line.problem =
+            Problem(words_, TextId::CliCannotChange, words_(TextId::CliWhyValueNotThere));
+      } else {
+        line.problem =
+            Problem(words_, TextId::CliCannotChange, Explain(words_, CauseOf(line.path, true)));
+      }
+      return line;
+    }
+    if (line.writable) return std::nullopt;
+    const Cause cause = CauseOf(line.path, true);
+    const bool fileReadOnly = cause.why != TextId::CliWhyReadOnlyFolder;
+    line.state = fileReadOnly ? "unopenable" : "unwritable";
+    line.status =
+        Utf8FromUtf16(MessageText(fileReadOnly ? MessageId::OpenFailed : MessageId::WriteFailed));
+    line.problem = Problem(words_, TextId::CliCannotChange, Explain(words_, cause));
+    return line;
+  }
+
+  // The line for a change, or none for a row that a reset found normal and left alone (set
+  // reports such a row, `reportUnchanged`).
+  std::optional<RowLine> Change(ToggleId id, ChangeMode mode, bool reportUnchanged = false) {
+    const DefToggle& toggle = ToggleOf(id);
+    const std::u16string_view path = PathOf(id);
+    NoteWait(path);
+    const ToggleResult result = ChangeToggle(id, mode, folder_);
+    RowLine line{id, "", std::nullopt, ""};
+    line.path = path;
+    line.layout = result.layout;
+    // The value read, also when the change failed after reading it.
+    if (result.layout != nullptr) line.value = Utf8FromUtf16(result.valueBefore);
+    switch (result.outcome) {
+      case ActionOutcome::Written:
+        line.state = StateName(result.written);
+        line.value = std::string(result.valueWritten);
+        line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
+        return line;
+      case ActionOutcome::LeftNormal:
+        if (!reportUnchanged) return std::nullopt;
+        [[fallthrough]];
+      case ActionOutcome::LeftModified:
+        line.state = StateName(result.written);
+        line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
+        return line;
+      case ActionOutcome::FileMissing: {
+        const bool missing = IsAbsence(CauseOf(path, true));
+        line.state = missing ? "missing" : "unopenable";
+        line.status =
+            Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
+        break;
+      }
+      case ActionOutcome::Busy:
+        line.state = "busy";
+        line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
+        line.writable = false;
+        line.problem = Problem(words_, TextId::CliCannotChange,
+                               Explain(words_, {TextId::CliWhyLockBusy, {}, {}}));
+        return line;
+      case ActionOutcome::OpenFailed:
+        line.state = "unopenable";
+        line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
+        break;
+      case ActionOutcome::NotFound:
+        line.state = "not-found";
+        line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
+        line.writable = true;
+        line.problem =
+            Problem(words_, TextId::CliCannotChange, words_(TextId::CliWhyValueNotThere));
+        return line;
+      case ActionOutcome::LockFailed: {
+        // No wait or retry would help: the lock's name is another program's, or cannot be made.
+        line.state = "lock-taken";
+        line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
+        line.writable = false;
+        const TextId text =
+            result.lock == LockStatus::Taken ? TextId::CliLockTaken : TextId::CliLockUnmakeable;
+        err_ << "quillet: " << words_(text, NameOf(id).name, ShownPath(path)) << '\n';
+        err_.flush();
+        return line;
+      }
+      case ActionOutcome::WriteFailed: {
+        line.state = "unwritable";
+        line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
+        line.writable = false;
+        const Cause cause = CauseOf(path, true);
+        line.problem =
+            Problem(words_, TextId::CliNotWritten,
+                    cause.why == TextId::CliWhyHeld || cause.why == TextId::CliWhyLockBusy
+                        ? words_(TextId::CliWhyWriteFailed)
+                        : Explain(words_, cause));
+        return line;
+      }
+    }
+    line.writable = false;
+    const Cause cause = result.lock == LockStatus::Busy ? Cause{TextId::CliWhyLockBusy, {}, {}}
+                                                        : CauseOf(path, true);
+    line.problem = Problem(words_, TextId::CliCannotChange, Explain(words_, cause));
+    return line;
+  }
+
+ private:
+  const Words& words_;
+  std::ostream& err_;
+  const GameFolder& folder_;
+  std::set<std::u16string> noted_;
+};
+
+// ---- The output ------------------------------------------------------------------------------
+
+// The first word of Version.txt, as it was read; none when it was not.
+std::optional<std::string> VersionWord(const GameFolder& folder) {
+  if (folder.versionWord.empty()) return std::nullopt;
+  return Utf8FromUtf16(Utf16FromUtf8(folder.versionWord));
+}
+
 // Text lines go out one by one as the rows are done, so an interrupted run shows what it did;
-// JSON goes out whole at the end. A failed write is remembered, the work goes on.
+// JSON goes out whole at the end. Failures and read-only rows are said on stderr too. A failed
+// write is remembered, the work goes on.
 class Report {
  public:
-  Report(std::ostream& out, bool json)
-      : out_(out), json_(json), rows_(nlohmann::ordered_json::array()) {}
+  Report(std::ostream& out, std::ostream& err, bool json, std::optional<std::string> version)
+      : out_(out),
+        err_(err),
+        json_(json),
+        version_(std::move(version)),
+        rows_(nlohmann::ordered_json::array()) {}
 
   void Add(const RowLine& line) {
     if (IsFailure(line)) failed_ = true;
+    if (line.problem) {
+      err_ << "quillet: " << NameOf(line.id).name << ": " << ShownPath(line.path) << ": "
+           << *line.problem << '\n';
+      err_.flush();
+    }
     const DefToggle& toggle = ToggleOf(line.id);
     if (json_) {
       nlohmann::ordered_json row = {
@@ -207,7 +685,9 @@ class Report {
           {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
           {"status", line.status},
           {"layout", line.layout != nullptr ? nlohmann::ordered_json(line.layout->name)
-                                            : nlohmann::ordered_json()}};
+                                            : nlohmann::ordered_json()},
+          {"version", version_ ? nlohmann::ordered_json(*version_) : nlohmann::ordered_json()},
+          {"writable", line.writable}};
       if (line.cutFrom) {
         row["cut"] = true;
         row["byteLength"] = *line.cutFrom;
@@ -241,38 +721,54 @@ class Report {
   }
 
   std::ostream& out_;
+  std::ostream& err_;
   bool json_;
+  std::optional<std::string> version_;
   nlohmann::ordered_json rows_;
   bool failed_ = false;
   int writeErrno_ = 0;
 };
 
+// ---- The folder, the language, the help ------------------------------------------------------
+
 // Puts the former current directory back when the call ends, for callers that live on.
 class DirectoryRestorer {
  public:
-  DirectoryRestorer() : previous_(std::filesystem::current_path(error_)) {}
+  DirectoryRestorer() : previous_(fs::current_path(error_)) {}
   ~DirectoryRestorer() {
     if (error_) return;
-    std::filesystem::current_path(previous_, error_);
+    fs::current_path(previous_, error_);
   }
   DirectoryRestorer(const DirectoryRestorer&) = delete;
   DirectoryRestorer& operator=(const DirectoryRestorer&) = delete;
 
  private:
   std::error_code error_;
-  std::filesystem::path previous_;
+  fs::path previous_;
+};
+
+// The rows' language for the length of the call.
+class UiLanguageScope {
+ public:
+  explicit UiLanguageScope(Language language) : previous_(UiLanguage()) { SetUiLanguage(language); }
+  ~UiLanguageScope() { SetUiLanguage(previous_); }
+  UiLanguageScope(const UiLanguageScope&) = delete;
+  UiLanguageScope& operator=(const UiLanguageScope&) = delete;
+
+ private:
+  Language previous_;
 };
 
 // Arguments are UTF-8 everywhere; on Windows the path goes to the wide call, never through the
 // ANSI code page.
 bool EnterFolder(const std::string& folder, std::string* why) {
-  const std::filesystem::path path(std::u8string(folder.begin(), folder.end()));
+  const fs::path path(std::u8string(folder.begin(), folder.end()));
   std::error_code error;
-  std::filesystem::current_path(path, error);
+  fs::current_path(path, error);
   if (!error) return true;
   std::error_code ignored;
   // Windows reports a file given as the folder as an invalid argument.
-  if (std::filesystem::is_regular_file(path, ignored)) {
+  if (fs::is_regular_file(path, ignored)) {
     error = std::make_error_code(std::errc::not_a_directory);
   }
   *why = error.message();
@@ -295,7 +791,7 @@ constexpr std::array<VersionSpan, kVersionCount> kVersionsInOrder = {{
 }};
 
 // A row's values by version, runs of versions with the same pair as one range.
-std::string ValuesByVersion(const RowName& row, const DefToggle& toggle) {
+std::string ValuesByVersion(const Words& words, const RowName& row, const DefToggle& toggle) {
   std::string text;
   for (std::size_t begin = 0; begin < kVersionsInOrder.size();) {
     const DefLayout& layout = LayoutOf(row.id, kVersionsInOrder[begin].version);
@@ -310,169 +806,277 @@ std::string ValuesByVersion(const RowName& row, const DefToggle& toggle) {
     const VersionSpan& to = kVersionsInOrder[end - 1];
     std::string versions;
     if (begin == 0 && end == kVersionsInOrder.size()) {
-      versions = "every version";
+      versions = words(TextId::CliEveryVersion);
     } else if (to.last.empty()) {
-      versions = std::string(from.first) + " and later";
+      versions = words(TextId::CliVersionsFrom, from.first);
     } else if (from.first == to.last) {
       versions = std::string(from.first);
     } else {
-      versions = std::string(from.first) + " to " + std::string(to.last);
+      versions = words(TextId::CliVersionsRange, from.first, to.last);
     }
-    text += "     " + versions + ": normal " + std::string(layout.normalValueA) + ", modified " +
-            std::string(layout.modifiedValueA) + " (shown as " +
-            Utf8FromUtf16(g_texts[toggle.modifiedText]) + ")\n";
+    text += words(TextId::CliHelpValuesLine, versions, layout.normalValueA, layout.modifiedValueA,
+                  Utf8FromUtf16(g_texts[toggle.modifiedText]));
     begin = end;
   }
   return text;
 }
 
-std::string HelpFooter() {
-  std::string text = "Rows, by name or by the dialog's row number from the top:\n";
+std::string HelpText(const Words& words) {
+  std::string text = words(TextId::CliHelpIntro) + "\n" + words(TextId::CliUsage) + "\n" +
+                     words(TextId::CliHelpCommands) + "\n" + words(TextId::CliHelpOptions) + "\n" +
+                     words(TextId::CliHelpRowsHeading);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const DefToggle& toggle = ToggleOf(kRows[i].id);
-    text += "  " + std::to_string(i + 1) + "  " + std::string(kRows[i].name) + ": " +
-            std::string(kRows[i].what) + " (button " + Utf8FromUtf16(g_texts[toggle.captionText]) +
-            ")\n" + ValuesByVersion(kRows[i], toggle);
+    text += words(TextId::CliHelpRowLine, std::to_string(i + 1), kRows[i].name,
+                  words(kRows[i].what), Utf8FromUtf16(g_texts[toggle.captionText])) +
+            ValuesByVersion(words, kRows[i], toggle);
   }
-  text +=
-      "\nThe values depend on the game's version, which Version.txt in the game folder names;\n"
-      "without it the definitions themselves tell. From 1.1 on they lie below Data, before\n"
-      "below Mods.\n";
-  text +=
-      "\nstatus changes nothing. toggle writes the modified value where the normal one stands\n"
-      "and the normal value in place of any other. reset leaves normal rows alone and prints a\n"
-      "line only for the rows it changed or could not change.\n"
-      "\nOutput: one line per row, ROW<TAB>CAPTION<TAB>STATUS, in UTF-8. STATUS is what the "
-      "dialog\nshows: " +
-      Utf8FromUtf16(g_texts[kNormalText]) +
-      " for the normal value, the row's modified text, any other value as it stands\n"
-      "(tabs, line breaks, other control characters and backslashes as C escapes), or why the\n"
-      "row could not be read or changed. A value of more than " +
-      std::to_string(kMaxValueBytes) +
-      " bytes (damage, not a setting)\n"
-      "is shown by its first " +
-      std::to_string(kCutValueLength) +
-      " characters and \u2026. Bytes that are not UTF-8 show as U+FFFD.\n"
-      "\n--json gives the values without escapes, with the same U+FFFD for bytes that are not\n"
-      "UTF-8, and in \"layout\" the version whose values were used (null when none applied); a\n"
-      "value cut short also has \"cut\": true and \"byteLength\", its length in bytes.\n"
-      "\nExit status: 0 every row done; 1 some row's file missing or unopenable, its value not\n"
-      "found, or the new content not written; 2 bad usage (nothing is changed).\n";
+  text += "\n" + words(TextId::CliHelpVersions) + "\n" +
+          words(TextId::CliHelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
+                std::to_string(kMaxValueBytes), std::to_string(kCutValueLength)) +
+          "\n" + words(TextId::CliHelpStates) + "\n" + words(TextId::CliHelpExit);
   return text;
 }
 
-void PrintUsageError(std::ostream& err, std::string_view message) {
-  err << "quillet: " << message << '\n' << kUsage;
+int UsageFailure(std::ostream& err, const Words& words, const std::string& line) {
+  err << "quillet: " << line << '\n' << words(TextId::CliRunHelp) << '\n';
   err.flush();
+  return kExitUsage;
 }
 
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CLI::App app{
-      "Quillet flips five gameplay values in the game's definition files, changing only the\n"
-      "value's bytes. Run it in the game's folder, or name that folder with -C.\n\n"
-      "  quillet [-C DIR] [--json] status\n"
-      "  quillet [-C DIR] [--json] toggle ROW...\n"
-      "  quillet [-C DIR] [--json] reset\n",
-      "quillet"};
-  app.footer(HelpFooter());
-  app.set_version_flag("--version",
-                       "quillet " QUILLET_VERSION
-                       "\nMIT licence; third-party notices in THIRD-PARTY-NOTICES.txt");
-  std::vector<std::string> folders;
-  app.add_option("-C", folders, "Work in the game folder DIR (several -C apply one after another)")
-      ->type_name("DIR")
-      ->allow_extra_args(false);
-  bool json = false;
-  app.add_flag("--json", json,
-               "Write a JSON array of {row, caption, state, value, status, layout}");
-  app.require_subcommand(1);
-  app.fallthrough();
-
-  CLI::App* status = app.add_subcommand("status", "Show what the game's files hold for every row");
-  CLI::App* toggle = app.add_subcommand("toggle", "Flip each ROW, in the order given");
-  std::vector<std::string> rowArgs;
-  toggle
-      ->add_option("ROW", rowArgs,
-                   "strawberry, potato, generator-fuel, generator-power, "
-                   "steel-flammability, or 1 to 5")
-      ->required();
-  CLI::App* reset =
-      app.add_subcommand("reset", "Put every row that is not normal back to the normal value");
-
-  try {
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    app.parse(reversed);
-  } catch (const CLI::Success& e) {  // --help or --version
-    app.exit(e, out, err);
-    return out.flush() ? kExitDone : kExitRowFailed;
-  } catch (const CLI::ParseError& e) {
-    PrintUsageError(err, e.what());
-    return kExitUsage;
+std::string ErrorText(const Words& words, const UsageError& error) {
+  switch (error.args.size()) {
+    case 0:
+      return words(error.id);
+    case 1:
+      return words(error.id, error.args[0]);
+    default:
+      return words(error.id, error.args[0], error.args[1]);
   }
+}
 
-  // Every row is checked before any folder is entered or any file touched.
-  std::vector<ToggleId> rows;
-  for (const std::string& arg : rowArgs) {
-    const auto id = ParseRow(arg);
-    if (!id) {
-      PrintUsageError(err, "unknown row '" + arg + "'");
-      return kExitUsage;
-    }
-    rows.push_back(*id);
-  }
-
-  const DirectoryRestorer restorer;
-  for (const std::string& folder : folders) {
-    if (folder.empty()) continue;  // as git -C "" does
-    std::string why;
-    if (!EnterFolder(folder, &why)) {
-      err << "quillet: cannot enter the folder '" << folder << "': " << why << '\n';
-      err.flush();
-      return kExitUsage;
-    }
-  }
-
-  // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
-  // read as one more definitions file. Taking a row's lock removes its leftover, so status and
-  // reset, which take every row's, clean them all; toggle, given some rows only, sweeps first.
-  Report report(out, json);
-  // One decision of the game folder per command, before any row is read.
-  if (status->parsed()) {
-    const GameFolder folder = DecideGameFolder();
-    for (const RowName& row : kRows) report.Add(StatusLine(row.id, folder));
-    // Removed only by a press, and only when it is our leftover: anything else is someone's.
-    for (const std::u16string_view name : ForeignFormerXmlFiles()) {
-      err << "quillet: warning: " << ShownPath(name)
-          << " is not a file of Quillet's; the game reads it as more definitions\n";
-    }
-    err.flush();
-  } else if (toggle->parsed()) {
-    const GameFolder folder = DecideGameFolder(rows, SystemFileServices());
-    RemoveLeftoverTemps();
-    for (const ToggleId id : rows) report.Add(*ChangeLine(id, ChangeMode::Flip, folder, err));
-  } else if (reset->parsed()) {
-    const GameFolder folder = DecideGameFolder();
-    for (const RowName& row : kRows) {
-      if (const auto line = ChangeLine(row.id, ChangeMode::ResetToNormal, folder, err)) {
-        report.Add(*line);
-      }
-    }
-  }
+// Output that could not be written is an error, unless its reader left early (EPIPE) and so
+// wanted no more.
+int Finished(Report& report, std::ostream& err, const Words& words) {
   const bool written = report.Finish();
-  // A reader that left early (EPIPE) wanted no more; any other loss of output is an error.
   if (!written && report.writeErrno() != EPIPE) {
-    err << "quillet: cannot write the output: " << std::strerror(report.writeErrno()) << '\n';
+    err << "quillet: " << words(TextId::CliCannotWriteOutput, SystemText(report.writeErrno()))
+        << '\n';
     err.flush();
     return kExitRowFailed;
   }
   return report.failed() ? kExitRowFailed : kExitDone;
 }
 
+enum class GameFound { Yes, No, Several, Unenterable };
+
+// Where the folder given is not the game's, the game is looked for where players keep it; the
+// folder found becomes the current one. Said on stderr, so the rows' lines stay as they are.
+GameFound FindGame(const Arguments& parsed, std::ostream& err, const Words& words) {
+  GameSearchInputs inputs;
+  std::error_code error;
+  inputs.folder = fs::current_path(error);
+  inputs.named = std::any_of(parsed.folders.begin(), parsed.folders.end(),
+                             [](const std::string& folder) { return !folder.empty(); });
+#ifdef _WIN32
+  inputs.platform = SearchPlatform::Windows;
+  inputs.steamPath = SteamPathFromRegistry();
+  if (const wchar_t* home = _wgetenv(L"USERPROFILE")) inputs.home = home;
+#else
+#ifdef __APPLE__
+  inputs.platform = SearchPlatform::MacOS;
+#endif
+  if (const char* home = std::getenv("HOME")) inputs.home = home;
+#endif
+  const GameSearchResult result = FindGameFolder(inputs);
+  for (const SearchWarning& warning : result.warnings) {
+    err << "quillet: " << words(TextId::CliPassedOver, Utf8Of(warning.file), warning.what) << '\n';
+  }
+  GameFound found = GameFound::Yes;
+  switch (result.outcome) {
+    case SearchOutcome::Found:
+      if (result.searched) {
+        const std::string folder = Utf8Of(result.folders[0]);
+        err << "quillet: " << words(TextId::CliUsingGameFolder, folder) << '\n';
+        std::string why;
+        if (!EnterFolder(folder, &why)) {
+          err << "quillet: " << words(TextId::CliCannotEnter, folder, why) << '\n';
+          found = GameFound::Unenterable;
+        }
+      }
+      break;
+    case SearchOutcome::Several:
+      err << "quillet: " << words(TextId::CliSeveralGameFolders) << '\n';
+      for (const fs::path& folder : result.folders) err << "  " << Utf8Of(folder) << '\n';
+      found = GameFound::Several;
+      break;
+    case SearchOutcome::None:
+      err << "quillet: " << words(TextId::CliNotGameFolder, Utf8Of(inputs.folder)) << '\n';
+      found = GameFound::No;
+      break;
+  }
+  err.flush();
+  return found;
+}
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               CliLanguages environment) {
+  const Arguments parsed = ParseArguments(args);
+  const auto languages = ChooseLanguages(environment, parsed.lang);
+  if (!languages) {
+    return UsageFailure(err, Words(environment.messages),
+                        Words(environment.messages)(TextId::CliBadLanguage, *parsed.lang));
+  }
+  const UiLanguageScope rowsLanguage(languages->rows);
+  const Words words(languages->messages);
+  if (parsed.help) {
+    out << HelpText(words);
+    return out.flush() ? kExitDone : kExitRowFailed;
+  }
+  if (parsed.version) {
+    out << "quillet " QUILLET_VERSION "\n" << words(TextId::CliVersionLicence) << '\n';
+    return out.flush() ? kExitDone : kExitRowFailed;
+  }
+  if (parsed.error) return UsageFailure(err, words, ErrorText(words, *parsed.error));
+
+  const DirectoryRestorer restorer;
+  for (const std::string& folder : parsed.folders) {
+    if (folder.empty()) continue;  // as git -C "" does
+    std::string why;
+    if (!EnterFolder(folder, &why)) {
+      err << "quillet: " << words(TextId::CliCannotEnter, folder, why) << '\n';
+      err.flush();
+      return kExitUsage;
+    }
+  }
+
+  switch (FindGame(parsed, err, words)) {
+    case GameFound::Yes:
+    case GameFound::No:
+      break;
+    case GameFound::Several:
+      return kExitRowFailed;
+    case GameFound::Unenterable:
+      return kExitUsage;
+  }
+
+  // One decision of the game folder per command, before any row is read: its version, each row's
+  // folder and, without a version, the era the files tell.
+  const GameFolder folder = parsed.rows.empty() || parsed.command == Command::Reset
+                                ? DecideGameFolder()
+                                : DecideGameFolder(parsed.rows, SystemFileServices());
+  Report report(out, err, parsed.json, VersionWord(folder));
+  Rows rows(words, err, folder);
+  // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
+  // read as one more definitions file. Taking a row's lock removes its leftover, so status and
+  // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
+  switch (parsed.command) {
+    case Command::Status: {
+      if (parsed.rows.empty()) {
+        for (const RowName& row : kRows) report.Add(rows.Status(row.id));
+      } else {
+        RemoveLeftoverTemps();
+        for (const ToggleId id : parsed.rows) report.Add(rows.Status(id));
+      }
+      // Removed only by a press, and only when it is our leftover: anything else is someone's.
+      for (const std::u16string_view name : ForeignFormerXmlFiles()) {
+        err << "quillet: " << words(TextId::CliForeignFormer, ShownPath(name)) << '\n';
+      }
+      err.flush();
+      break;
+    }
+    case Command::Toggle:
+    case Command::Set: {
+      RemoveLeftoverTemps();
+      // Every row named is checked first: the common failures leave nothing half done.
+      bool checked = true;
+      std::set<ToggleId> seen;
+      for (const ToggleId id : parsed.rows) {
+        if (!seen.insert(id).second) continue;
+        if (const auto failure = rows.Check(id)) {
+          report.Add(*failure);
+          checked = false;
+        }
+      }
+      if (!checked) {
+        err << "quillet: " << words(TextId::CliNothingChanged) << '\n';
+        err.flush();
+        break;
+      }
+      const ChangeMode mode = parsed.command == Command::Toggle        ? ChangeMode::Flip
+                              : parsed.target == ToggleState::Modified ? ChangeMode::SetModified
+                                                                       : ChangeMode::ResetToNormal;
+      for (const ToggleId id : parsed.rows) {
+        if (const auto line = rows.Change(id, mode, true)) report.Add(*line);
+      }
+      break;
+    }
+    case Command::Reset: {
+      bool any = false;
+      for (const RowName& row : kRows) {
+        if (const auto line = rows.Change(row.id, ChangeMode::ResetToNormal)) {
+          report.Add(*line);
+          any = true;
+        }
+      }
+      if (!any) {
+        err << "quillet: " << words(TextId::CliNothingToReset) << '\n';
+        err.flush();
+      }
+      break;
+    }
+    case Command::None:
+    case Command::Help:
+      break;
+  }
+  return Finished(report, err, words);
+}
+
+// The language part of a locale name, "zh_TW.UTF-8" -> region or script after "zh".
+Language LanguageOfLocaleName(std::string_view name) {
+  const std::string lower = Lower(name);
+  if (!lower.starts_with("zh") ||
+      (lower.size() > 2 && std::string_view("_-.@").find(lower[2]) == std::string_view::npos)) {
+    return Language::English;
+  }
+  std::string_view rest = std::string_view(lower).substr(std::min<std::size_t>(3, lower.size()));
+  if (lower.size() > 2 && (lower[2] == '.' || lower[2] == '@')) rest = {};
+  if (rest.starts_with("hans")) return Language::SimplifiedChinese;
+  if (rest.starts_with("hant") || rest.starts_with("tw") || rest.starts_with("hk") ||
+      rest.starts_with("mo")) {
+    return Language::TraditionalChinese;
+  }
+  return Language::SimplifiedChinese;
+}
+
 }  // namespace
 
-int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+CliLanguages LanguagesOfLocale(std::string_view lcAll, std::string_view lcMessages,
+                               std::string_view lang) {
+  const std::string_view name = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
+  const std::string_view base = name.substr(0, name.find('.'));
+  if (name.empty() || base == "C" || base == "POSIX") return kCLocaleLanguages;
+  const Language language = LanguageOfLocaleName(name);
+  return {language, language};
+}
+
+CliLanguages LanguagesOfLangId(std::uint16_t langId) {
+  const Language language = LanguageOfLangId(langId);
+  return {language, language};
+}
+
+std::optional<CliLanguages> ChooseLanguages(CliLanguages environment,
+                                            std::optional<std::string_view> langOption) {
+  if (!langOption) return environment;
+  const auto language = LanguageOfTag(*langOption);
+  if (!language) return std::nullopt;
+  return CliLanguages{*language, *language};
+}
+
+int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               CliLanguages environment) {
   try {
-    return RunCommand(args, out, err);
+    return RunCommand(args, out, err, environment);
   } catch (const std::exception& e) {
     // Only a system short of memory gets here: what input can make large fails as its row.
     err << "quillet: " << e.what() << '\n';

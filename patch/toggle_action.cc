@@ -54,6 +54,7 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder
     return result;
   }
   if (!lock.held()) {
+    result.lock = lock.status();
     result.outcome =
         lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing : ActionOutcome::Busy;
     return result;
@@ -92,8 +93,15 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder
     result.outcome = ActionOutcome::LeftNormal;
     return result;
   }
-  result.written =
-      result.before == ToggleState::Normal ? ToggleState::Modified : ToggleState::Normal;
+  if (mode == ChangeMode::SetModified && result.before == ToggleState::Modified) {
+    ReleaseDefText(&text);
+    result.written = ToggleState::Modified;
+    result.outcome = ActionOutcome::LeftModified;
+    return result;
+  }
+  const bool toModified = mode == ChangeMode::SetModified ||
+                          (mode == ChangeMode::Flip && result.before == ToggleState::Normal);
+  result.written = toModified ? ToggleState::Modified : ToggleState::Normal;
   const std::string_view newValue =
       result.written == ToggleState::Modified ? layout.modifiedValueA : layout.normalValueA;
 
@@ -129,6 +137,7 @@ void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
   switch (result.outcome) {
     case ActionOutcome::Written:
     case ActionOutcome::LeftNormal:
+    case ActionOutcome::LeftModified:
       dialog.SetStatusText(toggle.statusId, StatusText(toggle, result.written, {}));
       return;
     case ActionOutcome::FileMissing:

@@ -13,6 +13,7 @@
 enum class ChangeMode {
   Flip,           // normal becomes modified; anything else becomes normal
   ResetToNormal,  // anything but normal becomes normal; a normal value is left alone
+  SetModified,    // anything but modified becomes modified; a modified value is left alone
 };
 
 // LockFailed: the writer lock cannot be had at all (its name is another program's, or it cannot
@@ -22,6 +23,7 @@ enum class ChangeMode {
 enum class ActionOutcome {
   Written,
   LeftNormal,
+  LeftModified,
   FileMissing,
   OpenFailed,
   NotFound,
@@ -34,10 +36,10 @@ struct ToggleResult {
   ActionOutcome outcome = ActionOutcome::NotFound;
   ToggleState before = ToggleState::Other;    // when a value was found
   std::u16string valueBefore;                 // when a value was found
-  ToggleState written = ToggleState::Normal;  // Normal or Modified, when outcome is Written
+  ToggleState written = ToggleState::Normal;  // Normal or Modified, when Written or Left...
   std::string_view valueWritten;              // when outcome is Written
   const DefLayout* layout = nullptr;          // the values decided on, when a value was found
-  LockStatus lock = LockStatus::Held;         // why, when outcome is LockFailed
+  LockStatus lock = LockStatus::Held;         // the lock's status, when it was not held
 };
 
 // Reads the row's value afresh, decides, splices and replaces the file. Nothing is shown. The

@@ -20,7 +20,7 @@ quillet_packages=(
   wine wine64 xvfb x11-utils x11-xserver-utils xdotool fonts-wqy-microhei imagemagick icoutils
   locales zip
   clang libclang-rt-14-dev
-  libcli11-dev nlohmann-json3-dev
+  nlohmann-json3-dev
 )
 # Only scripts/guest-test needs these: the qemu guest that runs the 32-bit Quillet.exe.
 quillet_guest_host_packages=(qemu-system-x86 debootstrap e2fsprogs util-linux)

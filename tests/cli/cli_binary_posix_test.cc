@@ -1,10 +1,17 @@
 // The real binary, for what only a whole process shows: the locale, a closed stdout, exit codes.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/cli/cli_fixture.h"
@@ -33,12 +40,20 @@ std::string Drain(int fd) {
   return text;
 }
 
-Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe) {
+// The user a run drops to, so that permissions refuse it as they refuse a player.
+struct User {
+  uid_t uid;
+  gid_t gid;
+};
+
+Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
+                  std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
+                  std::optional<User> user = std::nullopt) {
   int outPipe[2], errPipe[2];
   EXPECT_EQ(::pipe(outPipe), 0);
   EXPECT_EQ(::pipe(errPipe), 0);
   if (mode == Stdout::Closed) ::close(outPipe[0]);
-  std::vector<std::string> env = {"LC_ALL=C", "LANG=C", "PATH=/usr/bin:/bin"};
+  env.push_back("PATH=/usr/bin:/bin");
   std::vector<char*> argv = {const_cast<char*>(QUILLET_BINARY)};
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -52,6 +67,10 @@ Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pi
     if (mode == Stdout::Full) out = ::open("/dev/full", O_WRONLY);
     ::dup2(out, 1);
     ::dup2(errPipe[1], 2);
+    if (user &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0)) {
+      ::_exit(126);
+    }
     ::execve(QUILLET_BINARY, argv.data(), envp.data());
     ::_exit(127);
   }
@@ -76,6 +95,8 @@ TEST_F(CliTest, BinaryWritesUtf8InTheCLocale) {
   EXPECT_EQ(p.code, 0);
   EXPECT_EQ(p.out, kAllNormal);
 
+  EXPECT_EQ(p.err, "");
+
   p = RunBinary({"--version"});
   EXPECT_EQ(p.code, 0);
   EXPECT_EQ(p.out,
@@ -90,7 +111,9 @@ TEST_F(CliTest, BinaryWritesUtf8InTheCLocale) {
   p = RunBinary({"toggle", "sideways"});
   EXPECT_EQ(p.code, 2);
   EXPECT_EQ(p.out, "");
-  EXPECT_NE(p.err.find("usage: quillet"), std::string::npos);
+  EXPECT_EQ(p.err,
+            "quillet: 'sideways' is not a row: strawberry, potato, generator-fuel, "
+            "generator-power, steel-flammability, or 1 to 5\nRun 'quillet --help'.\n");
 }
 
 TEST_F(CliTest, BinaryFinishesEveryRowWhenStdoutIsClosed) {
@@ -106,6 +129,185 @@ TEST_F(CliTest, BinaryFinishesEveryRowWhenStdoutIsClosed) {
   EXPECT_TRUE(full.exited);
   EXPECT_EQ(full.code, 1);
   EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
+}
+
+TEST_F(CliTest, BinaryChoosesItsLanguageFromTheLocale) {
+  Process p = RunBinary({"status", "2"}, Stdout::Pipe, {"LANG=en_US.UTF-8"});
+  EXPECT_EQ(p.out, "potato\tPotato harvest\tNormal\n");
+  p = RunBinary({"status", "2"}, Stdout::Pipe, {"LC_ALL=zh_TW.UTF-8", "LANG=en_US.UTF-8"});
+  EXPECT_EQ(p.out, "potato\t種馬鈴薯\t正常\n");
+  p = RunBinary({"status", "2"}, Stdout::Pipe, {"LC_MESSAGES=zh_HK.UTF-8"});
+  EXPECT_EQ(p.out, "potato\t種馬鈴薯\t正常\n");
+  p = RunBinary({"statu"}, Stdout::Pipe, {"LANG=zh_CN.UTF-8"});
+  EXPECT_EQ(p.code, 2);
+  EXPECT_EQ(p.err,
+            "quillet: 'statu' 不是命令;你是不是想用 'status'?\n运行 'quillet --help' 查看帮助。\n");
+  // No locale at all is the C locale.
+  p = RunBinary({"statu"}, Stdout::Pipe, {});
+  EXPECT_EQ(p.err,
+            "quillet: 'statu' is not a command; did you mean 'status'?\nRun 'quillet --help'.\n");
+  p = RunBinary({"--lang", "en", "status", "2"}, Stdout::Pipe, {"LANG=zh_CN.UTF-8"});
+  EXPECT_EQ(p.out, "potato\tPotato harvest\tNormal\n");
+}
+
+// The unprivileged user the tests run Quillet as (scripts/lib.sh makes it), when the tests run as
+// root, which no permission refuses.
+std::optional<User> Player() {
+  if (::geteuid() != 0) return User{::getuid(), ::getgid()};
+  const passwd* entry = ::getpwnam("quillet");
+  if (entry == nullptr) return std::nullopt;
+  return User{entry->pw_uid, entry->pw_gid};
+}
+
+void GiveTo(const fs::path& root, const User& user) {
+  ASSERT_EQ(::lchown(root.c_str(), user.uid, user.gid), 0);
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    ASSERT_EQ(::lchown(entry.path().c_str(), user.uid, user.gid), 0);
+  }
+}
+
+// Holds a file or folder as another program would: an flock on it while the object lives.
+class Flock {
+ public:
+  explicit Flock(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+  }
+  ~Flock() { Release(); }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+// Each failure's line on stderr names the row, the file and the cause, as the player meets it.
+TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
+  const std::optional<User> player = Player();
+  if (!player) GTEST_SKIP() << "no user 'quillet' to run as (scripts/lib.sh makes it)";
+  const std::string items = Shown(kItems);
+  const std::string folder = items.substr(0, items.rfind('/'));
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  const std::string missing = Lines({{"steel-flammability", "钢铁可燃性", kMissing}});
+  const std::string unopenable = Lines({{"steel-flammability", "钢铁可燃性", "文件无法打开"}});
+  const std::string prefix = "quillet: steel-flammability: " + items + ": ";
+  const std::string nothing = "quillet: nothing changed: the rows above cannot be changed\n";
+  const std::vector<Case> cases = {
+      {"missing file", {"status", "5"}, missing, prefix + "cannot be read: no such file\n"},
+      {"missing folder",
+       {"toggle", "5"},
+       missing,
+       prefix + "cannot be changed: no such folder " + folder + "\n" + nothing},
+      {"folder not enterable",
+       {"status", "5"},
+       unopenable,
+       prefix + "cannot be read: permission denied: the folder " + folder +
+           " cannot be entered (Permission denied)\n"},
+      {"read-only file",
+       {"toggle", "5"},
+       unopenable,
+       prefix + "cannot be changed: the file is read-only\n" + nothing},
+      {"read-only folder",
+       {"toggle", "5"},
+       Lines({{"steel-flammability", "钢铁可燃性", "文件无法写入"}}),
+       prefix + "cannot be changed: its folder is read-only (Permission denied)\n" + nothing},
+      {"lock held",
+       {"status", "5"},
+       unopenable,
+       prefix + "cannot be read: held by another program\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder game;
+    game.WriteNormalGame();
+    GiveTo(game.root(), *player);
+    const std::string name = c.name;
+    std::optional<Flock> held;
+    if (name == "missing file") fs::remove(game.PathOf(kItems));
+    if (name == "missing folder") fs::remove_all(game.PathOf(kItems).parent_path());
+    if (name == "folder not enterable")
+      fs::permissions(game.PathOf(kItems).parent_path(), fs::perms::none);
+    if (name == "read-only file") fs::permissions(game.PathOf(kItems), fs::perms::owner_read);
+    if (name == "read-only folder") {
+      fs::permissions(game.PathOf(kItems).parent_path(),
+                      fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    if (name == "lock held") held.emplace(game.PathOf(kItems));
+    const Process p = RunBinary(c.args, Stdout::Pipe, {"LC_ALL=C"}, player);
+    EXPECT_EQ(p.code, 1);
+    EXPECT_EQ(p.out, c.out);
+    EXPECT_EQ(p.err, c.err);
+    std::error_code ignored;
+    fs::permissions(game.PathOf(kItems).parent_path(), fs::perms::owner_all, ignored);
+    if (name != "missing file" && name != "missing folder") {
+      EXPECT_EQ(game.Read(kItems), ItemsXml());
+    }
+  }
+}
+
+// status shows what it may read: a read-only file, and a game another user installed.
+TEST(CliFailures, StatusReadsWhatItMayNotWrite) {
+  const std::optional<User> player = Player();
+  if (!player) GTEST_SKIP() << "no user 'quillet' to run as (scripts/lib.sh makes it)";
+  {
+    GameFolder game;
+    game.WriteNormalGame();
+    game.Write(kItems, ItemsXml("0.0"));
+    GiveTo(game.root(), *player);
+    fs::permissions(game.PathOf(kItems), fs::perms::owner_read);
+    const Process p = RunBinary({"status", "5"}, Stdout::Pipe, {"LC_ALL=C"}, player);
+    EXPECT_EQ(p.code, 0);
+    EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}}));
+    EXPECT_EQ(p.err, "quillet: steel-flammability: " + Shown(kItems) +
+                         ": read-only: status shows it, but toggle, set and reset cannot change "
+                         "it: the file is read-only\n");
+  }
+  // Another user's install: root's files, which the player may read only.
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's install needs the tests to run as root";
+  GameFolder game;
+  game.WriteNormalGame();
+  Process p = RunBinary({"--json", "status"}, Stdout::Pipe, {"LC_ALL=C"}, player);
+  EXPECT_EQ(p.code, 0);
+  const auto rows = nlohmann::json::parse(p.out);
+  ASSERT_EQ(rows.size(), 5u);
+  for (const auto& row : rows) {
+    EXPECT_EQ(row["state"], "normal");
+    EXPECT_EQ(row["writable"], false);
+  }
+  EXPECT_NE(p.err.find("quillet: potato: " + Shown(kPlants) +
+                       ": read-only: status shows it, but toggle, set and reset cannot change "
+                       "it: permission denied (Permission denied)\n"),
+            std::string::npos)
+      << p.err;
+  EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 5);
+  p = RunBinary({"toggle", "1", "2"}, Stdout::Pipe, {"LC_ALL=C"}, player);
+  EXPECT_EQ(p.code, 1);
+  EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "文件无法打开"},
+                          {"potato", "种土豆", "文件无法打开"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml());
+}
+
+// A command held up by another program's lock for more than a moment says so, once, and acts
+// when the lock is let go.
+TEST_F(CliTest, BinarySaysWhenItWaitsForAnotherProgram) {
+  Flock folder(game.PathOf(kItems).parent_path());
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    folder.Release();
+  });
+  const Process p = RunBinary({"toggle", "5", "steel-flammability"});
+  releaser.join();
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"},
+                          {"steel-flammability", "钢铁可燃性", "正常"}}));
+  EXPECT_EQ(p.err, "quillet: waiting for another program to finish with " + Shown(kItems) + "\n");
 }
 
 }  // namespace

@@ -138,16 +138,15 @@ TEST_F(CliTest, WindowsProgramTakesWideArgumentsAndWritesUtf8Bytes) {
   p = RunProgram({"-C", missing, "status"});
   EXPECT_EQ(p.code, 2u);
   EXPECT_EQ(p.out, "");
-  EXPECT_NE(p.err.find("quillet: cannot enter the folder '" + missing + "'"), std::string::npos)
-      << p.err;
+  EXPECT_NE(p.err.find("quillet: 无法进入目录 '" + missing + "'"), std::string::npos) << p.err;
   EXPECT_EQ(Snapshot(), (std::vector<std::string>{PlantsXml(), PowerXml(), ItemsXml()}));
 }
 
 TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
+  // The tests run with a Chinese Windows user interface: the program speaks Chinese.
   Process p = RunProgram({"--version"});
   EXPECT_EQ(p.code, 0u);
-  EXPECT_EQ(p.out,
-            "quillet 1.0.0.1\nMIT licence; third-party notices in THIRD-PARTY-NOTICES.txt\n");
+  EXPECT_EQ(p.out, "quillet 1.0.0.1\nMIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt\n");
 
   p = RunProgram({"--help"});
   EXPECT_EQ(p.code, 0u);
@@ -159,12 +158,19 @@ TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   p = RunProgram({"toggle", "sideways"});
   EXPECT_EQ(p.code, 2u);
   EXPECT_EQ(p.out, "");
-  EXPECT_NE(p.err.find("usage: quillet"), std::string::npos) << p.err;
+  EXPECT_EQ(p.err,
+            "quillet: 'sideways' 不是行:strawberry、potato、generator-fuel、generator-power、"
+            "steel-flammability,或 1 到 5\n运行 'quillet --help' 查看帮助。\n");
+  // --lang overrides the system's language.
+  p = RunProgram({"--lang", "en", "status", "2"});
+  EXPECT_EQ(p.code, 0u);
+  EXPECT_EQ(p.out, "potato\tPotato yield\tNormal\n");
 
   // The current folder is the game folder when no -C is given.
   p = RunProgram({"--json", "reset"});
   EXPECT_EQ(p.code, 0u);
   EXPECT_EQ(p.out, "[]\n");
+  EXPECT_EQ(p.err, "quillet: 没有要改回的:每一行都是正常值\n");
 }
 
 TEST_F(CliTest, WindowsProgramFinishesEveryRowWhenStdoutIsClosed) {
@@ -239,9 +245,8 @@ TEST_F(CliTest, WindowsProgramRefusesToWriteUnderASquattedLockName) {
     }
     EXPECT_EQ(p.code, 1u);
     EXPECT_EQ(p.out, Lines({{"generator-fuel", "火电耗木材", "文件无法打开"}}));
-    EXPECT_NE(p.err.find("generator-fuel: nothing written: the writer lock of "), std::string::npos)
-        << p.err;
-    EXPECT_NE(p.err.find("is taken"), std::string::npos) << p.err;
+    EXPECT_NE(p.err.find("generator-fuel:什么都没写:"), std::string::npos) << p.err;
+    EXPECT_NE(p.err.find("的写入锁已被占用"), std::string::npos) << p.err;
     EXPECT_EQ(Snapshot(), before);
     const Process json = RunProgram({"--json", "status"});
     EXPECT_EQ(json.code, 0u) << json.err;

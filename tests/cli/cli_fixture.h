@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -66,6 +67,14 @@ class CliTest : public testing::Test {
 
   GameFolder game;
 };
+
+// A catalogue path as the command line shows it.
+inline std::string Shown(std::string path) {
+#ifndef _WIN32
+  std::replace(path.begin(), path.end(), '\\', '/');
+#endif
+  return path;
+}
 
 // A path as the command line takes it: UTF-8 on every platform.
 inline std::string Utf8(const fs::path& path) {

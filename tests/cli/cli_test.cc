@@ -36,17 +36,48 @@ TEST_F(CliTest, StatusShowsEachRowAsTheDialogWould) {
   EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(CliTest, StatusReportsRowsThatCannotBeReadAndExitsOne) {
+// A read-only file is shown as any other (status changes nothing); the rows that fail are said on
+// stderr too, one line each, with the file and the cause.
+TEST_F(CliTest, StatusShowsReadOnlyFilesAndReportsRowsThatCannotBeRead) {
   fs::permissions(game.PathOf(kPlants), fs::perms::owner_read | fs::perms::group_read);
   game.Write(kPower, "<Defs><defName>SolarGenerator</defName></Defs>\n");
   fs::remove(game.PathOf(kItems));
-  const Result r = Quillet({"status"});
+  Result r = Quillet({"status"});
   EXPECT_EQ(r.code, kExitRowFailed);
-  EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "文件无法打开"},
-                          {"potato", "种土豆", "文件无法打开"},
+  EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "正常"},
+                          {"potato", "种土豆", "正常"},
                           {"generator-fuel", "火电耗木材", "未找到"},
                           {"generator-power", "火电产电量", "未找到"},
                           {"steel-flammability", "钢铁可燃性", kMissing}}));
+  const std::string plants = Shown(kPlants), power = Shown(kPower), items = Shown(kItems);
+  EXPECT_EQ(r.err,
+            "quillet: strawberry: " + plants +
+                ": read-only: status shows it, but toggle, set and reset cannot change it: the "
+                "file is read-only\n"
+                "quillet: potato: " +
+                plants +
+                ": read-only: status shows it, but toggle, set and reset cannot change it: the "
+                "file is read-only\n"
+                "quillet: generator-fuel: " +
+                power + ": cannot be read: the value is not in the file\n" +
+                "quillet: generator-power: " + power +
+                ": cannot be read: the value is not in the file\n" +
+                "quillet: steel-flammability: " + items + ": cannot be read: no such file\n");
+
+  r = Quillet({"--json", "status", "potato", "5"});
+  const auto rows = nlohmann::json::parse(r.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]["state"], "normal");
+  EXPECT_EQ(rows[0]["value"], "RawPotatoes");
+  EXPECT_EQ(rows[0]["writable"], false);
+  EXPECT_EQ(rows[1]["state"], "missing");
+  EXPECT_EQ(rows[1]["writable"], false);
+
+  // Changes of such a file fail as before, and change nothing.
+  r = Quillet({"set", "potato", "modified"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "文件无法打开"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml());
 }
 
 // Whatever the command, and whichever rows it is given, no row's leftover temporary file stays:
@@ -124,6 +155,8 @@ TEST_F(CliTest, ValueTooLongToBeASettingIsShownByItsBeginning) {
                                      {"value", shown},
                                      {"status", shown + "…"},
                                      {"layout", "0.16"},
+                                     {"version", nullptr},
+                                     {"writable", true},
                                      {"cut", true},
                                      {"byteLength", value.size()}}));
 }
@@ -148,24 +181,49 @@ TEST_F(CliTest, ToggleFlipsRowsInTheOrderGivenAndBackToTheSameBytes) {
   EXPECT_TRUE(game.NoTemporaryFiles());
 }
 
-TEST_F(CliTest, ToggleReportsEachFailedRowAndGoesOnWithTheOthers) {
+// toggle and set check every row first: one that cannot be changed leaves every row as it was.
+TEST_F(CliTest, ToggleAndSetChangeNothingWhenARowCannotBeChanged) {
   fs::remove(game.PathOf(kItems));
   game.Write(kPower,
              "<Defs><defName>FueledGenerator</defName>"
              "<basePowerConsumption>-1000</basePowerConsumption></Defs>\n");
-  Result r = Quillet({"toggle", "5", "1", "generator-fuel"});
-  EXPECT_EQ(r.code, kExitRowFailed);
-  EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", kMissing},
-                          {"strawberry", "种草莓", "得鸡肉"},
-                          {"generator-fuel", "火电耗木材", "文件中找不到要修改的数值"}}));
-  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+  const auto snapshot = [&] { return std::vector{game.Read(kPlants), game.Read(kPower)}; };
+  const auto before = snapshot();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"toggle", "5", "1", "generator-fuel"},
+        std::vector<std::string>{"set", "5", "1", "generator-fuel", "modified"}}) {
+    SCOPED_TRACE(args[0]);
+    const Result r = Quillet(args);
+    EXPECT_EQ(r.code, kExitRowFailed);
+    EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", kMissing},
+                            {"generator-fuel", "火电耗木材", "未找到"}}));
+    EXPECT_EQ(r.err, "quillet: steel-flammability: " + Shown(kItems) +
+                         ": cannot be changed: no such file\n"
+                         "quillet: generator-fuel: " +
+                         Shown(kPower) +
+                         ": cannot be changed: the value is not in the file\n"
+                         "quillet: nothing changed: the rows above cannot be changed\n");
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+TEST_F(CliTest, ToggleReportsAFailedWriteWithTheValueItRead) {
+  game.Write(kPlants, PlantsXml("Chicken_Meat"));
 
   // A folder where the temporary file goes keeps the new content from being written.
   fs::create_directory(game.PathOf(ToggleOf(ToggleId::PotatoHarvest).tempPathA));
-  r = Quillet({"toggle", "potato"});
+  Result r = Quillet({"toggle", "potato"});
   EXPECT_EQ(r.code, kExitRowFailed);
   EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "文件无法写入"}}));
+  EXPECT_EQ(r.err, "quillet: potato: " + Shown(kPlants) +
+                       ": not written, the file keeps its old content: the new content could not "
+                       "be put in place\n");
   EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+  r = Quillet({"--json", "toggle", "potato"});
+  const auto rows = nlohmann::json::parse(r.out);
+  EXPECT_EQ(rows[0]["state"], "unwritable");
+  EXPECT_EQ(rows[0]["value"], "RawPotatoes");
+  EXPECT_EQ(rows[0]["writable"], false);
 
   fs::permissions(game.PathOf(kPlants), fs::perms::owner_read);
   r = Quillet({"toggle", "strawberry"});
@@ -174,33 +232,133 @@ TEST_F(CliTest, ToggleReportsEachFailedRowAndGoesOnWithTheOthers) {
   EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
 }
 
-TEST_F(CliTest, UsageErrorsChangeNothingAndExitTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"frobnicate"},
-      {"toggle"},
-      {"toggle", "potato", "bogus"},
-      {"toggle", "1", "6"},
-      {"toggle", "0"},
-      {"toggle", "Potato"},
-      {"reset", "potato"},
-      {"status", "extra"},
-      {"--bogus", "toggle", "potato"},
-      {"toggle", "potato", "-C"},
-      {"-C"},
+// set puts each row to the state named whatever it holds: twice is the same as once.
+TEST_F(CliTest, SetTwiceIsTheSameAsOnce) {
+  game.Write(kPower, PowerXml("2.2", "-1234"));
+  const std::vector<std::string> args = {"set", "Potato", "3", "generator-power", "modified"};
+  const std::string lines = Lines({{"potato", "种土豆", "得钢铁"},
+                                   {"generator-fuel", "火电耗木材", "1/10"},
+                                   {"generator-power", "火电产电量", "100倍"}});
+  Result r = Quillet(args);
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  EXPECT_EQ(r.out, lines);
+  const auto once = Snapshot();
+  EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-100000"));
+  r = Quillet(args);
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  EXPECT_EQ(r.out, lines);
+  EXPECT_EQ(Snapshot(), once);
+
+  r = Quillet({"set", "1", "2", "3", "4", "5", "normal"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, kAllNormal);
+  EXPECT_EQ(Snapshot(), (std::vector<std::string>{PlantsXml(), PowerXml(), ItemsXml()}));
+  EXPECT_EQ(Quillet({"set", "1", "2", "3", "4", "5", "NORMAL"}).out, kAllNormal);
+}
+
+// The parser's own words: one line naming the mistake, then where the help is; nothing changed.
+TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{}, "no command given (status, toggle, set or reset)"},
+      {{"statu"}, "'statu' is not a command; did you mean 'status'?"},
+      {{"Toggle", "potato"}, "'Toggle' is not a command; did you mean 'toggle'?"},
+      {{"frobnicate"}, "'frobnicate' is not a command (status, toggle, set, reset or help)"},
+      {{"toggle"}, "toggle needs at least one row"},
+      {{"toggle", "potato", "bogus"},
+       "'bogus' is not a row: strawberry, potato, generator-fuel, generator-power, "
+       "steel-flammability, or 1 to 5"},
+      {{"toggle", "1", "6"},
+       "'6' is not a row: strawberry, potato, generator-fuel, generator-power, "
+       "steel-flammability, or 1 to 5"},
+      {{"status", "extra"},
+       "'extra' is not a row: strawberry, potato, generator-fuel, generator-power, "
+       "steel-flammability, or 1 to 5"},
+      {{"set", "potato"},
+       "set needs the rows and then normal or modified: set ROW... normal|modified"},
+      {{"set", "modified"}, "set needs at least one row"},
+      {{"set", "normal", "potato"},
+       "set needs the rows and then normal or modified: set ROW... normal|modified"},
+      {{"reset", "potato"}, "reset takes no rows ('potato'): it puts every row back"},
+      {{"--bogus", "toggle", "potato"}, "unknown option '--bogus'"},
+      {{"--C", "x", "status"}, "unknown option '--C'"},
+      {{"--json=yes", "status"}, "unknown option '--json=yes'"},
+      {{"toggle", "potato", "-C"}, "-C needs a folder: -C DIR"},
+      {{"status", "--game-dir"}, "--game-dir needs a folder: --game-dir DIR"},
+      {{"--lang"}, "--lang needs a language: zh-Hans, zh, zh-Hant or en"},
+      {{"--lang", "fr", "status"},
+       "'fr' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
+      {{"--lang=zh-TW", "toggle", "1"},
+       "'zh-TW' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
   };
   const auto before = Snapshot();
-  for (const auto& args : cases) {
+  for (const Case& c : cases) {
     std::string shown;
-    for (const auto& a : args) shown += " " + a;
-    const Result r = Quillet(args);
-    EXPECT_EQ(r.code, kExitUsage) << shown;
-    EXPECT_EQ(r.out, "") << shown;
-    EXPECT_NE(r.err.find("usage: quillet"), std::string::npos) << shown;
-    EXPECT_EQ(Snapshot(), before) << shown;
+    for (const auto& a : c.args) shown += " " + a;
+    SCOPED_TRACE(shown);
+    const Result r = Quillet(c.args);
+    EXPECT_EQ(r.code, kExitUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quillet: " + c.line + "\nRun 'quillet --help'.\n");
+    EXPECT_EQ(Snapshot(), before);
   }
-  EXPECT_NE(Quillet({"toggle", "potato", "bogus"}).err.find("unknown row 'bogus'"),
-            std::string::npos);
+  // In the language chosen: Chinese for --lang zh.
+  EXPECT_EQ(Quillet({"--lang", "zh", "statu"}).err,
+            "quillet: 'statu' 不是命令;你是不是想用 'status'?\n运行 'quillet --help' 查看帮助。\n");
+}
+
+// What the parser accepts besides the plain forms.
+TEST_F(CliTest, ParserTakesOptionsInTheirUsualForms) {
+  const fs::path sub = game.root() / "sub";
+  WriteGame(sub);
+  testing_support::WriteFileBytes(testing_support::UnderRoot(sub, kItems), ItemsXml("0.0"));
+  const std::string steelOff = Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}});
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {{"-C=sub", "status", "5"}, steelOff},
+      {{"-Csub", "status", "5"}, steelOff},
+      {{"--game-dir", "sub", "status", "steel-flammability"}, steelOff},
+      {{"--game-dir=sub", "status", "STEEL-Flammability"}, steelOff},
+      {{"status", "5", "-C", "sub"}, steelOff},
+      {{"status", "Potato", "1"},
+       Lines({{"potato", "种土豆", "正常"}, {"strawberry", "种草莓", "正常"}})},
+      {{"-C", "sub", "--", "status", "5"}, steelOff},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const auto& a : c.args) shown += " " + a;
+    SCOPED_TRACE(shown);
+    const Result r = Quillet(c.args);
+    EXPECT_EQ(r.code, kExitDone) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+  }
+  // help, -h, --help and help after a mistake all give the one help; -V is --version.
+  const std::string help = Quillet({"--help"}).out;
+  EXPECT_EQ(std::count(help.begin(), help.end(), '\n') > 40, true);
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"help"}, {"-h"}, {"help", "toggle"}, {"--bogus", "--help"}}) {
+    const Result r = Quillet(args);
+    EXPECT_EQ(r.code, kExitDone);
+    EXPECT_EQ(r.out, help);
+  }
+  std::size_t usages = 0;
+  for (std::size_t at = help.find("usage: "); at != std::string::npos;
+       at = help.find("usage: ", at + 1)) {
+    ++usages;
+  }
+  EXPECT_EQ(usages, 1u);
+  for (const char* state : {"normal", "modified", "other", "missing", "unopenable", "busy",
+                            "not-found", "unwritable", "lock-taken"}) {
+    EXPECT_NE(help.find("\n  " + std::string(state) + " "), std::string::npos) << state;
+  }
+  EXPECT_EQ(Quillet({"-V"}).out, Quillet({"--version"}).out);
 }
 
 TEST_F(CliTest, ResetPutsBackOnlyTheRowsThatAreNotNormal) {
@@ -215,11 +373,15 @@ TEST_F(CliTest, ResetPutsBackOnlyTheRowsThatAreNotNormal) {
   EXPECT_EQ(game.Read(kPlants), PlantsXml());
   EXPECT_EQ(game.Read(kPower), PowerXml());
 
+  EXPECT_EQ(r.err, "quillet: steel-flammability: " + Shown(kItems) +
+                       ": cannot be changed: no such file\n");
+
   game.Write(kItems, ItemsXml());
   const auto before = Snapshot();
   r = Quillet({"reset"});
   EXPECT_EQ(r.code, kExitDone);
   EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "quillet: nothing to reset: every row is normal\n");
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(nlohmann::json::parse(Quillet({"--json", "reset"}).out), nlohmann::json::array());
 }
@@ -236,7 +398,9 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
                                      {"state", "normal"},
                                      {"value", "RawBerries"},
                                      {"status", "正常"},
-                                     {"layout", "0.16"}}));
+                                     {"layout", "0.16"},
+                                     {"version", nullptr},
+                                     {"writable", true}}));
   EXPECT_EQ(rows[1]["state"], "other");
 #ifdef _WIN32
   // Windows reads values in the ANSI code page, where some of these bytes form a character.
@@ -259,9 +423,10 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
   EXPECT_EQ(r.code, kExitRowFailed);
   EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"([
               {"row": "potato", "caption": "种土豆", "state": "modified", "value": "Steel",
-               "status": "得钢铁", "layout": "0.16"},
-              {"row": "strawberry", "caption": "种草莓", "state": "unwritable", "value": null,
-               "status": "文件无法写入", "layout": "0.16"}])"));
+               "status": "得钢铁", "layout": "0.16", "version": null, "writable": true},
+              {"row": "strawberry", "caption": "种草莓", "state": "unwritable",
+               "value": "RawBerries", "status": "文件无法写入", "layout": "0.16",
+               "version": null, "writable": false}])"));
 }
 
 TEST_F(CliTest, DashCWorksInAFolderWithSpacesAndNonAsciiNames) {
@@ -301,6 +466,127 @@ TEST_F(CliTest, DashCToAFolderThatCannotBeEnteredIsAUsageError) {
     EXPECT_NE(r.err.find("cannot enter the folder '" + dir + "'"), std::string::npos) << r.err;
   }
   EXPECT_EQ(Snapshot(), before);
+}
+
+TEST(CliLanguage, ChoiceFollowsTheLocaleAndLangOverridesIt) {
+  using enum Language;
+  const CliLanguages cLocale{SimplifiedChinese, English};
+  const CliLanguages simplified{SimplifiedChinese, SimplifiedChinese};
+  const CliLanguages traditional{TraditionalChinese, TraditionalChinese};
+  const CliLanguages english{English, English};
+  struct Case {
+    std::string lcAll, lcMessages, lang;
+    CliLanguages chosen;
+  };
+  const std::vector<Case> cases = {
+      {"", "", "", cLocale},
+      {"C", "", "", cLocale},
+      {"", "", "C.UTF-8", cLocale},
+      {"POSIX", "", "zh_TW.UTF-8", cLocale},
+      {"", "", "zh_CN.UTF-8", simplified},
+      {"", "", "zh_SG", simplified},
+      {"", "", "zh", simplified},
+      {"", "", "zh_TW.UTF-8", traditional},
+      {"", "", "zh_HK.UTF-8", traditional},
+      {"", "", "zh_MO", traditional},
+      {"", "", "zh-Hant-TW", traditional},
+      {"", "", "zh_Hans_HK", simplified},
+      {"", "", "en_US.UTF-8", english},
+      {"", "", "de_DE.UTF-8", english},
+      {"", "", "zu_ZA", english},
+      {"fr_FR.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8", english},
+      {"", "zh_TW.UTF-8", "en_US.UTF-8", traditional},
+      {"", "", "en_US.UTF-8", english},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lcAll + "|" + c.lcMessages + "|" + c.lang);
+    EXPECT_EQ(LanguagesOfLocale(c.lcAll, c.lcMessages, c.lang), c.chosen);
+  }
+  EXPECT_EQ(LanguagesOfLangId(0x0409), english);
+  EXPECT_EQ(LanguagesOfLangId(0x0804), simplified);
+  EXPECT_EQ(LanguagesOfLangId(0x0C04), traditional);
+  EXPECT_EQ(ChooseLanguages(cLocale, std::nullopt), cLocale);
+  EXPECT_EQ(ChooseLanguages(english, "zh"), simplified);
+  EXPECT_EQ(ChooseLanguages(english, "zh-Hans"), simplified);
+  EXPECT_EQ(ChooseLanguages(cLocale, "zh-Hant"), traditional);
+  EXPECT_EQ(ChooseLanguages(simplified, "en"), english);
+  for (const char* bad : {"", "EN", "zh_CN", "fr", "zh-TW"}) {
+    EXPECT_EQ(ChooseLanguages(cLocale, std::string_view(bad)), std::nullopt) << bad;
+  }
+}
+
+Result QuilletIn(CliLanguages languages, const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = RunQuillet(args, out, err, languages);
+  return {code, out.str(), err.str()};
+}
+
+// In English every human text is English; the JSON's stable fields are the Chinese run's.
+TEST_F(CliTest, EnglishSpeaksEnglishAndKeepsTheStableFields) {
+  const CliLanguages english{Language::English, Language::English};
+  Result r = QuilletIn(english, {"status", "potato"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, "potato\tPotato harvest\tNormal\n");
+  r = QuilletIn(english, {"toggle", "potato", "steel-flammability"});
+  EXPECT_EQ(r.out, Lines({{"potato", "Potato harvest", "Gives steel"},
+                          {"steel-flammability", "Steel flammability", "Nonflammable"}}));
+  r = QuilletIn(english, {"reset"});
+  EXPECT_EQ(r.out, Lines({{"potato", "Potato harvest", "Normal"},
+                          {"steel-flammability", "Steel flammability", "Normal"}}));
+
+  game.Write(kPlants, PlantsXml("RawBerries", "Steel"));
+  fs::remove(game.PathOf(kItems));
+  const auto english_json = nlohmann::json::parse(QuilletIn(english, {"--json", "status"}).out);
+  const auto chinese_json = nlohmann::json::parse(Quillet({"--json", "status"}).out);
+  ASSERT_EQ(english_json.size(), 5u);
+  ASSERT_EQ(chinese_json.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    for (const char* key : {"row", "state", "value", "layout", "version", "writable"}) {
+      EXPECT_EQ(english_json[i][key], chinese_json[i][key]) << i << " " << key;
+    }
+  }
+  EXPECT_EQ(english_json[1]["caption"], "Potato harvest");
+  EXPECT_EQ(english_json[1]["status"], "Gives steel");
+  EXPECT_EQ(english_json[4]["status"],
+            Utf8FromUtf16(TextOf(TextId::FileMissingMessage, Language::English)));
+
+  r = QuilletIn(english, {"toggle", "sideways"});
+  EXPECT_EQ(r.code, kExitUsage);
+  EXPECT_EQ(r.err,
+            "quillet: 'sideways' is not a row: strawberry, potato, generator-fuel, "
+            "generator-power, steel-flammability, or 1 to 5\nRun 'quillet --help'.\n");
+  r = QuilletIn(english, {"--help"});
+  for (const char* text : {"(button Potato harvest)", "(shown as Gives steel)", "Normal for the"}) {
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(r.out.find("种土豆"), std::string::npos);
+  // Traditional Chinese by --lang, whatever the locale.
+  r = QuilletIn(english, {"--lang", "zh-Hant", "status", "2"});
+  EXPECT_EQ(r.out, "potato\t種馬鈴薯\t得鋼鐵\n");
+}
+
+// The C locale's captions and statuses are --lang zh's byte for byte; only its messages are
+// English.
+TEST_F(CliTest, CLocaleRowsAreLangZhsRows) {
+  fs::remove(game.PathOf(kItems));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"status"}, std::vector<std::string>{"--json", "status"},
+        std::vector<std::string>{"set", "1", "2", "modified"},
+        std::vector<std::string>{"toggle", "3", "4"}}) {
+    const Result c = Quillet(args);
+    std::vector<std::string> zhArgs = {"--lang", "zh"};
+    zhArgs.insert(zhArgs.end(), args.begin(), args.end());
+    game.WriteNormalGame();
+    fs::remove(game.PathOf(kItems));
+    const Result zh = Quillet(zhArgs);
+    EXPECT_EQ(c.out, zh.out) << args[0];
+    EXPECT_EQ(c.code, zh.code);
+    game.WriteNormalGame();
+    fs::remove(game.PathOf(kItems));
+  }
+  EXPECT_NE(Quillet({"status"}).err.find(": cannot be read: no such file"), std::string::npos);
+  EXPECT_NE(Quillet({"--lang", "zh", "status"}).err.find(": 无法读取: 没有这个文件"),
+            std::string::npos);
 }
 
 // On every version's folder the lines are the same; --json names the layout whose values apply.
@@ -350,6 +636,31 @@ TEST(CliVersions, HelpSaysTheValuesDependOnTheVersion) {
         "0.19 and later: normal 0.4, modified 0.0"}) {
     EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace cli_testing;
+
+// The search's outcomes as the command line says them: the folder found is used and named; none
+// is one line with the next step, and the rows' lines as before.
+TEST_F(CliTest, GameFolderFoundFromInsideItOrNamedWhenNone) {
+  const fs::path inside = game.PathOf(kItems).parent_path();
+  Result r = Quillet({"-C", Utf8(inside), "status", "5"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_NE(r.err.find("quillet: '" + Utf8(inside) + "' is not the game's folder"),
+            std::string::npos)
+      << r.err;
+  fs::current_path(inside);
+  r = Quillet({"set", "5", "modified"});
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}}));
+  EXPECT_EQ(r.err, "quillet: using the game folder '" + Utf8(game.root()) + "'\n");
+  EXPECT_EQ(fs::current_path(), inside);
+  fs::current_path(game.root());
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
 }
 
 }  // namespace
