@@ -118,6 +118,8 @@ RowLine StatusLine(ToggleId id) {
       return {id, "missing", std::nullopt, Utf8FromUtf16(MessageText(MessageId::FileMissing))};
     case ProbeOutcome::OpenFailed:
       return {id, "unopenable", std::nullopt, Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
+    case ProbeOutcome::BrokenLink:
+      return {id, "broken-link", std::nullopt, Utf8FromUtf16(MessageText(MessageId::BrokenLink))};
     case ProbeOutcome::NotFound:
       break;
   }
@@ -170,6 +172,17 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode, std::ostream& er
     case ActionOutcome::LockFailed:
       return RowLine{id, "lock-taken", std::nullopt,
                      Utf8FromUtf16(MessageText(MessageId::OpenFailed))};
+    case ActionOutcome::BrokenLink:
+      return RowLine{id, "broken-link", std::nullopt,
+                     Utf8FromUtf16(MessageText(MessageId::BrokenLink))};
+    case ActionOutcome::OtherNames:
+      // The value it holds is shown: only the change was refused.
+      return RowLine{id,
+                     "hard-linked",
+                     Utf8FromUtf16(result.valueBefore),
+                     Utf8FromUtf16(MessageText(MessageId::OtherNames)),
+                     std::nullopt,
+                     result.layout};
     case ActionOutcome::WriteFailed:
       break;
   }
@@ -180,7 +193,8 @@ std::optional<RowLine> ChangeLine(ToggleId id, ChangeMode mode, std::ostream& er
 
 bool IsFailure(const RowLine& line) {
   return line.state == "missing" || line.state == "unopenable" || line.state == "not-found" ||
-         line.state == "unwritable" || line.state == "lock-taken";
+         line.state == "unwritable" || line.state == "lock-taken" || line.state == "broken-link" ||
+         line.state == "hard-linked";
 }
 
 // Text lines go out one by one as the rows are done, so an interrupted run shows what it did;
@@ -350,6 +364,9 @@ std::string HelpFooter() {
       "\n--json gives the values without escapes, with the same U+FFFD for bytes that are not\n"
       "UTF-8, and in \"layout\" the version whose values were used (null when none applied); a\n"
       "value cut short also has \"cut\": true and \"byteLength\", its length in bytes.\n"
+      "\nA definitions file that is a symbolic link is changed where it points, the link kept;\n"
+      "one that leads nowhere is the state broken-link. A file with other hard links is not\n"
+      "changed (hard-linked), since they would keep the old content; status still reads it.\n"
       "\nExit status: 0 every row done; 1 some row's file missing or unopenable, its value not\n"
       "found, or the new content not written; 2 bad usage (nothing is changed).\n";
   return text;

@@ -32,6 +32,9 @@ enum class TextId : int {
   ValueNotFoundMessage,
   WriteFailedMessage,
   NotFoundStatus,
+  BrokenLinkMessage,
+  OtherNamesMessage,
+  BrokenLinkStatus,
   // The labels of a row whose file is missing, or cannot be opened.
   MissingFileStatus,
   UnopenableStatus,

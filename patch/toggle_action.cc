@@ -5,6 +5,7 @@
 
 #include "patch/def_layout.h"
 #include "patch/def_lock.h"
+#include "patch/def_path.h"
 #include "patch/def_replace.h"
 #include "patch/def_text.h"
 #include "patch/former_temp.h"
@@ -33,7 +34,14 @@ class ContentBuffer {
 
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) {
   ToggleResult result;
-  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
+  const RowPlace catalogued = PlaceRow(id, ReadGameVersion(services), services);
+  // A link is changed where it points: every step below is the target's.
+  const DefPaths paths = ResolveDefFiles(catalogued.files, services);
+  if (paths.brokenLink() || paths.status == DefPathStatus::Failed) {
+    result.outcome = paths.brokenLink() ? ActionOutcome::BrokenLink : ActionOutcome::OpenFailed;
+    return result;
+  }
+  const RowPlace place = AtTarget(catalogued, paths);
   // Held until the new content is in place: another writer between our read and our move would
   // have its change silently undone by ours.
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
@@ -79,6 +87,11 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) 
   if (mode == ChangeMode::ResetToNormal && result.before == ToggleState::Normal) {
     ReleaseDefText(&text);
     result.outcome = ActionOutcome::LeftNormal;
+    return result;
+  }
+  if (paths.otherNames()) {
+    ReleaseDefText(&text);
+    result.outcome = ActionOutcome::OtherNames;
     return result;
   }
   result.written =
@@ -132,6 +145,12 @@ void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
       return;
     case ActionOutcome::WriteFailed:
       dialog.ShowMessage(MessageText(MessageId::WriteFailed));
+      return;
+    case ActionOutcome::BrokenLink:
+      dialog.ShowMessage(MessageText(MessageId::BrokenLink));
+      return;
+    case ActionOutcome::OtherNames:
+      dialog.ShowMessage(MessageText(MessageId::OtherNames));
       return;
   }
 }

@@ -15,7 +15,10 @@ enum class ChangeMode {
 };
 
 // LockFailed: the writer lock cannot be had at all (its name is another program's, or it cannot
-// be made): nothing is written, and the dialog says the file cannot be opened.
+// be made): nothing is written, and the dialog says the file cannot be opened. BrokenLink: the
+// file is a symbolic link that leads nowhere or in a loop, and nothing is read or created.
+// OtherNames: the file has other hard links, which would keep the old content; the value was
+// read (`valueBefore`) and nothing is written.
 enum class ActionOutcome {
   Written,
   LeftNormal,
@@ -23,7 +26,9 @@ enum class ActionOutcome {
   OpenFailed,
   NotFound,
   WriteFailed,
-  LockFailed
+  LockFailed,
+  BrokenLink,
+  OtherNames,
 };
 
 struct ToggleResult {

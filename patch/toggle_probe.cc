@@ -2,6 +2,7 @@
 
 #include "patch/def_layout.h"
 #include "patch/def_lock.h"
+#include "patch/def_path.h"
 #include "patch/def_text.h"
 
 ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value) {
@@ -55,7 +56,15 @@ ToggleStatus ReadLockedStatus(const RowPlace& place, FileServices& services, Def
 }  // namespace
 
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
-  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
+  const RowPlace catalogued = PlaceRow(id, ReadGameVersion(services), services);
+  // The lock and the read are the link's target's, as a change's are.
+  const DefPaths paths = ResolveDefFiles(catalogued.files, services);
+  if (paths.brokenLink()) {
+    ToggleStatus status;
+    status.outcome = ProbeOutcome::BrokenLink;
+    return status;
+  }
+  const RowPlace place = AtTarget(catalogued, paths);
   // Under the lock too: a reader holding the file would make a change in progress fail its open.
   // A lock that cannot be had at all keeps writers out, not readers: the read goes on.
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
@@ -71,7 +80,14 @@ ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
   RowRefresh refresh;
-  const RowPlace place = PlaceRow(id, ReadGameVersion(services), services);
+  const RowPlace catalogued = PlaceRow(id, ReadGameVersion(services), services);
+  const DefPaths paths = ResolveDefFiles(catalogued.files, services);
+  if (paths.brokenLink()) {
+    refresh.outcome = RefreshOutcome::BrokenLink;
+    refresh.text = MessageText(MessageId::BrokenLinkLabel);
+    return refresh;
+  }
+  const RowPlace place = AtTarget(catalogued, paths);
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services, lockWaitMs);
   if (lock.status() == LockStatus::Busy) {
     refresh.outcome = RefreshOutcome::Busy;
@@ -134,6 +150,14 @@ void ProbeToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
       return;
     case ProbeOutcome::NotFound:
       dialog.SetStatusText(toggle.statusId, MessageText(MessageId::StatusNotFound));
+      return;
+    case ProbeOutcome::BrokenLink:
+      if (checksFolder) {
+        dialog.ShowMessage(MessageText(MessageId::BrokenLink));
+        dialog.CancelDialog();
+      } else {
+        dialog.SetStatusText(toggle.statusId, MessageText(MessageId::BrokenLinkLabel));
+      }
       return;
     case ProbeOutcome::FileMissing:
     case ProbeOutcome::OpenFailed:

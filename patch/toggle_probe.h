@@ -16,7 +16,8 @@ ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value);
 // The same against one version's values.
 ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value);
 
-enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound };
+// BrokenLink: the file is a symbolic link that leads nowhere or in a loop.
+enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound, BrokenLink };
 
 struct ToggleStatus {
   ProbeOutcome outcome = ProbeOutcome::NotFound;
@@ -43,6 +44,7 @@ enum class RefreshOutcome {
   Unopenable,  // the file cannot be opened (another program holds it): the label keeps its text
   Busy,        // another writer held the file for the whole wait: ask again shortly
   Transient,   // the file is empty or could not be read whole: keep the label, ask again shortly
+  BrokenLink,  // the file is a symbolic link that leads nowhere: `text` says so
 };
 
 struct RowRefresh {
