@@ -268,14 +268,15 @@ class Win32FileServices final : public FileServices {
                         OsHandle* lock) override {
     std::wstring mutexName;
     const LockStatus named = WriterLockName(defPath, &mutexName);
+    // The calls that failed are a few steps back: their cause is given by what they came to.
     if (named != LockStatus::Held) {
-      Record(named == LockStatus::Missing ? ERROR_PATH_NOT_FOUND : GetLastError());
+      Record(named == LockStatus::Missing ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_FUNCTION);
       return named;
     }
     HANDLE mutex = nullptr;
     const LockStatus opened = OpenLockMutex(mutexName, &mutex);
     if (opened != LockStatus::Held) {
-      Record(GetLastError());
+      Record(opened == LockStatus::Taken ? ERROR_ACCESS_DENIED : ERROR_INVALID_FUNCTION);
       return opened;
     }
     switch (WaitForLock(mutex, waitMs)) {
