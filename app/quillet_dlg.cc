@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "patch/def_path.h"
 #include "patch/toggle_probe.h"
 
 // Sent from Windows 8.1 on; the headers declare it for newer targets only.
@@ -142,11 +143,17 @@ void CQuilletDlg::StartWatch() {
     m_rowFolderBit[i] = 0;
     // Both folders: the game's version may put the row's file in either.
     for (const DefFolder place : {DefFolder::Mods, DefFolder::Data}) {
-      const std::wstring path = Wide(FilesOf(g_toggles[i].id, place).defPathW);
-      const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
-      const auto known = std::find(folders.begin(), folders.end(), folder);
-      m_rowFolderBit[i] |= 1u << (known - folders.begin());
-      if (known == folders.end()) folders.push_back(folder);
+      const DefFiles files = FilesOf(g_toggles[i].id, place);
+      // A link's target changes where it lies: that folder is watched too.
+      const DefPaths paths = ResolveDefFiles(files);
+      for (const std::u16string_view defPath :
+           {files.defPathW, std::u16string_view(paths.defPathW)}) {
+        const std::wstring path = Wide(defPath);
+        const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
+        const auto known = std::find(folders.begin(), folders.end(), folder);
+        m_rowFolderBit[i] |= 1u << (known - folders.begin());
+        if (known == folders.end()) folders.push_back(folder);
+      }
     }
   }
   m_folderWatch.Start(folders, m_hWnd, WM_DEFFILESCHANGED);
@@ -247,7 +254,8 @@ void CQuilletDlg::RefreshPendingRows() {
     switch (refresh.outcome) {
       case RefreshOutcome::Show:
       case RefreshOutcome::Missing:
-      case RefreshOutcome::Unopenable: {
+      case RefreshOutcome::Unopenable:
+      case RefreshOutcome::BrokenLink: {
         if (refresh.outcome == RefreshOutcome::Show) m_transientRetries[i] = 0;
         if (refresh.outcome == RefreshOutcome::Unopenable) {
           m_unopenableRows |= rowBit;

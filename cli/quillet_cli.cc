@@ -345,7 +345,8 @@ struct RowLine {
 
 bool IsFailure(const RowLine& line) {
   return line.state == "missing" || line.state == "unopenable" || line.state == "not-found" ||
-         line.state == "unwritable" || line.state == "lock-taken" || line.state == "busy";
+         line.state == "unwritable" || line.state == "lock-taken" || line.state == "busy" ||
+         line.state == "broken-link" || line.state == "hard-linked";
 }
 
 // ---- Why a file cannot be read or changed ----------------------------------------------------
@@ -515,6 +516,13 @@ class Rows {
         line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
         line.problem = Problem(words_, TextId::CliCannotRead, words_(TextId::CliWhyValueNotThere));
         return line;
+      case ProbeOutcome::BrokenLink:
+        line.writable = false;
+        line.state = "broken-link";
+        line.status = Utf8FromUtf16(MessageText(MessageId::BrokenLink));
+        line.problem = Problem(words_, TextId::CliCannotRead,
+                               Explain(words_, {TextId::CliWhyBrokenLink, {}, {}}));
+        return line;
       case ProbeOutcome::Busy:
         line.writable = false;
         line.state = "busy";
@@ -593,6 +601,21 @@ class Rows {
             Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
         break;
       }
+      case ActionOutcome::BrokenLink:
+        line.state = "broken-link";
+        line.status = Utf8FromUtf16(MessageText(MessageId::BrokenLink));
+        line.writable = false;
+        line.problem = Problem(words_, TextId::CliCannotChange,
+                               Explain(words_, {TextId::CliWhyBrokenLink, {}, {}}));
+        return line;
+      case ActionOutcome::OtherNames:
+        // The value it holds is shown: only the change was refused.
+        line.state = "hard-linked";
+        line.status = Utf8FromUtf16(MessageText(MessageId::OtherNames));
+        line.writable = false;
+        line.problem = Problem(words_, TextId::CliCannotChange,
+                               Explain(words_, {TextId::CliWhyOtherNames, {}, {}}));
+        return line;
       case ActionOutcome::Busy:
         line.state = "busy";
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));

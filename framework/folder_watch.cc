@@ -31,14 +31,25 @@ bool CFolderWatch::Arm(Folder* folder) {
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
     return false;
   }
-  const HANDLE change = ::FindFirstChangeNotificationW(folder->path.c_str(), FALSE, kFilter);
-  if (change == INVALID_HANDLE_VALUE) return false;
-  if (!IdentityAt(folder->path, &folder->volume, &folder->index)) {
+  // The identity read before and after arming: a folder swapped in between would otherwise be
+  // taken for the one watched, and its changes never seen. A few tries, then the next recheck.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    DWORD volume = 0;
+    ULONGLONG index = 0;
+    if (!IdentityAt(folder->path, &volume, &index)) return false;
+    const HANDLE change = ::FindFirstChangeNotificationW(folder->path.c_str(), FALSE, kFilter);
+    if (change == INVALID_HANDLE_VALUE) return false;
+    if (!IdentityAt(folder->path, &folder->volume, &folder->index)) {
+      ::FindCloseChangeNotification(change);
+      return false;
+    }
+    if (folder->volume == volume && folder->index == index) {
+      folder->change = change;
+      return true;
+    }
     ::FindCloseChangeNotification(change);
-    return false;
   }
-  folder->change = change;
-  return true;
+  return false;
 }
 
 void CFolderWatch::Disarm(Folder* folder) {

@@ -26,6 +26,44 @@ enum class LockStatus {
   Taken,      // its name belongs to an object that is not ours (another program's): never used
 };
 
+// What a definitions path names once links are followed (ResolveDefPath).
+enum class DefPathStatus {
+  Plain,         // a file, or nothing, that is no link: the path stays as it was given
+  Linked,        // a symbolic link (or a reparse point) to a file: the path is the target's
+  DanglingLink,  // a link whose target is not there
+  LinkLoop,      // links that lead back into themselves (or too many in a row)
+  Failed,        // the path cannot be looked at (a folder on the way may not be entered)
+};
+
+struct ResolvedPath {
+  DefPathStatus status = DefPathStatus::Failed;
+  std::u16string path;      // Plain, Failed and broken links: the path given; Linked: the target
+  std::uint32_t names = 0;  // the file's hard links (its names); 0 when unknown or nothing there
+};
+
+// Why a call failed, in the terms a user's message needs; `code` and `text` are the system's own
+// (errno and strerror on POSIX, GetLastError and FormatMessageW on Windows).
+enum class OsErrorKind {
+  None,
+  NoFile,        // nothing under that name, in a folder that is there
+  NoFolder,      // a folder on the way is not there
+  NotAFolder,    // a name on the way is a file, not a folder
+  IsAFolder,     // a folder where a file was wanted
+  AccessDenied,  // permissions, a read-only file or folder
+  HeldByOther,   // another program holds the file or its lock (sharing violation, lock busy)
+  BrokenLink,    // a link that leads nowhere, or in a loop
+  Other,
+};
+
+struct OsError {
+  OsErrorKind kind = OsErrorKind::None;
+  int code = 0;
+  std::u16string text;  // without a closing full stop or line break; empty when there is none
+};
+
+// The kind and text of a system error code of this platform (errno, or GetLastError()).
+OsError OsErrorFromCode(int code);
+
 // What one step of the replacement came to. Busy: another program has the file for a moment (a
 // virus scanner, an indexer, a sync client, or a delete it still holds pending), so the same step
 // may well succeed shortly; Failed: trying again would not help.
@@ -83,6 +121,28 @@ class FileServices {
   virtual bool SyncFolderOf(std::u16string_view path) = 0;
   // Done also when nothing is there.
   virtual StepStatus RemoveFile(std::u16string_view path) = 0;
+
+  // Where a change of the definitions file at `path` must happen: a symbolic link is followed to
+  // its file, so that the temporary file, the lock and the move are the target's and the link
+  // stays a link. Only a link at `path` itself changes the path; `names` counts its hard links.
+  virtual ResolvedPath ResolveDefPath(std::u16string_view path) = 0;
+
+  // Takes the file at `path` for a look and then either its removal or its return, so that no
+  // other file can take its place in between: on Windows a handle without sharing that may delete
+  // the file; on POSIX the file is moved aside to a unique name of ours first and opened there.
+  // `file` reads like an OpenShared handle.
+  virtual OpenStatus TakeAside(std::u16string_view path, OsHandle* file, std::uint64_t* size) = 0;
+  // Ends a TakeAside: `remove` deletes that very file, otherwise it is back under its name (on
+  // POSIX unless another file took the name meanwhile: it then keeps the aside name). False when
+  // that did not succeed.
+  virtual bool SettleAside(OsHandle file, bool remove) = 0;
+
+  // The cause of the last call on this thread that failed (OpenExclusive, OpenShared, LockWriter
+  // when not held, CreateTemp, WriteAll, Flush, CloseWritten, MoveReplacing, RemoveFile,
+  // ResolveDefPath, TakeAside, SettleAside). Success leaves it as it was; ClearLastError empties
+  // it, so that a caller can clear it before an operation and read it after one that failed.
+  virtual OsError LastError() = 0;
+  virtual void ClearLastError() = 0;
 
  protected:
   ~FileServices() = default;

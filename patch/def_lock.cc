@@ -1,5 +1,7 @@
 #include "patch/def_lock.h"
 
+#include "patch/def_path.h"
+
 DefWriterLock::DefWriterLock(std::u16string_view defPathW, std::u16string_view tempPathW,
                              FileServices& services, std::uint32_t waitMs)
     : services_(services), status_(services.LockWriter(defPathW, waitMs, &lock_)) {
@@ -13,8 +15,10 @@ DefWriterLock::~DefWriterLock() {
 void RemoveLeftoverTemps(FileServices& services) {
   for (const DefToggle& toggle : g_toggles) {
     for (const DefFolder folder : {DefFolder::Mods, DefFolder::Data}) {
-      const DefFiles files = FilesOf(toggle.id, folder);
-      const DefWriterLock lock(files.defPathW, files.tempPathW, services, 0);
+      // A link's leftover lies beside its target, under the target's lock.
+      const DefPaths paths = ResolveDefFiles(FilesOf(toggle.id, folder), services);
+      if (paths.brokenLink()) continue;
+      const DefWriterLock lock(paths.defPathW, paths.tempPathW, services, 0);
     }
   }
 }

@@ -42,7 +42,8 @@ struct DefToggle {
   const std::u16string_view& modifiedValueW;
   int modifiedText;
   // The temporary path of earlier versions (".xml" at its end for most rows, so the game read a
-  // leftover of it as one more definitions file); removed as a leftover like the current one.
+  // leftover of it as one more definitions file). A file there is removed only when its content
+  // shows it is our leftover (former_temp.h); its name alone proves nothing.
   std::u16string_view formerTempPathW;
 };
 
@@ -110,15 +111,19 @@ const RowAnchors& AnchorsOf(ToggleId id);
 
 // What the user reads when an operation cannot go ahead, in one place.
 enum class MessageId : int {
-  FileMissing = 0,     // the definitions file is not there
-  OpenFailed = 1,      // it is there but cannot be opened for exclusive reading and writing
-  ValueNotFound = 2,   // a press found no value to change (or an empty file)
-  WriteFailed = 3,     // the new content could not be put in place; the old file stays
-  StatusNotFound = 4,  // the label of a row whose value a probe could not find
+  FileMissing = 0,      // the definitions file is not there
+  OpenFailed = 1,       // it is there but cannot be opened for exclusive reading and writing
+  ValueNotFound = 2,    // a press found no value to change (or an empty file)
+  WriteFailed = 3,      // the new content could not be put in place; the old file stays
+  StatusNotFound = 4,   // the label of a row whose value a probe could not find
+  BrokenLink = 5,       // the definitions file is a symbolic link that leads nowhere or in a loop
+  OtherNames = 6,       // it has other hard links, which a replacement would leave with the old
+                        // content: a change is refused
+  BrokenLinkLabel = 7,  // the label of a row whose file is such a link
 };
-inline constexpr int kMessageCount = 5;
+inline constexpr int kMessageCount = 8;
 static_assert(kTextCount == kFirstMessageText &&
-              static_cast<int>(TextId::NotFoundStatus) == kFirstMessageText + kMessageCount - 1);
+              static_cast<int>(TextId::BrokenLinkStatus) == kFirstMessageText + kMessageCount - 1);
 
 // In the chosen language.
 inline std::u16string_view MessageText(MessageId id) {

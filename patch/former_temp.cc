@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <optional>
 
 #include "patch/def_lock.h"
+#include "patch/def_path.h"
 
 namespace {
 
@@ -69,6 +73,32 @@ std::vector<std::u16string_view> FormerNamesOfFile(ToggleId id) {
   return names;
 }
 
+// The whole of a file taken aside, as a loaded text; false when it cannot be read whole.
+bool ReadTaken(FileServices& services, OsHandle file, std::uint64_t size, DefText* text) {
+  if (size == 0 || size > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+    return false;
+  }
+  try {
+    text->bytes.resize(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  std::size_t got = 0;
+  if (!ReadUpTo(services, file, text->bytes.data(), text->bytes.size(), &got) ||
+      got != text->bytes.size()) {
+    return false;
+  }
+  text->services = &services;
+  text->view = text->bytes.data();
+  text->fileSize = static_cast<std::uint32_t>(size);
+  // Measured as every text is: up to its first zero byte.
+  const void* zero = std::memchr(text->view, 0, text->fileSize);
+  text->textLength = zero == nullptr
+                         ? static_cast<std::int32_t>(text->fileSize)
+                         : static_cast<std::int32_t>(static_cast<const char*>(zero) - text->view);
+  return true;
+}
+
 }  // namespace
 
 bool IsOurFormerLeftover(ToggleId id, const DefText& current, const DefText& former) {
@@ -99,11 +129,16 @@ bool IsOurFormerLeftover(ToggleId id, const DefText& current, const DefText& for
 void RemoveFormerLeftovers(ToggleId id, const DefText& current, FileServices& services) {
   for (const std::u16string_view name : FormerNamesOfFile(id)) {
     if (!services.FileExists(name)) continue;
+    // Taken from its name for the comparison, so that what is removed is the file compared and
+    // no other put there meanwhile.
+    OsHandle file = kNoHandle;
+    std::uint64_t size = 0;
+    if (services.TakeAside(name, &file, &size) != OpenStatus::Opened) continue;
     DefText former;
-    if (LoadDefText(name, &former, services) != DefLoadResult::Loaded) continue;
-    const bool ours = IsOurFormerLeftover(id, current, former);
+    const bool ours =
+        ReadTaken(services, file, size, &former) && IsOurFormerLeftover(id, current, former);
     ReleaseDefText(&former);
-    if (ours) services.RemoveFile(name);
+    services.SettleAside(file, ours);
   }
 }
 
@@ -116,8 +151,11 @@ std::vector<std::u16string_view> ForeignFormerXmlFiles(FileServices& services) {
         !services.FileExists(name)) {
       continue;
     }
-    // Under the lock, so that a change in progress is not mistaken for a difference.
-    const DefWriterLock lock(toggle.defPathW, toggle.tempPathW, services);
+    // Under the lock, so that a change in progress is not mistaken for a difference; without it
+    // nothing can be told, and nothing is said.
+    const DefPaths paths = ResolveDefFiles(FilesOf(toggle.id, DefFolder::Mods), services);
+    const DefWriterLock lock(paths.defPathW, paths.tempPathW, services);
+    if (!lock.held()) continue;
     DefText current;
     DefText former;
     if (LoadDefText(name, &former, services) == DefLoadResult::Loaded &&

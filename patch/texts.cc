@@ -21,6 +21,9 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
     {ValueNotFoundMessage, u"文件中找不到要修改的数值"},
     {WriteFailedMessage, u"文件无法写入"},
     {NotFoundStatus, u"未找到"},
+    {BrokenLinkMessage, u"文件是无效的链接"},
+    {OtherNamesMessage, u"文件另有硬链接,无法修改"},
+    {BrokenLinkStatus, u"无效链接"},
     {MissingFileStatus, u"缺少文件"},
     {UnopenableStatus, u"无法打开"},
     {CloseCaption, u"关闭程序"},
@@ -88,7 +91,9 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
      u"  busy        1  别的程序在整个等待期间(5 秒)一直持有该文件的写入锁\n"
      u"  not-found   1  文件中没有该行的数值\n"
      u"  unwritable  1  新内容无法写入;文件保持原来的内容\n"
-     u"  lock-taken  1  写入锁的名称属于别的程序:什么都没写\n"},
+     u"  lock-taken  1  写入锁的名称属于别的程序:什么都没写\n"
+     u"  broken-link 1  文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"
+     u"  hard-linked 1  文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"},
     {CliHelpExit, u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态);2 用法错误(什么都不改)。\n"},
     {CliVersionLicence, u"MIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt"},
     {CliRunHelp, u"运行 'quillet --help' 查看帮助。"},
@@ -127,6 +132,8 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
     {CliWhyReadOnlyFolder, u"它的目录是只读的"},
     {CliWhyHeld, u"被别的程序占用"},
     {CliWhyLockBusy, u"别的程序在整个等待期间一直持有它的写入锁"},
+    {CliWhyBrokenLink, u"它是一个符号链接,指向不存在的文件或成环"},
+    {CliWhyOtherNames, u"它另有硬链接,那些名字会保留旧内容"},
     {CliWhyValueNotThere, u"文件中没有这个数值"},
     {CliWhyWriteFailed, u"新内容无法放到位"},
     {CliWithSystemText, u"{0}({1})"},
@@ -157,6 +164,9 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
     {ValueNotFoundMessage, u"檔案中找不到要修改的數值"},
     {WriteFailedMessage, u"檔案無法寫入"},
     {NotFoundStatus, u"未找到"},
+    {BrokenLinkMessage, u"檔案是無效的連結"},
+    {OtherNamesMessage, u"檔案另有硬連結,無法修改"},
+    {BrokenLinkStatus, u"無效連結"},
     {MissingFileStatus, u"缺少檔案"},
     {UnopenableStatus, u"無法開啟"},
     {CloseCaption, u"關閉程式"},
@@ -224,7 +234,9 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
      u"  busy        1  別的程式在整個等待期間(5 秒)一直持有該檔案的寫入鎖\n"
      u"  not-found   1  檔案中沒有該行的數值\n"
      u"  unwritable  1  新內容無法寫入;檔案保持原來的內容\n"
-     u"  lock-taken  1  寫入鎖的名稱屬於別的程式:什麼都沒寫\n"},
+     u"  lock-taken  1  寫入鎖的名稱屬於別的程式:什麼都沒寫\n"
+     u"  broken-link 1  檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"
+     u"  hard-linked 1  檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"},
     {CliHelpExit, u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態);2 用法錯誤(什麼都不改)。\n"},
     {CliVersionLicence, u"MIT 授權;第三方聲明見 THIRD-PARTY-NOTICES.txt"},
     {CliRunHelp, u"執行 'quillet --help' 檢視說明。"},
@@ -263,6 +275,8 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
     {CliWhyReadOnlyFolder, u"它的目錄是唯讀的"},
     {CliWhyHeld, u"被別的程式佔用"},
     {CliWhyLockBusy, u"別的程式在整個等待期間一直持有它的寫入鎖"},
+    {CliWhyBrokenLink, u"它是一個符號連結,指向不存在的檔案或成環"},
+    {CliWhyOtherNames, u"它另有硬連結,那些名稱會保留舊內容"},
     {CliWhyValueNotThere, u"檔案中沒有這個數值"},
     {CliWhyWriteFailed, u"新內容無法放到位"},
     {CliWithSystemText, u"{0}({1})"},
@@ -298,6 +312,11 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
      u"The file cannot be written; it keeps its old content. Close any program that uses it and "
      u"try again."},
     {NotFoundStatus, u"Not found"},
+    {BrokenLinkMessage, u"The file is a link that leads nowhere."},
+    {OtherNamesMessage,
+     u"The file has other names (hard links), which would keep the old content: it is not "
+     u"changed."},
+    {BrokenLinkStatus, u"Broken link"},
     {MissingFileStatus, u"File missing"},
     {UnopenableStatus, u"Cannot open"},
     {CloseCaption, u"Close"},
@@ -371,7 +390,11 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
      u"  busy        1  another program kept the file's writer lock for the whole wait (5 s)\n"
      u"  not-found   1  the file holds no value for the row\n"
      u"  unwritable  1  the new content could not be written; the file keeps its old content\n"
-     u"  lock-taken  1  the writer lock's name belongs to another program: nothing written\n"},
+     u"  lock-taken  1  the writer lock's name belongs to another program: nothing written\n"
+     u"  broken-link 1  the file is a symbolic link that leads nowhere or in a loop: nothing is\n"
+     u"                 read or written\n"
+     u"  hard-linked 1  the file has other hard links, which would keep the old content: not\n"
+     u"                 changed (status still shows its value)\n"},
     {CliHelpExit,
      u"Exit status: 0 every row done; 1 some row failed (its state above); 2 bad usage\n"
      u"(nothing is changed).\n"},
@@ -415,6 +438,8 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {CliWhyReadOnlyFolder, u"its folder is read-only"},
     {CliWhyHeld, u"held by another program"},
     {CliWhyLockBusy, u"another program kept its writer lock for the whole wait"},
+    {CliWhyBrokenLink, u"it is a symbolic link that leads nowhere or in a loop"},
+    {CliWhyOtherNames, u"it has other hard links, which would keep the old content"},
     {CliWhyValueNotThere, u"the value is not in the file"},
     {CliWhyWriteFailed, u"the new content could not be put in place"},
     {CliWithSystemText, u"{0} ({1})"},

@@ -32,6 +32,9 @@ enum class TextId : int {
   ValueNotFoundMessage,
   WriteFailedMessage,
   NotFoundStatus,
+  BrokenLinkMessage,
+  OtherNamesMessage,
+  BrokenLinkStatus,
   // The labels of a row whose file is missing, or cannot be opened.
   MissingFileStatus,
   UnopenableStatus,
@@ -91,6 +94,8 @@ enum class TextId : int {
   CliWhyReadOnlyFolder,
   CliWhyHeld,
   CliWhyLockBusy,
+  CliWhyBrokenLink,
+  CliWhyOtherNames,
   CliWhyValueNotThere,
   CliWhyWriteFailed,
   CliWithSystemText,

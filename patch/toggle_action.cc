@@ -5,6 +5,7 @@
 
 #include "patch/def_layout.h"
 #include "patch/def_lock.h"
+#include "patch/def_path.h"
 #include "patch/def_replace.h"
 #include "patch/def_text.h"
 #include "patch/former_temp.h"
@@ -40,11 +41,17 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder
                           FileServices& services) {
   ToggleResult result;
   if (!folder.Decided(id)) return ChangeToggle(id, mode, services);
-  const RowPlace& place = folder.PlaceOf(id);
-  if (place.busy) {
+  if (folder.PlaceOf(id).busy) {
     result.outcome = ActionOutcome::Busy;
     return result;
   }
+  // A link is changed where it points: every step below is the target's.
+  const DefPaths paths = ResolveDefFiles(folder.PlaceOf(id).files, services);
+  if (paths.brokenLink() || paths.status == DefPathStatus::Failed) {
+    result.outcome = paths.brokenLink() ? ActionOutcome::BrokenLink : ActionOutcome::OpenFailed;
+    return result;
+  }
+  const RowPlace place = AtTarget(folder.PlaceOf(id), paths);
   // Held until the new content is in place: another writer between our read and our move would
   // have its change silently undone by ours.
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
@@ -97,6 +104,11 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder
     ReleaseDefText(&text);
     result.written = ToggleState::Modified;
     result.outcome = ActionOutcome::LeftModified;
+    return result;
+  }
+  if (paths.otherNames()) {
+    ReleaseDefText(&text);
+    result.outcome = ActionOutcome::OtherNames;
     return result;
   }
   const bool toModified = mode == ChangeMode::SetModified ||
@@ -153,6 +165,12 @@ void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
       return;
     case ActionOutcome::WriteFailed:
       dialog.ShowMessage(MessageText(MessageId::WriteFailed));
+      return;
+    case ActionOutcome::BrokenLink:
+      dialog.ShowMessage(MessageText(MessageId::BrokenLink));
+      return;
+    case ActionOutcome::OtherNames:
+      dialog.ShowMessage(MessageText(MessageId::OtherNames));
       return;
   }
 }

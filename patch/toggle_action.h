@@ -19,7 +19,10 @@ enum class ChangeMode {
 // LockFailed: the writer lock cannot be had at all (its name is another program's, or it cannot
 // be made): nothing is written, and the dialog says the file cannot be opened. Busy: another
 // writer kept the lock, or another program the file that the game folder is told by, for the
-// whole wait; the dialog says the same.
+// whole wait; the dialog says the same. BrokenLink: the file is a symbolic link that leads nowhere
+// or in a loop, and nothing is read or created.
+// OtherNames: the file has other hard links, which would keep the old content; the value was
+// read (`valueBefore`) and nothing is written.
 enum class ActionOutcome {
   Written,
   LeftNormal,
@@ -29,7 +32,9 @@ enum class ActionOutcome {
   NotFound,
   WriteFailed,
   LockFailed,
-  Busy
+  Busy,
+  BrokenLink,
+  OtherNames,
 };
 
 struct ToggleResult {

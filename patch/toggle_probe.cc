@@ -2,6 +2,7 @@
 
 #include "patch/def_layout.h"
 #include "patch/def_lock.h"
+#include "patch/def_path.h"
 #include "patch/def_text.h"
 
 ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value) {
@@ -39,14 +40,21 @@ struct RowRead {
 };
 
 // The one status pipeline of the probe and the refresh: lock, open, locate, classify.
-RowRead ReadRow(const RowPlace& place, std::uint32_t lockWaitMs, ReadWay way, DefOpenMode mode,
+RowRead ReadRow(const RowPlace& catalogued, std::uint32_t lockWaitMs, ReadWay way, DefOpenMode mode,
                 FileServices& services) {
   RowRead read;
   ToggleStatus& status = read.status;
-  if (place.busy) {
+  if (catalogued.busy) {
     status.outcome = ProbeOutcome::Busy;
     return read;
   }
+  // The lock and the read are the link's target's, as a change's are.
+  const DefPaths paths = ResolveDefFiles(catalogued.files, services);
+  if (paths.brokenLink()) {
+    status.outcome = ProbeOutcome::BrokenLink;
+    return read;
+  }
+  const RowPlace place = AtTarget(catalogued, paths);
   // Under the lock too: a reader holding the file would make a change in progress fail its open.
   // A lock that cannot be had at all keeps writers out, not readers: the read goes on.
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services, lockWaitMs);
@@ -150,6 +158,10 @@ RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, const GameFolder
     case ProbeOutcome::Busy:
       refresh.outcome = RefreshOutcome::Busy;
       break;
+    case ProbeOutcome::BrokenLink:
+      refresh.outcome = RefreshOutcome::BrokenLink;
+      refresh.text = MessageText(MessageId::BrokenLinkLabel);
+      break;
   }
   return refresh;
 }
@@ -189,6 +201,14 @@ ProbeOutcome ProbeToggle(DialogServices& dialog, ToggleId id, const GameFolder& 
       break;
     case ProbeOutcome::NotFound:
       dialog.SetStatusText(toggle.statusId, MessageText(MessageId::StatusNotFound));
+      break;
+    case ProbeOutcome::BrokenLink:
+      if (id == ToggleId::StrawberryHarvest) {
+        dialog.ShowMessage(MessageText(MessageId::BrokenLink));
+        dialog.CancelDialog();
+      } else {
+        dialog.SetStatusText(toggle.statusId, MessageText(MessageId::BrokenLinkLabel));
+      }
       break;
     case ProbeOutcome::FileMissing:
     case ProbeOutcome::OpenFailed:

@@ -19,8 +19,8 @@ ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value);
 ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value);
 
 // Busy: another writer kept the file's lock, or another program the file the game folder is told
-// by, for the whole wait.
-enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound, Busy };
+// by, for the whole wait. BrokenLink: the file is a symbolic link that leads nowhere or in a loop.
+enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound, Busy, BrokenLink };
 
 struct ToggleStatus {
   ProbeOutcome outcome = ProbeOutcome::NotFound;
@@ -52,6 +52,7 @@ enum class RefreshOutcome {
   Unopenable,  // the file cannot be opened (another program holds it): `text` says so
   Busy,        // another writer held the file for the whole wait: ask again shortly
   Transient,   // the file is empty or could not be read whole: keep the label, ask again shortly
+  BrokenLink,  // the file is a symbolic link that leads nowhere: `text` says so
 };
 
 struct RowRefresh {

@@ -2,15 +2,20 @@
 // flock held on the open descriptor; "read-only" is a file without any write permission bit,
 // which also holds for root, who could otherwise open it for writing.
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -35,6 +40,52 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+thread_local OsError t_lastError;
+
+// strerror_r is the XSI one (an int) or the GNU one (the text) depending on the C library.
+[[maybe_unused]] const char* PickText(int result, const char* buffer) {
+  return result == 0 ? buffer : "";
+}
+[[maybe_unused]] const char* PickText(const char* result, const char*) { return result; }
+
+// A failure of a call on `path`: an ENOENT says which is missing, the file or a folder on the way.
+void Record(int code, const std::string& path = {}) {
+  OsError error = OsErrorFromCode(code);
+  if (error.kind == OsErrorKind::NoFile && !path.empty()) {
+    struct stat st;
+    if (::stat(FolderOf(path).c_str(), &st) != 0) {
+      error.kind = errno == ENOTDIR ? OsErrorKind::NotAFolder : OsErrorKind::NoFolder;
+    } else if (!S_ISDIR(st.st_mode)) {
+      error.kind = OsErrorKind::NotAFolder;
+    }
+  }
+  t_lastError = std::move(error);
+}
+
+// Why a descriptor that opened is still no file of ours to hold: a folder or another kind.
+void RecordNotAFile(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) {
+    Record(EISDIR);
+  } else {
+    t_lastError = {OsErrorKind::Other, 0, {}};
+  }
+}
+
+// A move that never replaces what is at `to`: false with EEXIST when something is there.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+#elif defined(__APPLE__) && defined(RENAME_EXCL)
+  if (::renamex_np(from.c_str(), to.c_str(), RENAME_EXCL) == 0) return true;
+  if (errno != ENOTSUP) return false;
+#endif
+  // Where the file system cannot move without replacing: a second name, then the first goes.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
 class PosixFileServices final : public FileServices {
   // From the size of one huge page on: smaller buffers come from the heap.
   static constexpr std::size_t kLargeContent = std::size_t{2} << 20;
@@ -46,30 +97,23 @@ class PosixFileServices final : public FileServices {
   }
 
   OpenStatus OpenExclusive(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
-    const int fd = ::open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-      return errno == ENOENT || errno == ENOTDIR ? OpenStatus::Missing : OpenStatus::Unopenable;
+    const std::string native = NativePath(path);
+    const int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return OpenFailure(native);
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
-        ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd);
-      return OpenStatus::Unopenable;
-    }
+    if (!Hold(fd, true, LOCK_EX, &st)) return OpenStatus::Unopenable;
     *file = fd;
     *size = static_cast<std::uint64_t>(st.st_size);
     return OpenStatus::Opened;
   }
 
   OpenStatus OpenShared(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-      return errno == ENOENT || errno == ENOTDIR ? OpenStatus::Missing : OpenStatus::Unopenable;
+    const std::string native = NativePath(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return OpenFailure(native);
     struct stat st;
     // A shared lock, as Windows lets every sharer in but keeps out one that wants the file alone.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-      ::close(fd);
-      return OpenStatus::Unopenable;
-    }
+    if (!Hold(fd, false, LOCK_SH, &st)) return OpenStatus::Unopenable;
     *file = fd;
     *size = static_cast<std::uint64_t>(st.st_size);
     return OpenStatus::Opened;
@@ -128,10 +172,14 @@ class PosixFileServices final : public FileServices {
   // replaced by every change, and the lock goes with the descriptor when the process dies.
   LockStatus LockWriter(std::u16string_view defPath, std::uint32_t waitMs,
                         OsHandle* lock) override {
-    const int dir =
-        ::open(FolderOf(NativePath(defPath)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-      return errno == ENOENT || errno == ENOTDIR ? LockStatus::Missing : LockStatus::Failed;
+    const std::string folder = FolderOf(NativePath(defPath));
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+      const int error = errno;
+      Record(error, error == ENOENT ? folder : std::string());
+      if (error == ENOENT) t_lastError.kind = OsErrorKind::NoFolder;
+      return error == ENOENT || error == ENOTDIR ? LockStatus::Missing : LockStatus::Failed;
+    }
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     // flock has no timeout: poll, soon at first (a change takes milliseconds), then every 10 ms.
@@ -141,6 +189,7 @@ class PosixFileServices final : public FileServices {
       const auto now = Clock::now();
       if ((error != EWOULDBLOCK && error != EINTR) || now >= deadline) {
         ::close(dir);
+        Record(error == EINTR ? EWOULDBLOCK : error);
         return error == EWOULDBLOCK || error == EINTR ? LockStatus::Busy : LockStatus::Failed;
       }
       std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
@@ -162,10 +211,17 @@ class PosixFileServices final : public FileServices {
     int fd = -1;
     for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
       fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-      if (fd < 0 && (errno != EEXIST || ::unlink(temp.c_str()) != 0)) return StepStatus::Failed;
+      if (fd < 0 && (errno != EEXIST || ::unlink(temp.c_str()) != 0)) {
+        Record(errno, temp);
+        return StepStatus::Failed;
+      }
     }
-    if (fd < 0) return StepStatus::Failed;
+    if (fd < 0) {
+      Record(EEXIST);
+      return StepStatus::Failed;
+    }
     if (::fchmod(fd, mode) != 0) {
+      Record(errno);
       ::close(fd);
       ::unlink(temp.c_str());
       return StepStatus::Failed;
@@ -182,7 +238,10 @@ class PosixFileServices final : public FileServices {
     while (count > 0) {
       const ssize_t n = ::write(static_cast<int>(file), bytes, count);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
+      if (n <= 0) {
+        Record(n < 0 ? errno : ENOSPC);
+        return false;
+      }
       bytes += n;
       count -= static_cast<std::size_t>(n);
     }
@@ -194,14 +253,22 @@ class PosixFileServices final : public FileServices {
     // On macOS fsync leaves the data in the drive's cache.
     if (::fcntl(static_cast<int>(file), F_FULLFSYNC) == 0) return true;
 #endif
-    return ::fsync(static_cast<int>(file)) == 0;
+    if (::fsync(static_cast<int>(file)) == 0) return true;
+    Record(errno);
+    return false;
   }
 
-  bool CloseWritten(OsHandle file) override { return ::close(static_cast<int>(file)) == 0; }
+  bool CloseWritten(OsHandle file) override {
+    if (::close(static_cast<int>(file)) == 0) return true;
+    Record(errno);
+    return false;
+  }
 
   StepStatus MoveReplacing(std::u16string_view from, std::u16string_view to) override {
-    return ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0 ? StepStatus::Done
-                                                                           : StepStatus::Failed;
+    const std::string target = NativePath(to);
+    if (::rename(NativePath(from).c_str(), target.c_str()) == 0) return StepStatus::Done;
+    Record(errno, target);
+    return StepStatus::Failed;
   }
 
   bool SyncFolderOf(std::u16string_view path) override {
@@ -213,12 +280,168 @@ class PosixFileServices final : public FileServices {
   }
 
   StepStatus RemoveFile(std::u16string_view path) override {
-    return ::unlink(NativePath(path).c_str()) == 0 || errno == ENOENT ? StepStatus::Done
-                                                                      : StepStatus::Failed;
+    if (::unlink(NativePath(path).c_str()) == 0 || errno == ENOENT) return StepStatus::Done;
+    Record(errno);
+    return StepStatus::Failed;
   }
+
+  ResolvedPath ResolveDefPath(std::u16string_view path) override {
+    ResolvedPath resolved{DefPathStatus::Plain, std::u16string(path), 0};
+    const std::string native = NativePath(path);
+    struct stat st;
+    if (::lstat(native.c_str(), &st) != 0) {
+      // Nothing there is no link: the steps after say the file is missing.
+      if (errno == ENOENT || errno == ENOTDIR) return resolved;
+      Record(errno, native);
+      resolved.status = DefPathStatus::Failed;
+      return resolved;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      resolved.names = static_cast<std::uint32_t>(st.st_nlink);
+      return resolved;
+    }
+    char* real = ::realpath(native.c_str(), nullptr);
+    if (real == nullptr) {
+      const int error = errno;
+      Record(error, native);
+      if (error == ENOENT || error == ENOTDIR || error == ELOOP) {
+        t_lastError.kind = OsErrorKind::BrokenLink;
+        resolved.status = error == ELOOP ? DefPathStatus::LinkLoop : DefPathStatus::DanglingLink;
+      } else {
+        resolved.status = DefPathStatus::Failed;
+      }
+      return resolved;
+    }
+    const std::string target(real);
+    std::free(real);
+    const std::u16string targetW = Utf16FromUtf8(target);
+    // A target that the paths here cannot name (not UTF-8, or a `\` that would read as a folder).
+    if (Utf8FromUtf16(targetW) != target || target.find('\\') != std::string::npos) {
+      t_lastError = {OsErrorKind::Other, 0, {}};
+      resolved.status = DefPathStatus::Failed;
+      return resolved;
+    }
+    if (::stat(target.c_str(), &st) == 0) resolved.names = static_cast<std::uint32_t>(st.st_nlink);
+    resolved.status = DefPathStatus::Linked;
+    resolved.path = targetW;
+    return resolved;
+  }
+
+  OpenStatus TakeAside(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
+    static std::atomic<unsigned> counter{0};
+    const std::string native = NativePath(path);
+    // Not ending in ".xml", so that the game never reads it while it is aside.
+    const std::string aside = native + ".quillet-aside." + std::to_string(::getpid()) + "." +
+                              std::to_string(counter.fetch_add(1));
+    if (!RenameNoReplace(native, aside)) return OpenFailure(native);
+    const int fd = ::open(aside.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      if (fd < 0 || ::fstat(fd, &st) != 0) {
+        Record(errno);
+      } else {
+        RecordNotAFile(st);
+      }
+      if (fd >= 0) ::close(fd);
+      RenameNoReplace(aside, native);
+      return OpenStatus::Unopenable;
+    }
+    {
+      const std::lock_guard<std::mutex> guard(asideMutex_);
+      aside_[fd] = {native, aside};
+    }
+    *file = fd;
+    *size = static_cast<std::uint64_t>(st.st_size);
+    return OpenStatus::Opened;
+  }
+
+  bool SettleAside(OsHandle file, bool remove) override {
+    std::pair<std::string, std::string> names;
+    {
+      const std::lock_guard<std::mutex> guard(asideMutex_);
+      const auto found = aside_.find(static_cast<int>(file));
+      if (found == aside_.end()) return false;
+      names = found->second;
+      aside_.erase(found);
+    }
+    ::close(static_cast<int>(file));
+    const bool done =
+        remove ? ::unlink(names.second.c_str()) == 0 : RenameNoReplace(names.second, names.first);
+    if (!done) Record(errno);
+    return done;
+  }
+
+  OsError LastError() override { return t_lastError; }
+  void ClearLastError() override { t_lastError = {}; }
+
+ private:
+  static OpenStatus OpenFailure(const std::string& native) {
+    const int error = errno;
+    Record(error, native);
+    return error == ENOENT || error == ENOTDIR ? OpenStatus::Missing : OpenStatus::Unopenable;
+  }
+
+  // Whether the open `fd` is a plain file (`writable`: with a write permission bit) that `lockOp`
+  // holds; if not, it is closed and why is recorded.
+  static bool Hold(int fd, bool writable, int lockOp, struct stat* st) {
+    bool held = false;
+    if (::fstat(fd, st) != 0) {
+      Record(errno);
+    } else if (!S_ISREG(st->st_mode)) {
+      RecordNotAFile(*st);
+    } else if (writable && (st->st_mode & 0222) == 0) {
+      Record(EACCES);
+    } else if (::flock(fd, lockOp | LOCK_NB) != 0) {
+      Record(errno);
+    } else {
+      held = true;
+    }
+    if (!held) ::close(fd);
+    return held;
+  }
+
+  std::mutex asideMutex_;
+  std::map<int, std::pair<std::string, std::string>> aside_;  // descriptor: name, aside name
 };
 
 }  // namespace
+
+OsError OsErrorFromCode(int code) {
+  OsError error;
+  error.code = code;
+  switch (code) {
+    case 0:
+      return error;
+    case ENOENT:
+      error.kind = OsErrorKind::NoFile;
+      break;
+    case ENOTDIR:
+      error.kind = OsErrorKind::NotAFolder;
+      break;
+    case EISDIR:
+      error.kind = OsErrorKind::IsAFolder;
+      break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      error.kind = OsErrorKind::AccessDenied;
+      break;
+    case EWOULDBLOCK:
+    case EBUSY:
+    case ETXTBSY:
+      error.kind = OsErrorKind::HeldByOther;
+      break;
+    case ELOOP:
+      error.kind = OsErrorKind::BrokenLink;
+      break;
+    default:
+      error.kind = OsErrorKind::Other;
+      break;
+  }
+  char buffer[256] = {};
+  error.text = Utf16FromUtf8(PickText(::strerror_r(code, buffer, sizeof buffer), buffer));
+  return error;
+}
 
 // No window of ours waits for a lock here.
 void SetLockWaitWindow(OsHandle) {}

@@ -82,6 +82,35 @@ DWORD WaitForLock(HANDLE mutex, DWORD waitMs) {
   return result;
 }
 
+thread_local OsError t_lastError;
+
+// The parent of `path`, or empty at a root or for a bare name.
+std::wstring ParentOf(const std::wstring& path) {
+  const std::size_t slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos || slash == 0) return {};
+  return path.substr(0, slash);
+}
+
+// A failure of a call on `path`: Windows says "path not found" also where a name on the way is a
+// file, and "access denied" where the name is a folder; the nearest name that is there tells.
+void Record(DWORD code, const std::wstring& path = {}) {
+  OsError error = OsErrorFromCode(static_cast<int>(code));
+  if (!path.empty() && error.kind == OsErrorKind::AccessDenied) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      error.kind = OsErrorKind::IsAFolder;
+    }
+  } else if (!path.empty() && error.kind == OsErrorKind::NoFolder) {
+    for (std::wstring up = ParentOf(path); !up.empty(); up = ParentOf(up)) {
+      const DWORD attributes = GetFileAttributesW(up.c_str());
+      if (attributes == INVALID_FILE_ATTRIBUTES) continue;
+      if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) error.kind = OsErrorKind::NotAFolder;
+      break;
+    }
+  }
+  t_lastError = std::move(error);
+}
+
 // Waits a little between tries of an open that another program refuses for a moment.
 constexpr DWORD kOpenRetryDelaysMs[] = {2, 5, 10, 20, 40, 60, 80};  // 217 ms in all
 
@@ -98,6 +127,7 @@ OpenStatus Opened(HANDLE h, OsHandle* file, std::uint64_t* size) {
   DWORD high = 0;
   const DWORD low = GetFileSize(h, &high);
   if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) {
+    Record(GetLastError());
     CloseHandle(h);
     return OpenStatus::Unopenable;
   }
@@ -168,10 +198,12 @@ class Win32FileServices final : public FileServices {
       if (h != INVALID_HANDLE_VALUE) break;
       const DWORD error = GetLastError();
       if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        Record(error, wide);
         return OpenStatus::Missing;
       }
       if (error != ERROR_SHARING_VIOLATION ||
           attempt == static_cast<int>(std::size(kOpenRetryDelaysMs))) {
+        Record(error, wide);
         return OpenStatus::Unopenable;
       }
       Sleep(kOpenRetryDelaysMs[attempt]);
@@ -180,11 +212,13 @@ class Win32FileServices final : public FileServices {
   }
 
   OpenStatus OpenShared(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
-    const HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ,
+    const std::wstring wide = Wide(path);
+    const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
       const DWORD error = GetLastError();
+      Record(error, wide);
       return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
                  ? OpenStatus::Missing
                  : OpenStatus::Unopenable;
@@ -234,10 +268,17 @@ class Win32FileServices final : public FileServices {
                         OsHandle* lock) override {
     std::wstring mutexName;
     const LockStatus named = WriterLockName(defPath, &mutexName);
-    if (named != LockStatus::Held) return named;
+    // The calls that failed are a few steps back: their cause is given by what they came to.
+    if (named != LockStatus::Held) {
+      Record(named == LockStatus::Missing ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_FUNCTION);
+      return named;
+    }
     HANDLE mutex = nullptr;
     const LockStatus opened = OpenLockMutex(mutexName, &mutex);
-    if (opened != LockStatus::Held) return opened;
+    if (opened != LockStatus::Held) {
+      Record(opened == LockStatus::Taken ? ERROR_ACCESS_DENIED : ERROR_INVALID_FUNCTION);
+      return opened;
+    }
     switch (WaitForLock(mutex, waitMs)) {
       case WAIT_OBJECT_0:
         *lock = FromHandle(mutex);
@@ -247,8 +288,10 @@ class Win32FileServices final : public FileServices {
         return LockStatus::Abandoned;
       case WAIT_TIMEOUT:
         CloseHandle(mutex);
+        Record(WAIT_TIMEOUT);
         return LockStatus::Busy;
       default:
+        Record(GetLastError());
         CloseHandle(mutex);
         return LockStatus::Failed;
     }
@@ -274,6 +317,7 @@ class Win32FileServices final : public FileServices {
         return StepStatus::Done;
       }
       const DWORD error = GetLastError();
+      Record(error, temp);
       if (error == ERROR_SHARING_VIOLATION) return StepStatus::Busy;
       if (error == ERROR_ACCESS_DENIED) {
         return DeletePending(temp) ? StepStatus::Busy : StepStatus::Failed;
@@ -290,6 +334,7 @@ class Win32FileServices final : public FileServices {
       const DWORD chunk = count > 0x40000000u ? 0x40000000u : static_cast<DWORD>(count);
       DWORD written = 0;
       if (!WriteFile(AsHandle(file), bytes, chunk, &written, nullptr) || written == 0) {
+        Record(written == 0 && GetLastError() == NO_ERROR ? ERROR_DISK_FULL : GetLastError());
         return false;
       }
       bytes += written;
@@ -298,8 +343,16 @@ class Win32FileServices final : public FileServices {
     return true;
   }
 
-  bool Flush(OsHandle file) override { return FlushFileBuffers(AsHandle(file)) != FALSE; }
-  bool CloseWritten(OsHandle file) override { return CloseHandle(AsHandle(file)) != FALSE; }
+  bool Flush(OsHandle file) override {
+    if (FlushFileBuffers(AsHandle(file))) return true;
+    Record(GetLastError());
+    return false;
+  }
+  bool CloseWritten(OsHandle file) override {
+    if (CloseHandle(AsHandle(file))) return true;
+    Record(GetLastError());
+    return false;
+  }
 
   StepStatus MoveReplacing(std::u16string_view from, std::u16string_view to) override {
     if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
@@ -308,6 +361,7 @@ class Win32FileServices final : public FileServices {
     }
     // Either file held without delete sharing, or the old one's delete still pending.
     const DWORD error = GetLastError();
+    Record(error, Wide(to));
     return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? StepStatus::Busy
                                                                             : StepStatus::Failed;
   }
@@ -319,7 +373,9 @@ class Win32FileServices final : public FileServices {
   StepStatus RemoveFile(std::u16string_view path) override {
     const std::wstring wide = Wide(path);
     if (DeleteFileW(wide.c_str())) return StepStatus::Done;
-    switch (GetLastError()) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) Record(error, wide);
+    switch (error) {
       case ERROR_FILE_NOT_FOUND:
       case ERROR_PATH_NOT_FOUND:
         return StepStatus::Done;
@@ -331,6 +387,107 @@ class Win32FileServices final : public FileServices {
         return StepStatus::Failed;
     }
   }
+
+  ResolvedPath ResolveDefPath(std::u16string_view path) override {
+    ResolvedPath resolved{DefPathStatus::Plain, std::u16string(path), 0};
+    const std::wstring wide = Wide(path);
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    // The name itself first, a link not followed: only a link there changes the path.
+    HANDLE h = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return resolved;
+      Record(error, wide);
+      resolved.status = DefPathStatus::Failed;
+      return resolved;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(h, &info) != FALSE;
+    if (!known) Record(GetLastError());
+    CloseHandle(h);
+    if (!known) {
+      resolved.status = DefPathStatus::Failed;
+      return resolved;
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+      resolved.names = info.nNumberOfLinks;
+      return resolved;
+    }
+    h = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      Record(error, wide);
+      switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+          t_lastError.kind = OsErrorKind::BrokenLink;
+          resolved.status = DefPathStatus::DanglingLink;
+          break;
+        case ERROR_CANT_RESOLVE_FILENAME:
+        case ERROR_TOO_MANY_LINKS:
+          resolved.status = DefPathStatus::LinkLoop;
+          break;
+        default:
+          resolved.status = DefPathStatus::Failed;
+          break;
+      }
+      return resolved;
+    }
+    std::wstring target(MAX_PATH, L'\0');
+    DWORD length = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      length = GetFinalPathNameByHandleW(h, target.data(), static_cast<DWORD>(target.size()),
+                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+      if (length < target.size()) break;
+      target.resize(length + 1);
+    }
+    const bool followed =
+        length != 0 && length < target.size() && GetFileInformationByHandle(h, &info) != FALSE;
+    if (!followed) Record(GetLastError());
+    CloseHandle(h);
+    if (!followed) {
+      resolved.status = DefPathStatus::Failed;
+      return resolved;
+    }
+    target.resize(length);
+    resolved.status = DefPathStatus::Linked;
+    resolved.path.assign(reinterpret_cast<const char16_t*>(target.data()), target.size());
+    resolved.names = info.nNumberOfLinks;
+    return resolved;
+  }
+
+  // Without sharing, so that the file cannot be renamed, replaced or deleted by another program
+  // while it is looked at; with DELETE access, so that it is removed through this very handle.
+  OpenStatus TakeAside(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {
+    const std::wstring wide = Wide(path);
+    const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      Record(error, wide);
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                 ? OpenStatus::Missing
+                 : OpenStatus::Unopenable;
+    }
+    return Opened(h, file, size);
+  }
+
+  bool SettleAside(OsHandle file, bool remove) override {
+    bool done = true;
+    if (remove) {
+      FILE_DISPOSITION_INFO disposition = {TRUE};
+      done = SetFileInformationByHandle(AsHandle(file), FileDispositionInfo, &disposition,
+                                        sizeof disposition) != FALSE;
+      if (!done) Record(GetLastError());
+    }
+    CloseHandle(AsHandle(file));
+    return done;
+  }
+
+  OsError LastError() override { return t_lastError; }
+  void ClearLastError() override { t_lastError = {}; }
 
  private:
   // The lock across sessions and integrity levels: a Global\ name, so that a second session
@@ -370,6 +527,60 @@ class Win32FileServices final : public FileServices {
 };
 
 }  // namespace
+
+OsError OsErrorFromCode(int code) {
+  OsError error;
+  error.code = code;
+  switch (static_cast<DWORD>(code)) {
+    case NO_ERROR:
+      return error;
+    case ERROR_FILE_NOT_FOUND:
+      error.kind = OsErrorKind::NoFile;
+      break;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      error.kind = OsErrorKind::NoFolder;
+      break;
+    case ERROR_DIRECTORY:
+      error.kind = OsErrorKind::NotAFolder;
+      break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      error.kind = OsErrorKind::AccessDenied;
+      break;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+    case WAIT_TIMEOUT:
+      error.kind = OsErrorKind::HeldByOther;
+      break;
+    case ERROR_CANT_RESOLVE_FILENAME:
+    case ERROR_TOO_MANY_LINKS:
+      error.kind = OsErrorKind::BrokenLink;
+      break;
+    default:
+      error.kind = OsErrorKind::Other;
+      break;
+  }
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER,
+      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length != 0 && text != nullptr) {
+    std::wstring message(text, length);
+    // The system's sentence ends in a full stop and a line break; the line we print goes on.
+    while (!message.empty() &&
+           (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ' ||
+            message.back() == L'.' || message.back() == L'\u3002')) {
+      message.pop_back();
+    }
+    error.text.assign(reinterpret_cast<const char16_t*>(message.data()), message.size());
+  }
+  if (text != nullptr) LocalFree(text);
+  return error;
+}
 
 void SetLockWaitWindow(OsHandle window) { t_lockWaitWindow = reinterpret_cast<HWND>(window); }
 

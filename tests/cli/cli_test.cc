@@ -256,6 +256,43 @@ TEST_F(CliTest, SetTwiceIsTheSameAsOnce) {
   EXPECT_EQ(Quillet({"set", "1", "2", "3", "4", "5", "NORMAL"}).out, kAllNormal);
 }
 
+#ifndef _WIN32
+// Wine shows the host's links as plain files: natively only.
+TEST_F(CliTest, ALinkIsChangedWhereItPointsABrokenOneAndAHardLinkedFileAreRefused) {
+  const fs::path store = game.root() / "store" / "items.xml";
+  testing_support::WriteFileBytes(store, ItemsXml());
+  fs::remove(game.PathOf(kItems));
+  fs::create_symlink(store, game.PathOf(kItems));
+  Result r = Quillet({"toggle", "steel-flammability"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}}));
+  EXPECT_TRUE(fs::is_symlink(game.PathOf(kItems)));
+  EXPECT_EQ(testing_support::ReadFileBytes(store), ItemsXml("0.0"));
+
+  fs::remove(store);
+  r = Quillet({"--json", "toggle", "steel-flammability"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  const auto row = nlohmann::json::parse(r.out)[0];
+  EXPECT_EQ(row["state"], "broken-link");
+  EXPECT_EQ(row["status"], "文件是无效的链接");
+  EXPECT_FALSE(fs::exists(store));
+  r = Quillet({"status"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_NE(r.out.find("steel-flammability\t钢铁可燃性\t文件是无效的链接\n"), std::string::npos);
+
+  fs::remove(game.PathOf(kItems));
+  game.Write(kItems, ItemsXml());
+  fs::create_hard_link(game.PathOf(kItems), game.root() / "second_name.xml");
+  r = Quillet({"--json", "toggle", "steel-flammability"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  const auto refused = nlohmann::json::parse(r.out)[0];
+  EXPECT_EQ(refused["state"], "hard-linked");
+  EXPECT_EQ(refused["value"], "0.2");
+  EXPECT_EQ(Quillet({"status"}).code, kExitDone);
+  EXPECT_EQ(game.Read(kItems), ItemsXml());
+}
+#endif
+
 // The parser's own words: one line naming the mistake, then where the help is; nothing changed.
 TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
   struct Case {

@@ -62,6 +62,15 @@ class DecodeOnly final : public FileServices {
   }
   bool SyncFolderOf(std::u16string_view) override { return false; }
   StepStatus RemoveFile(std::u16string_view) override { return StepStatus::Failed; }
+  ResolvedPath ResolveDefPath(std::u16string_view path) override {
+    return {DefPathStatus::Plain, std::u16string(path), 0};
+  }
+  OpenStatus TakeAside(std::u16string_view, OsHandle*, std::uint64_t*) override {
+    return OpenStatus::Unopenable;
+  }
+  bool SettleAside(OsHandle, bool) override { return false; }
+  OsError LastError() override { return {}; }
+  void ClearLastError() override {}
 };
 
 // A DefText over a copy of `bytes` in a heap block of exactly their size, with no zero after them

@@ -48,19 +48,49 @@ const char* FaultStepName(FaultStep step) {
       return "Read";
     case FaultStep::SizeChanged:
       return "SizeChanged";
+    case FaultStep::DanglingLink:
+      return "DanglingLink";
   }
   return "?";
 }
 
+namespace {
+
+// What the system would say of each fault, as far as the kind goes.
+OsErrorKind InjectedKind(FaultStep step) {
+  switch (step) {
+    case FaultStep::LockBusy:
+    case FaultStep::CreateTempBusy:
+    case FaultStep::MoveBusy:
+    case FaultStep::MoveAndRemove:
+      return OsErrorKind::HeldByOther;
+    case FaultStep::Exists:
+    case FaultStep::Vanished:
+      return OsErrorKind::NoFile;
+    case FaultStep::Open:
+    case FaultStep::LockTaken:
+    case FaultStep::CreateTemp:
+      return OsErrorKind::AccessDenied;
+    case FaultStep::DanglingLink:
+      return OsErrorKind::BrokenLink;
+    default:
+      return OsErrorKind::Other;
+  }
+}
+
+}  // namespace
+
 bool FaultyFileServices::Fails(FaultStep step) {
   if (step != fail_) return false;
   faultHit_ = true;
+  injected_ = {InjectedKind(step), 0, u"injected"};
   return true;
 }
 
 bool FaultyFileServices::Busy(FaultStep step) {
   if (step != fail_ || busyTries_ == kBusyTries) return false;
   faultHit_ = true;
+  injected_ = {InjectedKind(step), 0, u"injected"};
   ++busyTries_;
   return true;
 }
@@ -202,6 +232,32 @@ StepStatus FaultyFileServices::RemoveFile(std::u16string_view path) {
   // Busy, as a scanner's hold would make it: it is tried again and again, then given up.
   if (Fails(FaultStep::MoveAndRemove)) return StepStatus::Busy;
   return inner_.RemoveFile(path);
+}
+
+ResolvedPath FaultyFileServices::ResolveDefPath(std::u16string_view path) {
+  if (Fails(FaultStep::DanglingLink)) return {DefPathStatus::DanglingLink, std::u16string(path), 0};
+  return inner_.ResolveDefPath(path);
+}
+
+OpenStatus FaultyFileServices::TakeAside(std::u16string_view path, OsHandle* file,
+                                         std::uint64_t* size) {
+  const OpenStatus status = inner_.TakeAside(path, file, size);
+  if (status == OpenStatus::Opened) ++files_;
+  return status;
+}
+
+bool FaultyFileServices::SettleAside(OsHandle file, bool remove) {
+  --files_;
+  return inner_.SettleAside(file, remove);
+}
+
+OsError FaultyFileServices::LastError() {
+  return injected_.kind != OsErrorKind::None ? injected_ : inner_.LastError();
+}
+
+void FaultyFileServices::ClearLastError() {
+  injected_ = {};
+  inner_.ClearLastError();
 }
 
 }  // namespace testing_support

@@ -32,6 +32,7 @@ enum class FaultStep {
   LockTaken,       // the lock's name is another program's object: the lock cannot be had at all
   Read,            // a plain read of an opened file fails
   SizeChanged,     // the first shared open reports a size the file no longer has (it shrank)
+  DanglingLink,    // every definitions path is a symbolic link that leads nowhere
 };
 
 const char* FaultStepName(FaultStep step);
@@ -64,6 +65,12 @@ class FaultyFileServices final : public FileServices {
   StepStatus MoveReplacing(std::u16string_view from, std::u16string_view to) override;
   bool SyncFolderOf(std::u16string_view path) override;
   StepStatus RemoveFile(std::u16string_view path) override;
+  ResolvedPath ResolveDefPath(std::u16string_view path) override;
+  OpenStatus TakeAside(std::u16string_view path, OsHandle* file, std::uint64_t* size) override;
+  bool SettleAside(OsHandle file, bool remove) override;
+  // The injected fault's cause once it was hit, else the real services' last one.
+  OsError LastError() override;
+  void ClearLastError() override;
 
   // Mappings made since construction, given back or not.
   int mappingsMade() const { return mappingsMade_; }
@@ -92,6 +99,7 @@ class FaultyFileServices final : public FileServices {
   int buffers_ = 0;
   int locks_ = 0;
   bool sizeChanged_ = false;
+  OsError injected_;
   int mappingsMade_ = 0;
 };
 

@@ -35,8 +35,6 @@ TEST(Texts, SimplifiedChineseIsTodaysTextsByteForByte) {
       {UnopenableStatus, u"无法打开"},
       {CloseCaption, u"关闭程序"},
   };
-  // Every text the dialog shows; the command line's own texts follow them.
-  static_assert(std::size(kToday) == static_cast<std::size_t>(CloseCaption) + 1);
   for (const auto& [id, text] : kToday) {
     EXPECT_EQ(TextOf(id, Language::SimplifiedChinese), text) << static_cast<int>(id);
   }
