@@ -2,9 +2,11 @@
 // the command line, a second Quillet window, a plain write, a deletion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -351,34 +353,82 @@ TEST_F(LiveStatus, AnotherProgramTruncatesAndDeletesTheFileRightAfterAChange) {
   auto quillet = OpenDialog();
   ASSERT_TRUE(quillet->dialog());
   const fs::path power = PathOf(kPower);
-  const auto doneWithin = [](auto step) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    while (!step()) {
-      if (std::chrono::steady_clock::now() >= end) return false;
-      Sleep(1);
-    }
-    return true;
+  using Clock = std::chrono::steady_clock;
+  const auto msSince = [](Clock::time_point t) {
+    return static_cast<long long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
   };
-  const auto truncate = [&] {
+  // The call that refused a step, and its error.
+  struct Refusal {
+    const char* call = "";
+    DWORD error = 0;
+  };
+  const auto truncate = [&](Refusal* refusal) {
     const HANDLE h = CreateFileW(power.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+    if (h == INVALID_HANDLE_VALUE) {
+      *refusal = {"CreateFileW", GetLastError()};
+      return false;
+    }
     const bool cut = SetEndOfFile(h) != FALSE;
+    if (!cut) *refusal = {"SetEndOfFile", GetLastError()};
     CloseHandle(h);
     return cut;
   };
+  const auto remove = [&](Refusal* refusal) {
+    if (DeleteFileW(power.c_str())) return true;
+    *refusal = {"DeleteFileW", GetLastError()};
+    return false;
+  };
+  // A step tried until it is done or half a second has passed. What held it off goes into the
+  // failure's message: the first and the last refusal, how often it was tried, and the longest
+  // gap between two tries (a test that was not run for that long was not held off by the file).
   int held = 0;
-  for (int i = 0; i < 30; ++i) {
-    WriteFileBytes(power, PowerXml(i % 2 ? "2.2" : "22.0"));
-    // The refresh comes about 50 ms after the change: meet it.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
-    while (std::chrono::steady_clock::now() < end) {
-      if (!doneWithin(truncate)) ++held;
+  int retried = 0;
+  std::string report;
+  Clock::time_point written;
+  const auto doneWithin = [&](int round, auto step) {
+    const Clock::time_point start = Clock::now();
+    Refusal first;
+    Refusal last;
+    int tries = 0;
+    long long widestGap = 0;
+    Clock::time_point previous = start;
+    for (;;) {
+      ++tries;
+      widestGap = std::max<long long>(widestGap, msSince(previous));
+      previous = Clock::now();
+      if (step(&last)) {
+        retried += tries > 1;
+        return;
+      }
+      if (tries == 1) first = last;
+      if (msSince(start) >= 500) break;
       Sleep(1);
     }
-    if (!doneWithin([&] { return DeleteFileW(power.c_str()) != FALSE; })) ++held;
+    const DWORD attributes = GetFileAttributesW(power.c_str());
+    const DWORD attributesError = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
+    ++held;
+    report += "\n  round " + std::to_string(round) + ", " + std::to_string(msSince(written)) +
+              " ms after the write: " + first.call + " error " + std::to_string(first.error) +
+              " first, " + last.call + " error " + std::to_string(last.error) + " last, " +
+              std::to_string(tries) + " tries in " + std::to_string(msSince(start)) +
+              " ms, widest gap " + std::to_string(widestGap) + " ms, attributes " +
+              (attributesError ? "error " + std::to_string(attributesError) : "readable");
+  };
+  for (int i = 0; i < 30; ++i) {
+    WriteFileBytes(power, PowerXml(i % 2 ? "2.2" : "22.0"));
+    written = Clock::now();
+    // The refresh comes about 50 ms after the change: meet it.
+    const auto end = written + std::chrono::milliseconds(120);
+    while (Clock::now() < end) {
+      doneWithin(i, truncate);
+      Sleep(1);
+    }
+    doneWithin(i, remove);
   }
-  EXPECT_EQ(held, 0);
+  std::printf("truncations and deletes tried again: %d, held off: %d\n", retried, held);
+  EXPECT_EQ(held, 0) << "held off for half a second:" << report;
   Write(kPower, PowerXml());
   ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal});
   ExpectClosesPromptly(*quillet);
