@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -200,9 +201,81 @@ int Writer(int rounds) {
   return held != 0 || unwritten != 0 ? 1 : 0;
 }
 
+// A file deleted while another process holds it open, sharing everything, and made again at
+// its name before that process lets go. Windows either refuses the new file (the old one's
+// delete is pending) or has removed the name at once; either way what the new file holds stays.
+// Prints what became of the new file once the holder has closed its handle; exit code 1 if it is
+// gone.
+int Pending() {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring folder(self);
+  folder = folder.substr(0, folder.find_last_of(L'\\')) + L"\\share-race";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring file = folder + L"\\pending.xml";
+  const auto write = [&](const char* bytes) {
+    const HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return GetLastError();
+    DWORD written = 0;
+    const BOOL wrote =
+        WriteFile(h, bytes, static_cast<DWORD>(std::strlen(bytes)), &written, nullptr);
+    CloseHandle(h);
+    return wrote ? DWORD{0} : GetLastError();
+  };
+  if (write("old") != 0) return 2;
+  const HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"share_race.held");
+  const HANDLE release = CreateEventW(nullptr, TRUE, FALSE, L"share_race.release");
+  std::wstring command = L"\"" + std::wstring(self) + L"\" --hold \"" + file + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION holder{};
+  if (!CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &holder) ||
+      WaitForSingleObject(held, 30000) != WAIT_OBJECT_0) {
+    std::printf("the holder did not start\n");
+    return 2;
+  }
+  const BOOL deleted = DeleteFileW(file.c_str());
+  const DWORD deleteError = deleted ? 0 : GetLastError();
+  const DWORD writeError = write("new");
+  const DWORD beforeRelease = GetFileAttributesW(file.c_str());
+  SetEvent(release);
+  WaitForSingleObject(holder.hProcess, 30000);
+  const DWORD after = GetFileAttributesW(file.c_str());
+  const DWORD afterError = after == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
+  std::printf(
+      "pending: DeleteFileW %s (error %lu), new file written: %s (error %lu), there before the "
+      "holder's close: %s, after it: %s (error %lu)\n",
+      deleted ? "done" : "refused", deleteError, writeError == 0 ? "yes" : "no", writeError,
+      beforeRelease != INVALID_FILE_ATTRIBUTES ? "yes" : "no",
+      after != INVALID_FILE_ATTRIBUTES ? "yes" : "no", afterError);
+  DeleteFileW(file.c_str());
+  RemoveDirectoryW(folder.c_str());
+  const bool lost = writeError == 0 && after == INVALID_FILE_ATTRIBUTES;
+  if (lost) std::printf("pending: the file written after the delete is gone\n");
+  return lost ? 1 : 0;
+}
+
+// Holds FILE open for reading, sharing everything, until told to let go.
+int Hold(const std::wstring& file) {
+  const HANDLE h = CreateFileW(file.c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE held = OpenEventW(EVENT_MODIFY_STATE, FALSE, L"share_race.held");
+  const HANDLE release = OpenEventW(SYNCHRONIZE, FALSE, L"share_race.release");
+  if (h == INVALID_HANDLE_VALUE || held == nullptr || release == nullptr) return 2;
+  SetEvent(held);
+  WaitForSingleObject(release, 30000);
+  CloseHandle(h);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring(argv[1]) == L"--reader") return Reader(argv[2]);
+  if (argc == 3 && std::wstring(argv[1]) == L"--hold") return Hold(argv[2]);
+  if (argc == 2 && std::wstring(argv[1]) == L"--pending") return Pending();
   return Writer(argc > 1 ? _wtoi(argv[1]) : 30);
 }
