@@ -432,12 +432,14 @@ TEST_F(LiveStatus, AnotherProgramTruncatesAndDeletesTheFileRightAfterAChange) {
       ++tries;
       widestGap = std::max(widestGap, msSince(previous));
       previous = Clock::now();
+      // Held off once a try that began after that time fails, not when a try itself is slow.
+      const bool late = msSince(start) >= longestRead + kRetrySleepMs;
       if (step(&last)) {
         retried += tries > 1;
         return;
       }
       if (tries == 1) first = last;
-      if (msSince(start) >= longestRead + kRetrySleepMs) break;
+      if (late) break;
       Sleep(1);
     }
     const DWORD attributes = GetFileAttributesW(power.c_str());
