@@ -69,7 +69,8 @@ quillet_wine_vars() {
   lang=$(quillet_wine_lang) || return
   echo HOME="$QUILLET_WINE_HOME" USER="$QUILLET_WINE_USER" WINEPREFIX="$QUILLET_WINEPREFIX" \
     WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG="$lang" LC_ALL="$lang" \
-    ${DISPLAY:+DISPLAY=$DISPLAY} ${QUILLET_WINE_DPI:+QUILLET_WINE_DPI=$QUILLET_WINE_DPI}
+    ${DISPLAY:+DISPLAY=$DISPLAY} ${QUILLET_WINE_DPI:+QUILLET_WINE_DPI=$QUILLET_WINE_DPI} \
+    ${QUILLET_E2E_DIALOG_WINEDEBUG:+QUILLET_E2E_DIALOG_WINEDEBUG=$QUILLET_E2E_DIALOG_WINEDEBUG}
 }
 
 # Runs a command as the Wine user (Wine as root would ignore the read-only attribute), with a clean

@@ -11,6 +11,7 @@ quillet_guest_boot_seconds=300
 # Runs the script RUN (relative to the checkout) in the guest for at most LIMIT seconds, with the
 # results folder OUT (relative to the checkout; emptied first). The guest's own output streams
 # here. Changes to the image are dropped unless `write` is given. Returns the script's exit status.
+# QUILLET_GUEST_ARGS: words for the guest's kernel command line that the script reads (run-tests).
 # qemu's software emulation now and then crashes: a guest that does not come up, or a qemu that
 # dies of a signal before the script has ended, is tried once more.
 quillet_guest_boot() {
@@ -40,7 +41,8 @@ quillet_guest_boot_once() {
     -serial file:"$outDir/console.log" \
     -kernel "$image/vmlinuz" -initrd "$image/initrd.img" \
     -append "console=ttyS0 root=/dev/vda rw init=/sbin/quillet-init panic=1 quiet \
-quillet.share=$QUILLET_ROOT quillet.run=$run quillet.out=$out quillet.limit=$limit" \
+quillet.share=$QUILLET_ROOT quillet.run=$run quillet.out=$out quillet.limit=$limit\
+${QUILLET_GUEST_ARGS:+ $QUILLET_GUEST_ARGS}" \
     -drive file="$image/rootfs.ext4",format=raw,if=virtio,snapshot=$snapshot \
     -virtfs local,path="$QUILLET_ROOT",mount_tag=quillet,security_model=passthrough,id=quillet \
     </dev/null >"$outDir/qemu.log" 2>&1 &

@@ -266,8 +266,18 @@ QuilletProcess::QuilletProcess(const std::filesystem::path& exe,
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
-  if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     folder.c_str(), &startup, &process)) {
+  // Wine's trace channels for the program alone (QUILLET_E2E_DIALOG_WINEDEBUG), not the driver,
+  // whose own trace would be far longer.
+  wchar_t channels[256];
+  const bool traced =
+      GetEnvironmentVariableW(L"QUILLET_E2E_DIALOG_WINEDEBUG", channels, 256) - 1u < 255u;
+  wchar_t own[256];
+  const bool hadOwn = GetEnvironmentVariableW(L"WINEDEBUG", own, 256) - 1u < 255u;
+  if (traced) SetEnvironmentVariableW(L"WINEDEBUG", channels);
+  const BOOL created = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                      nullptr, folder.c_str(), &startup, &process);
+  if (traced) SetEnvironmentVariableW(L"WINEDEBUG", hadOwn ? own : nullptr);
+  if (created) {
     CloseHandle(process.hThread);
     process.hThread = nullptr;
     process_ = process;

@@ -2,9 +2,11 @@
 // the command line, a second Quillet window, a plain write, a deletion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -344,41 +346,130 @@ TEST_F(LiveStatus, AHalfWrittenFileKeepsTheLabelUntilItIsWhole) {
 }
 
 // Right after a change, another program truncates the file and deletes it: the refresh that the
-// change brings holds no mapping, and a handle only for its read, so neither is kept from
-// happening. A step that meets the read itself may have to be tried again a moment later; one that
-// still fails after half a second is held off by something that outlives the read.
+// change brings holds no mapping, and a handle only for its read that shares writing and deleting,
+// so neither step is refused. One that fails all the same may be tried again for as long as a read
+// of the file takes; one that still fails then is held off by something that outlives the read.
+// Wine deletes a file whose delete met an open handle only when that handle closes, and takes a
+// file made at its name meanwhile with it (tests/wine_repro/share_race --pending): the delete is
+// done once the name is gone, as the read's end brings, and only then is the file written again.
 TEST_F(LiveStatus, AnotherProgramTruncatesAndDeletesTheFileRightAfterAChange) {
   auto quillet = OpenDialog();
   ASSERT_TRUE(quillet->dialog());
   const fs::path power = PathOf(kPower);
-  const auto doneWithin = [](auto step) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    while (!step()) {
-      if (std::chrono::steady_clock::now() >= end) return false;
-      Sleep(1);
-    }
-    return true;
+  using Clock = std::chrono::steady_clock;
+  const auto msSince = [](Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
   };
-  const auto truncate = [&] {
+  const auto ms = [](double value) { return std::to_string(static_cast<long long>(value)); };
+  // The call that refused a step, and its error.
+  struct Refusal {
+    const char* call = "";
+    DWORD error = 0;
+  };
+  const auto truncate = [&](Refusal* refusal) {
     const HANDLE h = CreateFileW(power.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+    if (h == INVALID_HANDLE_VALUE) {
+      *refusal = {"CreateFileW", GetLastError()};
+      return false;
+    }
     const bool cut = SetEndOfFile(h) != FALSE;
+    if (!cut) *refusal = {"SetEndOfFile", GetLastError()};
     CloseHandle(h);
     return cut;
   };
+  // Deleted once, and done when the name is gone: until then a file made at that name may be
+  // taken with the old one (Wine).
+  bool deleted = false;
+  const auto remove = [&](Refusal* refusal) {
+    if (!deleted) {
+      if (!DeleteFileW(power.c_str())) {
+        *refusal = {"DeleteFileW", GetLastError()};
+        return false;
+      }
+      deleted = true;
+    }
+    if (GetFileAttributesW(power.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      *refusal = {"the name after DeleteFileW", 0};
+      return false;
+    }
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return true;
+    *refusal = {"the name after DeleteFileW", GetLastError()};
+    return false;
+  };
+  // How long a read of the file takes, the refresh's way: shared, whole, let go. The longest
+  // one, and a retry's own sleep, is all a step may wait.
+  double longestRead = 0;
+  const auto timeRead = [&] {
+    const Clock::time_point start = Clock::now();
+    const HANDLE h = CreateFileW(power.c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    char bytes[4096];
+    DWORD got = 0;
+    while (ReadFile(h, bytes, sizeof(bytes), &got, nullptr) && got != 0) {
+    }
+    CloseHandle(h);
+    longestRead = std::max(longestRead, msSince(start));
+  };
+  constexpr double kRetrySleepMs = 2;
+  // A step tried until it is done or that time has passed. What held it off goes into the
+  // failure's message: the first and the last refusal, how often it was tried, and the longest
+  // gap between two tries (a test that was not run for that long was not held off by the file).
   int held = 0;
-  for (int i = 0; i < 30; ++i) {
-    WriteFileBytes(power, PowerXml(i % 2 ? "2.2" : "22.0"));
-    // The refresh comes about 50 ms after the change: meet it.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
-    while (std::chrono::steady_clock::now() < end) {
-      if (!doneWithin(truncate)) ++held;
+  int retried = 0;
+  std::string report;
+  Clock::time_point written;
+  const auto doneWithin = [&](int round, auto step) {
+    const Clock::time_point start = Clock::now();
+    Refusal first;
+    Refusal last;
+    int tries = 0;
+    double widestGap = 0;
+    Clock::time_point previous = start;
+    for (;;) {
+      ++tries;
+      widestGap = std::max(widestGap, msSince(previous));
+      previous = Clock::now();
+      // Held off once a try that began after that time fails, not when a try itself is slow.
+      const bool late = msSince(start) >= longestRead + kRetrySleepMs;
+      if (step(&last)) {
+        retried += tries > 1;
+        return;
+      }
+      if (tries == 1) first = last;
+      if (late) break;
       Sleep(1);
     }
-    if (!doneWithin([&] { return DeleteFileW(power.c_str()) != FALSE; })) ++held;
+    const DWORD attributes = GetFileAttributesW(power.c_str());
+    const DWORD attributesError = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
+    ++held;
+    report += "\n  round " + std::to_string(round) + ", " + ms(msSince(written)) +
+              " ms after the write: " + first.call + " error " + std::to_string(first.error) +
+              " first, " + last.call + " error " + std::to_string(last.error) + " last, " +
+              std::to_string(tries) + " tries in " + ms(msSince(start)) + " ms, widest gap " +
+              ms(widestGap) + " ms, " +
+              (attributesError == ERROR_FILE_NOT_FOUND ? "the file written in this round is gone"
+               : attributesError ? "attributes error " + std::to_string(attributesError)
+                                 : "the file is there");
+  };
+  for (int i = 0; i < 30; ++i) {
+    WriteFileBytes(power, PowerXml(i % 2 ? "2.2" : "22.0"));
+    written = Clock::now();
+    timeRead();
+    // The refresh comes about 50 ms after the change: meet it.
+    const auto end = written + std::chrono::milliseconds(120);
+    while (Clock::now() < end) {
+      doneWithin(i, truncate);
+      Sleep(1);
+    }
+    deleted = false;
+    doneWithin(i, remove);
   }
-  EXPECT_EQ(held, 0);
+  std::printf("truncations and deletes tried again: %d, held off: %d; longest read %.2f ms\n",
+              retried, held, longestRead);
+  EXPECT_EQ(held, 0) << "held off for longer than a read (" << longestRead << " ms):" << report;
   Write(kPower, PowerXml());
   ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, kNormal});
   ExpectClosesPromptly(*quillet);
