@@ -164,7 +164,7 @@ TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   // --lang overrides the system's language.
   p = RunProgram({"--lang", "en", "status", "2"});
   EXPECT_EQ(p.code, 0u);
-  EXPECT_EQ(p.out, "potato\tPotato yield\tNormal\n");
+  EXPECT_EQ(p.out, "potato\tPotato harvest\tNormal\n");
 
   // The current folder is the game folder when no -C is given.
   p = RunProgram({"--json", "reset"});
