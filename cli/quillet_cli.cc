@@ -341,6 +341,7 @@ struct RowLine {
   // The row's line on stderr after "quillet: ROW: PATH: ", when it failed or is read-only.
   std::optional<std::string> problem = std::nullopt;
   std::u16string_view path = {};
+  OsError error = {};  // what the failed read met, when it failed
 };
 
 bool IsFailure(const RowLine& line) {
@@ -352,9 +353,9 @@ bool IsFailure(const RowLine& line) {
 // ---- Why a file cannot be read or changed ----------------------------------------------------
 
 struct Cause {
-  TextId why;
-  std::string subject;  // the folder it names, when it names one
-  std::string system;   // the system's own text, when there is one
+  std::optional<TextId> why;  // none: the system's own text says it all
+  std::string subject;        // the folder it names, when it names one
+  std::string system;         // the system's own text, when there is one
 };
 
 std::string SystemText(int error) {
@@ -393,18 +394,16 @@ std::optional<Cause> FileNotWritable(const fs::path& path) {
 }
 
 // Whether another program holds the file's writer lock right now.
-bool LockBusy(std::u16string_view defPathW) {
+bool LockBusy(std::u16string_view defPathW, FileServices& services) {
   OsHandle lock = kNoHandle;
-  const LockStatus status = SystemFileServices().LockWriter(defPathW, 0, &lock);
-  if (status == LockStatus::Held || status == LockStatus::Abandoned) {
-    SystemFileServices().UnlockWriter(lock);
-  }
+  const LockStatus status = services.LockWriter(defPathW, 0, &lock);
+  if (status == LockStatus::Held || status == LockStatus::Abandoned) services.UnlockWriter(lock);
   return status == LockStatus::Busy;
 }
 
 // Looked for on the way to the file, from the game folder down: the first folder that is missing,
 // not a folder or cannot be entered, then the file itself, its permissions and its folder's.
-Cause CauseOf(std::u16string_view defPathW, bool forChange) {
+Cause LookedCause(std::u16string_view defPathW, bool forChange, FileServices& services) {
   const fs::path path = NativePath(defPathW);
   fs::path prefix;
   for (const fs::path& part : path.parent_path()) {
@@ -434,7 +433,7 @@ Cause CauseOf(std::u16string_view defPathW, bool forChange) {
     if (auto cause = FileNotWritable(path)) return *cause;
     if (auto cause = FolderNotWritable(path.parent_path())) return *cause;
   }
-  if (LockBusy(defPathW)) return {TextId::CliWhyLockBusy, {}, {}};
+  if (LockBusy(defPathW, services)) return {TextId::CliWhyLockBusy, {}, {}};
   return {TextId::CliWhyHeld, {}, {}};
 }
 
@@ -443,9 +442,54 @@ bool IsAbsence(const Cause& cause) {
          cause.why == TextId::CliWhyNotAFolder;
 }
 
+bool IsRefusal(const Cause& cause) {
+  return cause.why == TextId::CliWhyNotEnterable || cause.why == TextId::CliWhyPermissionDenied ||
+         cause.why == TextId::CliWhyReadOnlyFile || cause.why == TextId::CliWhyReadOnlyFolder;
+}
+
+// Why the file cannot be read or changed: what the failed step itself met (`met`), which a later
+// look at the path cannot contradict; the look only says which folder or permission it was, and
+// decides alone where the services said nothing.
+Cause CauseOf(std::u16string_view defPathW, bool forChange, const OsError& met,
+              FileServices& services) {
+  const std::string system = Utf8FromUtf16(met.text);
+  switch (met.kind) {
+    case OsErrorKind::None:
+      break;
+    case OsErrorKind::HeldByOther:
+      // The system's text would only say the same again.
+      return {TextId::CliWhyHeld, {}, {}};
+    case OsErrorKind::BrokenLink:
+      return {TextId::CliWhyBrokenLink, {}, {}};
+    case OsErrorKind::NoFile:
+    case OsErrorKind::NoFolder:
+    case OsErrorKind::NotAFolder: {
+      const Cause looked = LookedCause(defPathW, forChange, services);
+      if (IsAbsence(looked)) return looked;
+      // Back by now: the step still met it missing.
+      const std::string folder = Utf8Of(NativePath(defPathW).parent_path());
+      if (met.kind == OsErrorKind::NoFile) return {TextId::CliWhyNoFile, {}, {}};
+      return {met.kind == OsErrorKind::NoFolder ? TextId::CliWhyNoFolder : TextId::CliWhyNotAFolder,
+              folder,
+              {}};
+    }
+    case OsErrorKind::AccessDenied: {
+      const Cause looked = LookedCause(defPathW, forChange, services);
+      if (IsRefusal(looked)) return looked;
+      return {TextId::CliWhyPermissionDenied, {}, system};
+    }
+    case OsErrorKind::IsAFolder:
+    case OsErrorKind::Other:
+      if (!system.empty()) return {std::nullopt, {}, system};
+      break;
+  }
+  return LookedCause(defPathW, forChange, services);
+}
+
 std::string Explain(const Words& words, const Cause& cause) {
+  if (!cause.why) return cause.system;
   const std::string why =
-      cause.subject.empty() ? words(cause.why) : words(cause.why, cause.subject);
+      cause.subject.empty() ? words(*cause.why) : words(*cause.why, cause.subject);
   return cause.system.empty() ? why : words(TextId::CliWithSystemText, why, cause.system);
 }
 
@@ -457,8 +501,8 @@ std::string Problem(const Words& words, TextId what, const std::string& why) {
 
 class Rows {
  public:
-  Rows(const Words& words, std::ostream& err, const GameFolder& folder)
-      : words_(words), err_(err), folder_(folder) {}
+  Rows(const Words& words, std::ostream& err, const GameFolder& folder, FileServices& services)
+      : words_(words), err_(err), folder_(folder), services_(services) {}
 
   std::u16string_view PathOf(ToggleId id) const { return folder_.PlaceOf(id).files.defPathW; }
 
@@ -467,9 +511,9 @@ class Rows {
   void NoteWait(std::u16string_view defPathW) {
     if (noted_.count(std::u16string(defPathW)) != 0) return;
     OsHandle lock = kNoHandle;
-    const LockStatus status = SystemFileServices().LockWriter(defPathW, kWaitNoticeMs, &lock);
+    const LockStatus status = services_.LockWriter(defPathW, kWaitNoticeMs, &lock);
     if (status == LockStatus::Held || status == LockStatus::Abandoned) {
-      SystemFileServices().UnlockWriter(lock);
+      services_.UnlockWriter(lock);
     } else if (status == LockStatus::Busy) {
       noted_.insert(std::u16string(defPathW));
       err_ << "quillet: " << words_(TextId::CliWaiting, ShownPath(defPathW)) << '\n';
@@ -482,16 +526,17 @@ class Rows {
     const DefToggle& toggle = ToggleOf(id);
     const std::u16string_view path = PathOf(id);
     NoteWait(path);
-    ToggleStatus status = ReadToggleStatus(id, folder_);
+    ToggleStatus status = ReadToggleStatus(id, folder_, services_);
     bool writable = true;
     std::optional<Cause> readOnly;
-    if (status.outcome == ProbeOutcome::OpenFailed && !LockBusy(path)) {
-      const ToggleStatus shared =
-          ReadToggleStatus(id, folder_, SystemFileServices(), DefOpenMode::Shared);
+    OsError refused;  // why the open for writing failed, when the shared read went through
+    if (status.outcome == ProbeOutcome::OpenFailed && !LockBusy(path, services_)) {
+      const ToggleStatus shared = ReadToggleStatus(id, folder_, services_, DefOpenMode::Shared);
       if (shared.outcome != ProbeOutcome::OpenFailed) {
+        refused = status.error;
         status = shared;
         writable = false;
-        readOnly = CauseOf(path, true);
+        readOnly = CauseOf(path, true, refused, services_);
       }
     } else if (status.outcome == ProbeOutcome::Found) {
       readOnly = FolderNotWritable(NativePath(path).parent_path());
@@ -500,6 +545,7 @@ class Rows {
     RowLine line{id, "", std::nullopt, ""};
     line.path = path;
     line.writable = writable;
+    line.error = writable ? status.error : refused;
     switch (status.outcome) {
       case ProbeOutcome::Found:
         line.state = StateName(status.state);
@@ -535,7 +581,7 @@ class Rows {
         break;
     }
     line.writable = false;
-    const Cause cause = CauseOf(path, false);
+    const Cause cause = CauseOf(path, false, status.error, services_);
     // A folder on the way that cannot be entered hides the file: that is no missing file.
     const bool missing = status.outcome == ProbeOutcome::FileMissing && IsAbsence(cause);
     line.state = missing ? "missing" : cause.why == TextId::CliWhyLockBusy ? "busy" : "unopenable";
@@ -554,13 +600,13 @@ class Rows {
         line.problem =
             Problem(words_, TextId::CliCannotChange, words_(TextId::CliWhyValueNotThere));
       } else {
-        line.problem =
-            Problem(words_, TextId::CliCannotChange, Explain(words_, CauseOf(line.path, true)));
+        line.problem = Problem(words_, TextId::CliCannotChange,
+                               Explain(words_, CauseOf(line.path, true, line.error, services_)));
       }
       return line;
     }
     if (line.writable) return std::nullopt;
-    const Cause cause = CauseOf(line.path, true);
+    const Cause cause = CauseOf(line.path, true, line.error, services_);
     const bool fileReadOnly = cause.why != TextId::CliWhyReadOnlyFolder;
     line.state = fileReadOnly ? "unopenable" : "unwritable";
     line.status =
@@ -575,7 +621,7 @@ class Rows {
     const DefToggle& toggle = ToggleOf(id);
     const std::u16string_view path = PathOf(id);
     NoteWait(path);
-    const ToggleResult result = ChangeToggle(id, mode, folder_);
+    const ToggleResult result = ChangeToggle(id, mode, folder_, services_);
     RowLine line{id, "", std::nullopt, ""};
     line.path = path;
     line.layout = result.layout;
@@ -595,7 +641,7 @@ class Rows {
         line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
         return line;
       case ActionOutcome::FileMissing: {
-        const bool missing = IsAbsence(CauseOf(path, true));
+        const bool missing = IsAbsence(CauseOf(path, true, result.error, services_));
         line.state = missing ? "missing" : "unopenable";
         line.status =
             Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
@@ -649,26 +695,46 @@ class Rows {
         line.state = "unwritable";
         line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
         line.writable = false;
-        const Cause cause = CauseOf(path, true);
-        line.problem =
-            Problem(words_, TextId::CliNotWritten,
-                    cause.why == TextId::CliWhyHeld || cause.why == TextId::CliWhyLockBusy
-                        ? words_(TextId::CliWhyWriteFailed)
-                        : Explain(words_, cause));
+        line.problem = Problem(words_, TextId::CliNotWritten, WhyNotWritten(path, result.error));
         return line;
       }
     }
     line.writable = false;
-    const Cause cause = result.lock == LockStatus::Busy ? Cause{TextId::CliWhyLockBusy, {}, {}}
-                                                        : CauseOf(path, true);
+    const Cause cause = result.lock == LockStatus::Busy
+                            ? Cause{TextId::CliWhyLockBusy, {}, {}}
+                            : CauseOf(path, true, result.error, services_);
     line.problem = Problem(words_, TextId::CliCannotChange, Explain(words_, cause));
     return line;
   }
 
  private:
+  // Why the new content is not in place. The failed step was on our temporary file beside it or
+  // the move: a refusal or another program's hold is the player's to fix, the system's own text
+  // may help, and the other kinds name only our temporary file.
+  std::string WhyNotWritten(std::u16string_view path, const OsError& met) {
+    switch (met.kind) {
+      case OsErrorKind::HeldByOther:
+      case OsErrorKind::AccessDenied:
+        return Explain(words_, CauseOf(path, true, met, services_));
+      case OsErrorKind::Other:
+        if (!met.text.empty()) {
+          return words_(TextId::CliWithSystemText, words_(TextId::CliWhyWriteFailed),
+                        Utf8FromUtf16(met.text));
+        }
+        break;
+      default:
+        break;
+    }
+    const Cause looked = LookedCause(path, true, services_);
+    return looked.why == TextId::CliWhyHeld || looked.why == TextId::CliWhyLockBusy
+               ? words_(TextId::CliWhyWriteFailed)
+               : Explain(words_, looked);
+  }
+
   const Words& words_;
   std::ostream& err_;
   const GameFolder& folder_;
+  FileServices& services_;
   std::set<std::u16string> noted_;
 };
 
@@ -943,7 +1009,7 @@ GameFound FindGame(const Arguments& parsed, std::ostream& err, const Words& word
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               CliLanguages environment) {
+               CliLanguages environment, FileServices& services) {
   const Arguments parsed = ParseArguments(args);
   const auto languages = ChooseLanguages(environment, parsed.lang);
   if (!languages) {
@@ -986,10 +1052,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // One decision of the game folder per command, before any row is read: its version, each row's
   // folder and, without a version, the era the files tell.
   const GameFolder folder = parsed.rows.empty() || parsed.command == Command::Reset
-                                ? DecideGameFolder()
-                                : DecideGameFolder(parsed.rows, SystemFileServices());
+                                ? DecideGameFolder(services)
+                                : DecideGameFolder(parsed.rows, services);
   Report report(out, err, parsed.json, VersionWord(folder));
-  Rows rows(words, err, folder);
+  Rows rows(words, err, folder, services);
   // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
   // read as one more definitions file. Taking a row's lock removes its leftover, so status and
   // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
@@ -998,11 +1064,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       if (parsed.rows.empty()) {
         for (const RowName& row : kRows) report.Add(rows.Status(row.id));
       } else {
-        RemoveLeftoverTemps();
+        RemoveLeftoverTemps(services);
         for (const ToggleId id : parsed.rows) report.Add(rows.Status(id));
       }
       // Removed only by a press, and only when it is our leftover: anything else is someone's.
-      for (const std::u16string_view name : ForeignFormerXmlFiles()) {
+      for (const std::u16string_view name : ForeignFormerXmlFiles(services)) {
         err << "quillet: " << words(TextId::CliForeignFormer, ShownPath(name)) << '\n';
       }
       err.flush();
@@ -1010,7 +1076,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     case Command::Toggle:
     case Command::Set: {
-      RemoveLeftoverTemps();
+      RemoveLeftoverTemps(services);
       // Every row named is checked first: the common failures leave nothing half done.
       bool checked = true;
       std::set<ToggleId> seen;
@@ -1097,9 +1163,9 @@ std::optional<CliLanguages> ChooseLanguages(CliLanguages environment,
 }
 
 int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               CliLanguages environment) {
+               CliLanguages environment, FileServices& services) {
   try {
-    return RunCommand(args, out, err, environment);
+    return RunCommand(args, out, err, environment, services);
   } catch (const std::exception& e) {
     // Only a system short of memory gets here: what input can make large fails as its row.
     err << "quillet: " << e.what() << '\n';

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "os/file_services.h"
 #include "patch/texts.h"
 
 // Exit codes: every row done; some row missing, unopenable, not found or not written; bad usage.
@@ -42,5 +43,7 @@ std::optional<CliLanguages> ChooseLanguages(CliLanguages environment,
 // and usage to `err`. A `-C DIR` changes the current directory only for the length of the call.
 // `environment` is what the locale or the system chose. Nothing escapes as an exception: one that
 // reaches here (a system out of memory) is an error.
+// The rows' files are reached through `services`.
 int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               CliLanguages environment = kCLocaleLanguages);
+               CliLanguages environment = kCLocaleLanguages,
+               FileServices& services = SystemFileServices());

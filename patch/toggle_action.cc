@@ -45,29 +45,33 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder
     result.outcome = ActionOutcome::Busy;
     return result;
   }
-  // A link is changed where it points: every step below is the target's.
+  // A link is changed where it points: every step below is the target's. Each step starts with an
+  // empty error record, so that a failure carries its own cause and never an earlier one.
+  services.ClearLastError();
   const DefPaths paths = ResolveDefFiles(folder.PlaceOf(id).files, services);
   if (paths.brokenLink() || paths.status == DefPathStatus::Failed) {
     result.outcome = paths.brokenLink() ? ActionOutcome::BrokenLink : ActionOutcome::OpenFailed;
+    result.error = services.LastError();
     return result;
   }
   const RowPlace place = AtTarget(folder.PlaceOf(id), paths);
   // Held until the new content is in place: another writer between our read and our move would
   // have its change silently undone by ours.
+  services.ClearLastError();
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
-  if (lock.failed()) {
-    result.outcome = ActionOutcome::LockFailed;
-    result.lock = lock.status();
-    return result;
-  }
   if (!lock.held()) {
     result.lock = lock.status();
-    result.outcome =
-        lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing : ActionOutcome::Busy;
+    result.error = services.LastError();
+    result.outcome = lock.failed()                          ? ActionOutcome::LockFailed
+                     : lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing
+                                                            : ActionOutcome::Busy;
     return result;
   }
+  services.ClearLastError();
   DefText text;
-  switch (OpenDefText(place.files.defPathW, &text, services)) {
+  const DefOpenResult opened = OpenDefText(place.files.defPathW, &text, services);
+  if (opened != DefOpenResult::Opened) result.error = services.LastError();
+  switch (opened) {
     case DefOpenResult::Opened:
       break;
     case DefOpenResult::FileMissing:
@@ -133,9 +137,11 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder
   // The file must not be held while it is replaced.
   ReleaseDefText(&text);
 
+  services.ClearLastError();
   if (ReplaceDefFile(place.files.defPathW, place.files.tempPathW, content.get(),
                      static_cast<std::int32_t>(byteCount), services) != ReplaceResult::Replaced) {
     result.outcome = ActionOutcome::WriteFailed;
+    result.error = services.LastError();
     return result;
   }
   result.outcome = ActionOutcome::Written;

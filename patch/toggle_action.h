@@ -45,6 +45,7 @@ struct ToggleResult {
   std::string_view valueWritten;              // when outcome is Written
   const DefLayout* layout = nullptr;          // the values decided on, when a value was found
   LockStatus lock = LockStatus::Held;         // the lock's status, when it was not held
+  OsError error;  // what the services met in the step that failed; None when they said nothing
 };
 
 // Reads the row's value afresh, decides, splices and replaces the file. Nothing is shown. The

@@ -48,24 +48,32 @@ RowRead ReadRow(const RowPlace& catalogued, std::uint32_t lockWaitMs, ReadWay wa
     status.outcome = ProbeOutcome::Busy;
     return read;
   }
-  // The lock and the read are the link's target's, as a change's are.
+  // The lock and the read are the link's target's, as a change's are. Each step starts with an
+  // empty error record, so that a failure carries its own cause and never an earlier one.
+  services.ClearLastError();
   const DefPaths paths = ResolveDefFiles(catalogued.files, services);
   if (paths.brokenLink()) {
     status.outcome = ProbeOutcome::BrokenLink;
+    status.error = services.LastError();
     return read;
   }
   const RowPlace place = AtTarget(catalogued, paths);
   // Under the lock too: a reader holding the file would make a change in progress fail its open.
   // A lock that cannot be had at all keeps writers out, not readers: the read goes on.
+  services.ClearLastError();
   const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services, lockWaitMs);
   if (!lock.held() && !lock.failed()) {
     status.outcome =
         lock.status() == LockStatus::Missing ? ProbeOutcome::FileMissing : ProbeOutcome::Busy;
+    status.error = services.LastError();
     return read;
   }
+  services.ClearLastError();
   DefText text;
   if (way == ReadWay::Map) {
-    switch (OpenDefText(place.files.defPathW, &text, services, mode)) {
+    const DefOpenResult opened = OpenDefText(place.files.defPathW, &text, services, mode);
+    if (opened != DefOpenResult::Opened) status.error = services.LastError();
+    switch (opened) {
       case DefOpenResult::Opened:
         break;
       case DefOpenResult::FileMissing:
@@ -79,7 +87,9 @@ RowRead ReadRow(const RowPlace& catalogued, std::uint32_t lockWaitMs, ReadWay wa
         return read;
     }
   } else {
-    switch (LoadDefText(place.files.defPathW, &text, services)) {
+    const DefLoadResult loaded = LoadDefText(place.files.defPathW, &text, services);
+    if (loaded != DefLoadResult::Loaded) status.error = services.LastError();
+    switch (loaded) {
       case DefLoadResult::Loaded:
         break;
       case DefLoadResult::FileMissing:

@@ -29,6 +29,7 @@ struct ToggleStatus {
   std::u16string value;                    // the value as read, when outcome is Found
   std::int32_t valueBytes = 0;             // the whole value's length in the file
   bool valueCut = false;                   // `value` is only its beginning (always Other)
+  OsError error;  // what the services met in the step that failed; None when they said nothing
 };
 
 // Reads a row's value without changing anything; every handle is released before it returns.
