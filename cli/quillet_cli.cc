@@ -600,8 +600,12 @@ class Rows {
         line.problem =
             Problem(words_, TextId::CliCannotChange, words_(TextId::CliWhyValueNotThere));
       } else {
-        line.problem = Problem(words_, TextId::CliCannotChange,
-                               Explain(words_, CauseOf(line.path, true, line.error, services_)));
+        // A wait that ran out and a broken link are what they are, whatever a look finds now.
+        const Cause cause = line.state == "busy" ? Cause{TextId::CliWhyLockBusy, {}, {}}
+                            : line.state == "broken-link"
+                                ? Cause{TextId::CliWhyBrokenLink, {}, {}}
+                                : CauseOf(line.path, true, line.error, services_);
+        line.problem = Problem(words_, TextId::CliCannotChange, Explain(words_, cause));
       }
       return line;
     }

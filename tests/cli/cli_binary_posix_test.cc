@@ -67,7 +67,8 @@ Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pi
     if (mode == Stdout::Full) out = ::open("/dev/full", O_WRONLY);
     ::dup2(out, 1);
     ::dup2(errPipe[1], 2);
-    if (user &&
+    // Already that user (the tests run unprivileged): only root may change its groups.
+    if (user && user->uid != ::geteuid() &&
         (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0)) {
       ::_exit(126);
     }

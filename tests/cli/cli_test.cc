@@ -10,6 +10,7 @@
 #include "os/utf.h"
 #include "patch/def_text.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/faulty_file_services.h"
 #include "tests/support/game_versions.h"
 
 namespace {
@@ -230,6 +231,56 @@ TEST_F(CliTest, ToggleReportsAFailedWriteWithTheValueItRead) {
   EXPECT_EQ(r.code, kExitRowFailed);
   EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "文件无法打开"}}));
   EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+}
+
+// The cause on stderr is what the failed step met, from the file services, although the file
+// looks fine afterwards: a look at the path alone would blame another program for every one.
+TEST(CliCauses, CauseIsWhatTheFailedStepMet) {
+  using testing_support::FaultStep;
+  using testing_support::FaultyFileServices;
+  struct Case {
+    FaultStep fault;
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  const std::string prefix = "quillet: potato: " + Shown(kPlants) + ": ";
+  const std::string notWritten = prefix + "not written, the file keeps its old content: ";
+  const std::vector<Case> cases = {
+      {FaultStep::Open,
+       {"status", "2"},
+       Lines({{"potato", "种土豆", "文件无法打开"}}),
+       prefix + "cannot be read: permission denied (injected)\n"},
+      {FaultStep::Open,
+       {"toggle", "2"},
+       Lines({{"potato", "种土豆", "文件无法打开"}}),
+       prefix + "cannot be changed: permission denied (injected)\n"
+                "quillet: nothing changed: the rows above cannot be changed\n"},
+      {FaultStep::CreateTemp,
+       {"toggle", "2"},
+       Lines({{"potato", "种土豆", "文件无法写入"}}),
+       notWritten + "permission denied (injected)\n"},
+      {FaultStep::MoveAndRemove,
+       {"set", "2", "modified"},
+       Lines({{"potato", "种土豆", "文件无法写入"}}),
+       notWritten + "held by another program\n"},
+      {FaultStep::Move,
+       {"toggle", "2"},
+       Lines({{"potato", "种土豆", "文件无法写入"}}),
+       notWritten + "the new content could not be put in place (injected)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(c.fault) + (" " + c.args[0]));
+    GameFolder game;
+    game.WriteNormalGame();
+    FaultyFileServices services(c.fault);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuillet(c.args, out, err, kCLocaleLanguages, services), kExitRowFailed);
+    EXPECT_TRUE(services.faultHit());
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(game.Read(kPlants), PlantsXml());
+  }
 }
 
 // set puts each row to the state named whatever it holds: twice is the same as once.
