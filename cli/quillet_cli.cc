@@ -466,11 +466,10 @@ Cause CauseOf(std::u16string_view defPathW, bool forChange, const OsError& met,
     case OsErrorKind::NotAFolder: {
       const Cause looked = LookedCause(defPathW, forChange, services);
       if (IsAbsence(looked)) return looked;
-      // Back by now: the step still met it missing.
-      const std::string folder = Utf8Of(NativePath(defPathW).parent_path());
+      // There again by now: the step still met it missing, somewhere on the way to the file.
       if (met.kind == OsErrorKind::NoFile) return {TextId::CliWhyNoFile, {}, {}};
       return {met.kind == OsErrorKind::NoFolder ? TextId::CliWhyNoFolder : TextId::CliWhyNotAFolder,
-              folder,
+              Utf8Of(NativePath(defPathW).parent_path()),
               {}};
     }
     case OsErrorKind::AccessDenied: {
