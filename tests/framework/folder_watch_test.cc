@@ -129,20 +129,29 @@ TEST_F(FolderWatchTest, EveryWayAFileChangesIsSeenInItsOwnFolderOnly) {
 
 TEST_F(FolderWatchTest, ABurstOfChangesComesAsFewPosts) {
   ASSERT_EQ(watch.Start(folders, receiver.hwnd(), kChanged), 3u);
-  const auto start = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
   constexpr int kWrites = 40;
+  // A pause in the burst may rightly end it with a post: on a slow machine (an emulated one) the
+  // writes themselves leave such pauses, and each one counts as a burst of its own.
+  int pauses = 0;
+  auto last = start;
+  const auto pause = std::chrono::milliseconds(CFolderWatch::kQuietMs / 2);
   for (int i = 0; i < kWrites; ++i) {
     WriteInPlace(items, ReadFileBytes(items));
     WriteInPlace(plants, ReadFileBytes(plants));
+    const auto now = Clock::now();
+    if (now - last >= pause) ++pauses;
+    last = now;
   }
-  const auto burstMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now() - start)
-                           .count();
+  const auto burstMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
   const std::vector<DWORD> posts = receiver.Collect(static_cast<DWORD>(burstMs) + 1000);
   EXPECT_EQ(Union(posts), 3u);
   // While changes keep coming, a post goes out at most every kMostDelayMs; the last one after.
-  EXPECT_LE(posts.size(), static_cast<std::size_t>(burstMs / CFolderWatch::kMostDelayMs + 2))
-      << kWrites << " writes to each file in " << burstMs << " ms";
+  EXPECT_LE(posts.size(),
+            static_cast<std::size_t>(burstMs / CFolderWatch::kMostDelayMs + 2 + pauses))
+      << kWrites << " writes to each file in " << burstMs << " ms, " << pauses << " pauses";
 }
 
 TEST_F(FolderWatchTest, AFolderThatCannotBeWatchedCostsNothingAndStopEndsThePosts) {
