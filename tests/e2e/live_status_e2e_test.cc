@@ -466,6 +466,12 @@ TEST_F(LiveStatus, AnotherProgramTruncatesAndDeletesTheFileRightAfterAChange) {
     }
     deleted = false;
     doneWithin(i, remove);
+    // A delete still pending (Wine) would take the next round's file with it: that round waits
+    // for the name to go, so one late delete is counted once.
+    for (int wait = 0; wait < 2000 && GetFileAttributesW(power.c_str()) != INVALID_FILE_ATTRIBUTES;
+         ++wait) {
+      Sleep(1);
+    }
   }
   std::printf("truncations and deletes tried again: %d, held off: %d; longest read %.2f ms\n",
               retried, held, longestRead);
