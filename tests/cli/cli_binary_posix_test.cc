@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -46,6 +47,39 @@ struct User {
   gid_t gid;
 };
 
+// The binary where another user can run it: the checkout may lie in a folder only its owner may
+// enter (a home folder of mode 0700), so a run as another user starts a copy in a folder of its
+// own under the temporary folder, made once and removed when the tests end.
+class ReachableBinary {
+ public:
+  explicit ReachableBinary(const User& user) {
+    std::string pattern = (fs::temp_directory_path() / "quillet-bin.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    const fs::path binary = folder_ / fs::path(QUILLET_BINARY).filename();
+    std::error_code error;
+    fs::copy_file(QUILLET_BINARY, binary, error);
+    if (!error && ::chmod(binary.c_str(), 0755) == 0 && ::chmod(folder_.c_str(), 0755) == 0 &&
+        ::chown(folder_.c_str(), user.uid, user.gid) == 0) {
+      path_ = binary.string();
+    }
+  }
+  ~ReachableBinary() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  fs::path folder_;
+  std::string path_;
+};
+
+const std::string& BinaryFor(const User& user) {
+  static const ReachableBinary copy(user);
+  return copy.path();
+}
+
 Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
                   std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
                   std::optional<User> user = std::nullopt) {
@@ -54,7 +88,10 @@ Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pi
   EXPECT_EQ(::pipe(errPipe), 0);
   if (mode == Stdout::Closed) ::close(outPipe[0]);
   env.push_back("PATH=/usr/bin:/bin");
-  std::vector<char*> argv = {const_cast<char*>(QUILLET_BINARY)};
+  const bool asOther = user && user->uid != ::geteuid();
+  const std::string binary = asOther ? BinaryFor(*user) : std::string(QUILLET_BINARY);
+  EXPECT_FALSE(binary.empty()) << "no copy of the binary that the other user can run";
+  std::vector<char*> argv = {const_cast<char*>(binary.c_str())};
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
@@ -68,11 +105,11 @@ Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pi
     ::dup2(out, 1);
     ::dup2(errPipe[1], 2);
     // Already that user (the tests run unprivileged): only root may change its groups.
-    if (user && user->uid != ::geteuid() &&
+    if (asOther &&
         (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0)) {
       ::_exit(126);
     }
-    ::execve(QUILLET_BINARY, argv.data(), envp.data());
+    ::execve(binary.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }
   ::close(outPipe[1]);
