@@ -1,5 +1,6 @@
 #include "app/quillet_app.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "app/quillet_dlg.h"
@@ -38,3 +39,10 @@ BOOL CQuilletApp::InitInstance() {
   // The dialog was the program's life: no message loop follows.
   return FALSE;
 }
+
+// The C++ library's default handler for an exception that escapes prints the exception's
+// demangled type name to stderr, which a windowed program does not have; it brings the whole
+// demangler along (about 46 KB). Ours ends the program as that one does after printing.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx

@@ -21,6 +21,7 @@
 #include <unistd.h>
 #endif
 
+#include "cli/cli_texts.h"
 #include "cli/game_search.h"
 #include "os/utf.h"
 #include "patch/def_layout.h"
@@ -39,15 +40,15 @@ namespace fs = std::filesystem;
 struct RowName {
   ToggleId id;
   std::string_view name;
-  TextId what;
+  CliTextId what;
 };
 
 constexpr std::array<RowName, kToggleCount> kRows = {{
-    {ToggleId::StrawberryHarvest, "strawberry", TextId::CliStrawberryWhat},
-    {ToggleId::PotatoHarvest, "potato", TextId::CliPotatoWhat},
-    {ToggleId::GeneratorFuel, "generator-fuel", TextId::CliGeneratorFuelWhat},
-    {ToggleId::GeneratorPower, "generator-power", TextId::CliGeneratorPowerWhat},
-    {ToggleId::SteelFlammability, "steel-flammability", TextId::CliSteelWhat},
+    {ToggleId::StrawberryHarvest, "strawberry", CliTextId::StrawberryWhat},
+    {ToggleId::PotatoHarvest, "potato", CliTextId::PotatoWhat},
+    {ToggleId::GeneratorFuel, "generator-fuel", CliTextId::GeneratorFuelWhat},
+    {ToggleId::GeneratorPower, "generator-power", CliTextId::GeneratorPowerWhat},
+    {ToggleId::SteelFlammability, "steel-flammability", CliTextId::SteelWhat},
 }};
 
 // A lock wait longer than this is said on stderr: a change takes milliseconds.
@@ -82,22 +83,24 @@ std::optional<ToggleState> ParseTarget(std::string_view text) {
 class Words {
  public:
   explicit Words(Language language) : language_(language) {}
-  std::string operator()(TextId id) const { return Utf8FromUtf16(TextOf(id, language_)); }
-  std::string operator()(TextId id, std::string_view a) const {
-    return Utf8FromUtf16(FormatText(TextOf(id, language_), {Utf16FromUtf8(a)}));
+  std::string operator()(CliTextId id) const { return Utf8FromUtf16(CliTextOf(id, language_)); }
+  std::string operator()(CliTextId id, std::string_view a) const {
+    return Utf8FromUtf16(FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a)}));
   }
-  std::string operator()(TextId id, std::string_view a, std::string_view b) const {
-    return Utf8FromUtf16(FormatText(TextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b)}));
-  }
-  std::string operator()(TextId id, std::string_view a, std::string_view b,
-                         std::string_view c) const {
+  std::string operator()(CliTextId id, std::string_view a, std::string_view b) const {
     return Utf8FromUtf16(
-        FormatText(TextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c)}));
+        FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b)}));
   }
-  std::string operator()(TextId id, std::string_view a, std::string_view b, std::string_view c,
+  std::string operator()(CliTextId id, std::string_view a, std::string_view b,
+                         std::string_view c) const {
+    return Utf8FromUtf16(FormatText(CliTextOf(id, language_),
+                                    {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c)}));
+  }
+  std::string operator()(CliTextId id, std::string_view a, std::string_view b, std::string_view c,
                          std::string_view d) const {
-    return Utf8FromUtf16(FormatText(TextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b),
-                                                            Utf16FromUtf8(c), Utf16FromUtf8(d)}));
+    return Utf8FromUtf16(
+        FormatText(CliTextOf(id, language_),
+                   {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c), Utf16FromUtf8(d)}));
   }
 
  private:
@@ -110,7 +113,7 @@ enum class Command { None, Status, Toggle, Set, Reset, Help };
 
 // A usage mistake, kept as its text and arguments until the language is known.
 struct UsageError {
-  TextId id;
+  CliTextId id;
   std::vector<std::string> args;
 };
 
@@ -159,13 +162,13 @@ std::optional<std::string_view> ClosestCommand(std::string_view word) {
   return best;
 }
 
-void Fail(Arguments* parsed, TextId id, std::vector<std::string> args) {
+void Fail(Arguments* parsed, CliTextId id, std::vector<std::string> args) {
   if (!parsed->error) parsed->error = UsageError{id, std::move(args)};
 }
 
 void ParseWords(const std::vector<std::string>& words, Arguments* parsed) {
   if (words.empty()) {
-    if (!parsed->help && !parsed->version) Fail(parsed, TextId::CliNoCommand, {});
+    if (!parsed->help && !parsed->version) Fail(parsed, CliTextId::NoCommand, {});
     return;
   }
   const std::string& name = words[0];
@@ -174,7 +177,7 @@ void ParseWords(const std::vector<std::string>& words, Arguments* parsed) {
     for (const std::string& word : rowWords) {
       const auto id = ParseRow(word);
       if (!id) {
-        Fail(parsed, TextId::CliNotARow, {word});
+        Fail(parsed, CliTextId::NotARow, {word});
         return;
       }
       parsed->rows.push_back(*id);
@@ -187,25 +190,25 @@ void ParseWords(const std::vector<std::string>& words, Arguments* parsed) {
     takeRows(rest);
   } else if (name == "toggle") {
     parsed->command = Command::Toggle;
-    if (rest.empty()) Fail(parsed, TextId::CliNeedsRows, {name});
+    if (rest.empty()) Fail(parsed, CliTextId::NeedsRows, {name});
     takeRows(rest);
   } else if (name == "set") {
     parsed->command = Command::Set;
     const auto target = rest.empty() ? std::nullopt : ParseTarget(rest.back());
     if (!target) {
-      Fail(parsed, TextId::CliSetNeedsState, {});
+      Fail(parsed, CliTextId::SetNeedsState, {});
       return;
     }
     parsed->target = *target;
-    if (rest.size() == 1) Fail(parsed, TextId::CliNeedsRows, {name});
+    if (rest.size() == 1) Fail(parsed, CliTextId::NeedsRows, {name});
     takeRows(std::span(rest).first(rest.size() - 1));
   } else if (name == "reset") {
     parsed->command = Command::Reset;
-    if (!rest.empty()) Fail(parsed, TextId::CliTakesNoRows, {rest[0]});
+    if (!rest.empty()) Fail(parsed, CliTextId::TakesNoRows, {rest[0]});
   } else if (const auto closest = ClosestCommand(name)) {
-    Fail(parsed, TextId::CliNotACommandDidYouMean, {name, std::string(*closest)});
+    Fail(parsed, CliTextId::NotACommandDidYouMean, {name, std::string(*closest)});
   } else {
-    Fail(parsed, TextId::CliNotACommand, {name});
+    Fail(parsed, CliTextId::NotACommand, {name});
   }
 }
 
@@ -245,17 +248,17 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
       if (const auto folder = value()) {
         parsed.folders.push_back(*folder);
       } else {
-        Fail(&parsed, TextId::CliOptionNeedsFolder, {name});
+        Fail(&parsed, CliTextId::OptionNeedsFolder, {name});
       }
     } else if (name == "--lang") {
       if (const auto lang = value()) {
         parsed.lang = *lang;
       } else {
-        Fail(&parsed, TextId::CliOptionNeedsLanguage, {name});
+        Fail(&parsed, CliTextId::OptionNeedsLanguage, {name});
       }
     } else if (joined) {
       // Flags take no value.
-      Fail(&parsed, TextId::CliUnknownOption, {arg});
+      Fail(&parsed, CliTextId::UnknownOption, {arg});
     } else if (name == "--json") {
       parsed.json = true;
     } else if (name == "-h" || name == "--help") {
@@ -263,7 +266,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     } else if (name == "-V" || name == "--version") {
       parsed.version = true;
     } else {
-      Fail(&parsed, TextId::CliUnknownOption, {name});
+      Fail(&parsed, CliTextId::UnknownOption, {name});
     }
   }
   ParseWords(words, &parsed);
@@ -353,9 +356,9 @@ bool IsFailure(const RowLine& line) {
 // ---- Why a file cannot be read or changed ----------------------------------------------------
 
 struct Cause {
-  std::optional<TextId> why;  // none: the system's own text says it all
-  std::string subject;        // the folder it names, when it names one
-  std::string system;         // the system's own text, when there is one
+  std::optional<CliTextId> why;  // none: the system's own text says it all
+  std::string subject;           // the folder it names, when it names one
+  std::string system;            // the system's own text, when there is one
 };
 
 std::string SystemText(int error) {
@@ -366,7 +369,7 @@ std::string SystemText(int error) {
 std::optional<Cause> FolderNotWritable(const fs::path& folder) {
 #ifndef _WIN32
   if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
-    return Cause{TextId::CliWhyReadOnlyFolder, {}, SystemText(errno)};
+    return Cause{CliTextId::WhyReadOnlyFolder, {}, SystemText(errno)};
   }
 #else
   (void)folder;
@@ -378,16 +381,16 @@ std::optional<Cause> FileNotWritable(const fs::path& path) {
 #ifndef _WIN32
   struct stat st;
   if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) {
-    return Cause{TextId::CliWhyReadOnlyFile, {}, {}};
+    return Cause{CliTextId::WhyReadOnlyFile, {}, {}};
   }
   if (::access(path.c_str(), W_OK) != 0) {
-    return Cause{TextId::CliWhyPermissionDenied, {}, SystemText(errno)};
+    return Cause{CliTextId::WhyPermissionDenied, {}, SystemText(errno)};
   }
 #else
   std::error_code error;
   const fs::perms perms = fs::status(path, error).permissions();
   if (!error && (perms & fs::perms::owner_write) == fs::perms::none) {
-    return Cause{TextId::CliWhyReadOnlyFile, {}, {}};
+    return Cause{CliTextId::WhyReadOnlyFile, {}, {}};
   }
 #endif
   return std::nullopt;
@@ -412,39 +415,39 @@ Cause LookedCause(std::u16string_view defPathW, bool forChange, FileServices& se
     std::error_code error;
     const fs::file_status status = fs::status(prefix, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-      return {TextId::CliWhyNotEnterable, Utf8Of(parent.empty() ? fs::path(".") : parent),
+      return {CliTextId::WhyNotEnterable, Utf8Of(parent.empty() ? fs::path(".") : parent),
               error.message()};
     }
-    if (!fs::exists(status)) return {TextId::CliWhyNoFolder, Utf8Of(prefix), {}};
-    if (!fs::is_directory(status)) return {TextId::CliWhyNotAFolder, Utf8Of(prefix), {}};
+    if (!fs::exists(status)) return {CliTextId::WhyNoFolder, Utf8Of(prefix), {}};
+    if (!fs::is_directory(status)) return {CliTextId::WhyNotAFolder, Utf8Of(prefix), {}};
   }
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (error && error != std::errc::no_such_file_or_directory) {
-    return {TextId::CliWhyNotEnterable, Utf8Of(path.parent_path()), error.message()};
+    return {CliTextId::WhyNotEnterable, Utf8Of(path.parent_path()), error.message()};
   }
-  if (!fs::exists(status)) return {TextId::CliWhyNoFile, {}, {}};
+  if (!fs::exists(status)) return {CliTextId::WhyNoFile, {}, {}};
 #ifndef _WIN32
   if (::access(path.c_str(), R_OK) != 0) {
-    return {TextId::CliWhyPermissionDenied, {}, SystemText(errno)};
+    return {CliTextId::WhyPermissionDenied, {}, SystemText(errno)};
   }
 #endif
   if (forChange) {
     if (auto cause = FileNotWritable(path)) return *cause;
     if (auto cause = FolderNotWritable(path.parent_path())) return *cause;
   }
-  if (LockBusy(defPathW, services)) return {TextId::CliWhyLockBusy, {}, {}};
-  return {TextId::CliWhyHeld, {}, {}};
+  if (LockBusy(defPathW, services)) return {CliTextId::WhyLockBusy, {}, {}};
+  return {CliTextId::WhyHeld, {}, {}};
 }
 
 bool IsAbsence(const Cause& cause) {
-  return cause.why == TextId::CliWhyNoFile || cause.why == TextId::CliWhyNoFolder ||
-         cause.why == TextId::CliWhyNotAFolder;
+  return cause.why == CliTextId::WhyNoFile || cause.why == CliTextId::WhyNoFolder ||
+         cause.why == CliTextId::WhyNotAFolder;
 }
 
 bool IsRefusal(const Cause& cause) {
-  return cause.why == TextId::CliWhyNotEnterable || cause.why == TextId::CliWhyPermissionDenied ||
-         cause.why == TextId::CliWhyReadOnlyFile || cause.why == TextId::CliWhyReadOnlyFolder;
+  return cause.why == CliTextId::WhyNotEnterable || cause.why == CliTextId::WhyPermissionDenied ||
+         cause.why == CliTextId::WhyReadOnlyFile || cause.why == CliTextId::WhyReadOnlyFolder;
 }
 
 // Why the file cannot be read or changed: what the failed step itself met (`met`), which a later
@@ -458,24 +461,24 @@ Cause CauseOf(std::u16string_view defPathW, bool forChange, const OsError& met,
       break;
     case OsErrorKind::HeldByOther:
       // The system's text would only say the same again.
-      return {TextId::CliWhyHeld, {}, {}};
+      return {CliTextId::WhyHeld, {}, {}};
     case OsErrorKind::BrokenLink:
-      return {TextId::CliWhyBrokenLink, {}, {}};
+      return {CliTextId::WhyBrokenLink, {}, {}};
     case OsErrorKind::NoFile:
     case OsErrorKind::NoFolder:
     case OsErrorKind::NotAFolder: {
       const Cause looked = LookedCause(defPathW, forChange, services);
       if (IsAbsence(looked)) return looked;
       // There again by now: the step still met it missing, somewhere on the way to the file.
-      if (met.kind == OsErrorKind::NoFile) return {TextId::CliWhyNoFile, {}, {}};
-      return {met.kind == OsErrorKind::NoFolder ? TextId::CliWhyNoFolder : TextId::CliWhyNotAFolder,
+      if (met.kind == OsErrorKind::NoFile) return {CliTextId::WhyNoFile, {}, {}};
+      return {met.kind == OsErrorKind::NoFolder ? CliTextId::WhyNoFolder : CliTextId::WhyNotAFolder,
               Utf8Of(NativePath(defPathW).parent_path()),
               {}};
     }
     case OsErrorKind::AccessDenied: {
       const Cause looked = LookedCause(defPathW, forChange, services);
       if (IsRefusal(looked)) return looked;
-      return {TextId::CliWhyPermissionDenied, {}, system};
+      return {CliTextId::WhyPermissionDenied, {}, system};
     }
     case OsErrorKind::IsAFolder:
     case OsErrorKind::Other:
@@ -489,10 +492,10 @@ std::string Explain(const Words& words, const Cause& cause) {
   if (!cause.why) return cause.system;
   const std::string why =
       cause.subject.empty() ? words(*cause.why) : words(*cause.why, cause.subject);
-  return cause.system.empty() ? why : words(TextId::CliWithSystemText, why, cause.system);
+  return cause.system.empty() ? why : words(CliTextId::WithSystemText, why, cause.system);
 }
 
-std::string Problem(const Words& words, TextId what, const std::string& why) {
+std::string Problem(const Words& words, CliTextId what, const std::string& why) {
   return words(what) + ": " + why;
 }
 
@@ -515,7 +518,7 @@ class Rows {
       services_.UnlockWriter(lock);
     } else if (status == LockStatus::Busy) {
       noted_.insert(std::u16string(defPathW));
-      err_ << "quillet: " << words_(TextId::CliWaiting, ShownPath(defPathW)) << '\n';
+      err_ << "quillet: " << words_(CliTextId::Waiting, ShownPath(defPathW)) << '\n';
       err_.flush();
     }
   }
@@ -554,26 +557,26 @@ class Rows {
         if (status.valueCut) line.cutFrom = status.valueBytes;
         line.layout = status.layout;
         if (readOnly)
-          line.problem = Problem(words_, TextId::CliReadOnly, Explain(words_, *readOnly));
+          line.problem = Problem(words_, CliTextId::ReadOnly, Explain(words_, *readOnly));
         return line;
       case ProbeOutcome::NotFound:
         line.state = "not-found";
         line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
-        line.problem = Problem(words_, TextId::CliCannotRead, words_(TextId::CliWhyValueNotThere));
+        line.problem = Problem(words_, CliTextId::CannotRead, words_(CliTextId::WhyValueNotThere));
         return line;
       case ProbeOutcome::BrokenLink:
         line.writable = false;
         line.state = "broken-link";
         line.status = Utf8FromUtf16(MessageText(MessageId::BrokenLink));
-        line.problem = Problem(words_, TextId::CliCannotRead,
-                               Explain(words_, {TextId::CliWhyBrokenLink, {}, {}}));
+        line.problem = Problem(words_, CliTextId::CannotRead,
+                               Explain(words_, {CliTextId::WhyBrokenLink, {}, {}}));
         return line;
       case ProbeOutcome::Busy:
         line.writable = false;
         line.state = "busy";
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
-        line.problem = Problem(words_, TextId::CliCannotRead,
-                               Explain(words_, {TextId::CliWhyLockBusy, {}, {}}));
+        line.problem = Problem(words_, CliTextId::CannotRead,
+                               Explain(words_, {CliTextId::WhyLockBusy, {}, {}}));
         return line;
       case ProbeOutcome::FileMissing:
       case ProbeOutcome::OpenFailed:
@@ -583,10 +586,10 @@ class Rows {
     const Cause cause = CauseOf(path, false, status.error, services_);
     // A folder on the way that cannot be entered hides the file: that is no missing file.
     const bool missing = status.outcome == ProbeOutcome::FileMissing && IsAbsence(cause);
-    line.state = missing ? "missing" : cause.why == TextId::CliWhyLockBusy ? "busy" : "unopenable";
+    line.state = missing ? "missing" : cause.why == CliTextId::WhyLockBusy ? "busy" : "unopenable";
     line.status =
         Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
-    line.problem = Problem(words_, TextId::CliCannotRead, Explain(words_, cause));
+    line.problem = Problem(words_, CliTextId::CannotRead, Explain(words_, cause));
     return line;
   }
 
@@ -597,24 +600,24 @@ class Rows {
     if (IsFailure(line)) {
       if (line.state == "not-found") {
         line.problem =
-            Problem(words_, TextId::CliCannotChange, words_(TextId::CliWhyValueNotThere));
+            Problem(words_, CliTextId::CannotChange, words_(CliTextId::WhyValueNotThere));
       } else {
         // A wait that ran out and a broken link are what they are, whatever a look finds now.
-        const Cause cause = line.state == "busy" ? Cause{TextId::CliWhyLockBusy, {}, {}}
+        const Cause cause = line.state == "busy" ? Cause{CliTextId::WhyLockBusy, {}, {}}
                             : line.state == "broken-link"
-                                ? Cause{TextId::CliWhyBrokenLink, {}, {}}
+                                ? Cause{CliTextId::WhyBrokenLink, {}, {}}
                                 : CauseOf(line.path, true, line.error, services_);
-        line.problem = Problem(words_, TextId::CliCannotChange, Explain(words_, cause));
+        line.problem = Problem(words_, CliTextId::CannotChange, Explain(words_, cause));
       }
       return line;
     }
     if (line.writable) return std::nullopt;
     const Cause cause = CauseOf(line.path, true, line.error, services_);
-    const bool fileReadOnly = cause.why != TextId::CliWhyReadOnlyFolder;
+    const bool fileReadOnly = cause.why != CliTextId::WhyReadOnlyFolder;
     line.state = fileReadOnly ? "unopenable" : "unwritable";
     line.status =
         Utf8FromUtf16(MessageText(fileReadOnly ? MessageId::OpenFailed : MessageId::WriteFailed));
-    line.problem = Problem(words_, TextId::CliCannotChange, Explain(words_, cause));
+    line.problem = Problem(words_, CliTextId::CannotChange, Explain(words_, cause));
     return line;
   }
 
@@ -654,23 +657,23 @@ class Rows {
         line.state = "broken-link";
         line.status = Utf8FromUtf16(MessageText(MessageId::BrokenLink));
         line.writable = false;
-        line.problem = Problem(words_, TextId::CliCannotChange,
-                               Explain(words_, {TextId::CliWhyBrokenLink, {}, {}}));
+        line.problem = Problem(words_, CliTextId::CannotChange,
+                               Explain(words_, {CliTextId::WhyBrokenLink, {}, {}}));
         return line;
       case ActionOutcome::OtherNames:
         // The value it holds is shown: only the change was refused.
         line.state = "hard-linked";
         line.status = Utf8FromUtf16(MessageText(MessageId::OtherNames));
         line.writable = false;
-        line.problem = Problem(words_, TextId::CliCannotChange,
-                               Explain(words_, {TextId::CliWhyOtherNames, {}, {}}));
+        line.problem = Problem(words_, CliTextId::CannotChange,
+                               Explain(words_, {CliTextId::WhyOtherNames, {}, {}}));
         return line;
       case ActionOutcome::Busy:
         line.state = "busy";
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
         line.writable = false;
-        line.problem = Problem(words_, TextId::CliCannotChange,
-                               Explain(words_, {TextId::CliWhyLockBusy, {}, {}}));
+        line.problem = Problem(words_, CliTextId::CannotChange,
+                               Explain(words_, {CliTextId::WhyLockBusy, {}, {}}));
         return line;
       case ActionOutcome::OpenFailed:
         line.state = "unopenable";
@@ -681,15 +684,15 @@ class Rows {
         line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
         line.writable = true;
         line.problem =
-            Problem(words_, TextId::CliCannotChange, words_(TextId::CliWhyValueNotThere));
+            Problem(words_, CliTextId::CannotChange, words_(CliTextId::WhyValueNotThere));
         return line;
       case ActionOutcome::LockFailed: {
         // No wait or retry would help: the lock's name is another program's, or cannot be made.
         line.state = "lock-taken";
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
         line.writable = false;
-        const TextId text =
-            result.lock == LockStatus::Taken ? TextId::CliLockTaken : TextId::CliLockUnmakeable;
+        const CliTextId text =
+            result.lock == LockStatus::Taken ? CliTextId::LockTaken : CliTextId::LockUnmakeable;
         err_ << "quillet: " << words_(text, NameOf(id).name, ShownPath(path)) << '\n';
         err_.flush();
         return line;
@@ -698,15 +701,15 @@ class Rows {
         line.state = "unwritable";
         line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
         line.writable = false;
-        line.problem = Problem(words_, TextId::CliNotWritten, WhyNotWritten(path, result.error));
+        line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(path, result.error));
         return line;
       }
     }
     line.writable = false;
     const Cause cause = result.lock == LockStatus::Busy
-                            ? Cause{TextId::CliWhyLockBusy, {}, {}}
+                            ? Cause{CliTextId::WhyLockBusy, {}, {}}
                             : CauseOf(path, true, result.error, services_);
-    line.problem = Problem(words_, TextId::CliCannotChange, Explain(words_, cause));
+    line.problem = Problem(words_, CliTextId::CannotChange, Explain(words_, cause));
     return line;
   }
 
@@ -721,7 +724,7 @@ class Rows {
         return Explain(words_, CauseOf(path, true, met, services_));
       case OsErrorKind::Other:
         if (!met.text.empty()) {
-          return words_(TextId::CliWithSystemText, words_(TextId::CliWhyWriteFailed),
+          return words_(CliTextId::WithSystemText, words_(CliTextId::WhyWriteFailed),
                         Utf8FromUtf16(met.text));
         }
         break;
@@ -729,8 +732,8 @@ class Rows {
         break;
     }
     const Cause looked = LookedCause(path, true, services_);
-    return looked.why == TextId::CliWhyHeld || looked.why == TextId::CliWhyLockBusy
-               ? words_(TextId::CliWhyWriteFailed)
+    return looked.why == CliTextId::WhyHeld || looked.why == CliTextId::WhyLockBusy
+               ? words_(CliTextId::WhyWriteFailed)
                : Explain(words_, looked);
   }
 
@@ -898,15 +901,15 @@ std::string ValuesByVersion(const Words& words, const RowName& row, const DefTog
     const VersionSpan& to = kVersionsInOrder[end - 1];
     std::string versions;
     if (begin == 0 && end == kVersionsInOrder.size()) {
-      versions = words(TextId::CliEveryVersion);
+      versions = words(CliTextId::EveryVersion);
     } else if (to.last.empty()) {
-      versions = words(TextId::CliVersionsFrom, from.first);
+      versions = words(CliTextId::VersionsFrom, from.first);
     } else if (from.first == to.last) {
       versions = std::string(from.first);
     } else {
-      versions = words(TextId::CliVersionsRange, from.first, to.last);
+      versions = words(CliTextId::VersionsRange, from.first, to.last);
     }
-    text += words(TextId::CliHelpValuesLine, versions, layout.normalValueA, layout.modifiedValueA,
+    text += words(CliTextId::HelpValuesLine, versions, layout.normalValueA, layout.modifiedValueA,
                   Utf8FromUtf16(g_texts[toggle.modifiedText]));
     begin = end;
   }
@@ -914,24 +917,24 @@ std::string ValuesByVersion(const Words& words, const RowName& row, const DefTog
 }
 
 std::string HelpText(const Words& words) {
-  std::string text = words(TextId::CliHelpIntro) + "\n" + words(TextId::CliUsage) + "\n" +
-                     words(TextId::CliHelpCommands) + "\n" + words(TextId::CliHelpOptions) + "\n" +
-                     words(TextId::CliHelpRowsHeading);
+  std::string text = words(CliTextId::HelpIntro) + "\n" + words(CliTextId::Usage) + "\n" +
+                     words(CliTextId::HelpCommands) + "\n" + words(CliTextId::HelpOptions) + "\n" +
+                     words(CliTextId::HelpRowsHeading);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const DefToggle& toggle = ToggleOf(kRows[i].id);
-    text += words(TextId::CliHelpRowLine, std::to_string(i + 1), kRows[i].name,
+    text += words(CliTextId::HelpRowLine, std::to_string(i + 1), kRows[i].name,
                   words(kRows[i].what), Utf8FromUtf16(g_texts[toggle.captionText])) +
             ValuesByVersion(words, kRows[i], toggle);
   }
-  text += "\n" + words(TextId::CliHelpVersions) + "\n" +
-          words(TextId::CliHelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
+  text += "\n" + words(CliTextId::HelpVersions) + "\n" +
+          words(CliTextId::HelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
                 std::to_string(kMaxValueBytes), std::to_string(kCutValueLength)) +
-          "\n" + words(TextId::CliHelpStates) + "\n" + words(TextId::CliHelpExit);
+          "\n" + words(CliTextId::HelpStates) + "\n" + words(CliTextId::HelpExit);
   return text;
 }
 
 int UsageFailure(std::ostream& err, const Words& words, const std::string& line) {
-  err << "quillet: " << line << '\n' << words(TextId::CliRunHelp) << '\n';
+  err << "quillet: " << line << '\n' << words(CliTextId::RunHelp) << '\n';
   err.flush();
   return kExitUsage;
 }
@@ -952,7 +955,7 @@ std::string ErrorText(const Words& words, const UsageError& error) {
 int Finished(Report& report, std::ostream& err, const Words& words) {
   const bool written = report.Finish();
   if (!written && report.writeErrno() != EPIPE) {
-    err << "quillet: " << words(TextId::CliCannotWriteOutput, SystemText(report.writeErrno()))
+    err << "quillet: " << words(CliTextId::CannotWriteOutput, SystemText(report.writeErrno()))
         << '\n';
     err.flush();
     return kExitRowFailed;
@@ -982,28 +985,28 @@ GameFound FindGame(const Arguments& parsed, std::ostream& err, const Words& word
 #endif
   const GameSearchResult result = FindGameFolder(inputs);
   for (const SearchWarning& warning : result.warnings) {
-    err << "quillet: " << words(TextId::CliPassedOver, Utf8Of(warning.file), warning.what) << '\n';
+    err << "quillet: " << words(CliTextId::PassedOver, Utf8Of(warning.file), warning.what) << '\n';
   }
   GameFound found = GameFound::Yes;
   switch (result.outcome) {
     case SearchOutcome::Found:
       if (result.searched) {
         const std::string folder = Utf8Of(result.folders[0]);
-        err << "quillet: " << words(TextId::CliUsingGameFolder, folder) << '\n';
+        err << "quillet: " << words(CliTextId::UsingGameFolder, folder) << '\n';
         std::string why;
         if (!EnterFolder(folder, &why)) {
-          err << "quillet: " << words(TextId::CliCannotEnter, folder, why) << '\n';
+          err << "quillet: " << words(CliTextId::CannotEnter, folder, why) << '\n';
           found = GameFound::Unenterable;
         }
       }
       break;
     case SearchOutcome::Several:
-      err << "quillet: " << words(TextId::CliSeveralGameFolders) << '\n';
+      err << "quillet: " << words(CliTextId::SeveralGameFolders) << '\n';
       for (const fs::path& folder : result.folders) err << "  " << Utf8Of(folder) << '\n';
       found = GameFound::Several;
       break;
     case SearchOutcome::None:
-      err << "quillet: " << words(TextId::CliNotGameFolder, Utf8Of(inputs.folder)) << '\n';
+      err << "quillet: " << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder)) << '\n';
       found = GameFound::No;
       break;
   }
@@ -1017,7 +1020,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const auto languages = ChooseLanguages(environment, parsed.lang);
   if (!languages) {
     return UsageFailure(err, Words(environment.messages),
-                        Words(environment.messages)(TextId::CliBadLanguage, *parsed.lang));
+                        Words(environment.messages)(CliTextId::BadLanguage, *parsed.lang));
   }
   const UiLanguageScope rowsLanguage(languages->rows);
   const Words words(languages->messages);
@@ -1026,7 +1029,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return out.flush() ? kExitDone : kExitRowFailed;
   }
   if (parsed.version) {
-    out << "quillet " QUILLET_VERSION "\n" << words(TextId::CliVersionLicence) << '\n';
+    out << "quillet " QUILLET_VERSION "\n" << words(CliTextId::VersionLicence) << '\n';
     return out.flush() ? kExitDone : kExitRowFailed;
   }
   if (parsed.error) return UsageFailure(err, words, ErrorText(words, *parsed.error));
@@ -1036,7 +1039,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (folder.empty()) continue;  // as git -C "" does
     std::string why;
     if (!EnterFolder(folder, &why)) {
-      err << "quillet: " << words(TextId::CliCannotEnter, folder, why) << '\n';
+      err << "quillet: " << words(CliTextId::CannotEnter, folder, why) << '\n';
       err.flush();
       return kExitUsage;
     }
@@ -1072,7 +1075,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       }
       // Removed only by a press, and only when it is our leftover: anything else is someone's.
       for (const std::u16string_view name : ForeignFormerXmlFiles(services)) {
-        err << "quillet: " << words(TextId::CliForeignFormer, ShownPath(name)) << '\n';
+        err << "quillet: " << words(CliTextId::ForeignFormer, ShownPath(name)) << '\n';
       }
       err.flush();
       break;
@@ -1091,7 +1094,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
       }
       if (!checked) {
-        err << "quillet: " << words(TextId::CliNothingChanged) << '\n';
+        err << "quillet: " << words(CliTextId::NothingChanged) << '\n';
         err.flush();
         break;
       }
@@ -1112,7 +1115,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
       }
       if (!any) {
-        err << "quillet: " << words(TextId::CliNothingToReset) << '\n';
+        err << "quillet: " << words(CliTextId::NothingToReset) << '\n';
         err.flush();
       }
       break;
