@@ -12,7 +12,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"      quillet [-C 目录] [--json] [--lang 语言] reset\n"
      u"      quillet help | --help | --version\n"},
     {HelpIntro,
-     u"Quillet 修改游戏定义文件中的五项游戏数值,只改动数值本身的字节。\n"
+     u"Quillet 修改游戏定义文件中的{0}项游戏数值,只改动数值本身的字节。\n"
      u"请在游戏目录中运行它,或用 -C 指定游戏目录。\n"},
     {HelpCommands,
      u"命令:\n"
@@ -33,11 +33,6 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"  -V, --version             显示版本\n"},
     {HelpRowsHeading, u"行,用名称(不分大小写)或对话框中从上往下的行号指定:\n"},
     {HelpRowLine, u"  {0}  {1}:{2}(按钮 {3})\n"},
-    {StrawberryWhat, u"收获草莓植株所得的东西"},
-    {PotatoWhat, u"收获土豆植株所得的东西"},
-    {GeneratorFuelWhat, u"火力发电机的燃料消耗"},
-    {GeneratorPowerWhat, u"火力发电机的发电量"},
-    {SteelWhat, u"钢铁的可燃性"},
     {HelpValuesLine, u"     {0}:正常 {1},修改 {2}(显示为 {3})\n"},
     {EveryVersion, u"所有版本"},
     {VersionsFrom, u"{0} 及以后"},
@@ -81,9 +76,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {OptionNeedsFolder, u"{0} 后面要跟一个目录:{0} 目录"},
     {OptionNeedsLanguage, u"{0} 后面要跟一种语言:zh-Hans、zh、zh-Hant 或 en"},
     {BadLanguage, u"'{0}' 不是 Quillet 的语言:zh-Hans、zh、zh-Hant 或 en"},
-    {NotARow,
-     u"'{0}' 不是行:strawberry、potato、generator-fuel、generator-power、"
-     u"steel-flammability,或 1 到 5"},
+    {NotARow, u"'{0}' 不是行:{1},或 1 到 {2}"},
+    {ListSeparator, u"、"},
+    {NumberWords, u"零 一 二 三 四 五 六 七 八 九 十"},
     {NeedsRows, u"{0} 至少需要一行"},
     {SetNeedsState, u"set 需要先给出行,再给出 normal 或 modified:set 行... normal|modified"},
     {TakesNoRows, u"reset 不接受行('{0}'):它会检查每一行"},
@@ -130,7 +125,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"      quillet [-C 目錄] [--json] [--lang 語言] reset\n"
      u"      quillet help | --help | --version\n"},
     {HelpIntro,
-     u"Quillet 修改遊戲定義檔案中的五項遊戲數值,只改動數值本身的位元組。\n"
+     u"Quillet 修改遊戲定義檔案中的{0}項遊戲數值,只改動數值本身的位元組。\n"
      u"請在遊戲目錄中執行它,或用 -C 指定遊戲目錄。\n"},
     {HelpCommands,
      u"命令:\n"
@@ -151,11 +146,6 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"  -V, --version             顯示版本\n"},
     {HelpRowsHeading, u"行,用名稱(不分大小寫)或對話方塊中從上往下的行號指定:\n"},
     {HelpRowLine, u"  {0}  {1}:{2}(按鈕 {3})\n"},
-    {StrawberryWhat, u"收穫草莓植株所得的東西"},
-    {PotatoWhat, u"收穫馬鈴薯植株所得的東西"},
-    {GeneratorFuelWhat, u"火力發電機的燃料消耗"},
-    {GeneratorPowerWhat, u"火力發電機的發電量"},
-    {SteelWhat, u"鋼鐵的可燃性"},
     {HelpValuesLine, u"     {0}:正常 {1},修改 {2}(顯示為 {3})\n"},
     {EveryVersion, u"所有版本"},
     {VersionsFrom, u"{0} 及以後"},
@@ -199,9 +189,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
     {OptionNeedsFolder, u"{0} 後面要跟一個目錄:{0} 目錄"},
     {OptionNeedsLanguage, u"{0} 後面要跟一種語言:zh-Hans、zh、zh-Hant 或 en"},
     {BadLanguage, u"'{0}' 不是 Quillet 的語言:zh-Hans、zh、zh-Hant 或 en"},
-    {NotARow,
-     u"'{0}' 不是行:strawberry、potato、generator-fuel、generator-power、"
-     u"steel-flammability,或 1 到 5"},
+    {NotARow, u"'{0}' 不是行:{1},或 1 到 {2}"},
+    {ListSeparator, u"、"},
+    {NumberWords, u"零 一 二 三 四 五 六 七 八 九 十"},
     {NeedsRows, u"{0} 至少需要一行"},
     {SetNeedsState, u"set 需要先給出行,再給出 normal 或 modified:set 行... normal|modified"},
     {TakesNoRows, u"reset 不接受行('{0}'):它會檢查每一行"},
@@ -248,7 +238,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"       quillet [-C DIR] [--json] [--lang LANG] reset\n"
      u"       quillet help | --help | --version\n"},
     {HelpIntro,
-     u"Quillet flips five gameplay values in the game's definition files, changing only the\n"
+     u"Quillet flips {0} gameplay values in the game's definition files, changing only the\n"
      u"value's bytes. Run it in the game's folder, or name that folder with -C.\n"},
     {HelpCommands,
      u"Commands:\n"
@@ -271,11 +261,6 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"  -V, --version           show the version\n"},
     {HelpRowsHeading, u"Rows, by name (in any case) or by the dialog's row number from the top:\n"},
     {HelpRowLine, u"  {0}  {1}: {2} (button {3})\n"},
-    {StrawberryWhat, u"what a strawberry plant yields when harvested"},
-    {PotatoWhat, u"what a potato plant yields when harvested"},
-    {GeneratorFuelWhat, u"fuel consumption of the fuelled generator"},
-    {GeneratorPowerWhat, u"power output of the fuelled generator"},
-    {SteelWhat, u"flammability of steel"},
     {HelpValuesLine, u"     {0}: normal {1}, modified {2} (shown as {3})\n"},
     {EveryVersion, u"every version"},
     {VersionsFrom, u"{0} and later"},
@@ -326,9 +311,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {OptionNeedsFolder, u"{0} needs a folder: {0} DIR"},
     {OptionNeedsLanguage, u"{0} needs a language: zh-Hans, zh, zh-Hant or en"},
     {BadLanguage, u"'{0}' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
-    {NotARow,
-     u"'{0}' is not a row: strawberry, potato, generator-fuel, generator-power, "
-     u"steel-flammability, or 1 to 5"},
+    {NotARow, u"'{0}' is not a row: {1}, or 1 to {2}"},
+    {ListSeparator, u", "},
+    {NumberWords, u"zero one two three four five six seven eight nine ten"},
     {NeedsRows, u"{0} needs at least one row"},
     {SetNeedsState, u"set needs the rows and then normal or modified: set ROW... normal|modified"},
     {TakesNoRows, u"reset takes no rows ('{0}'): it puts every row back"},
@@ -369,15 +354,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {PassedOver, u"{0}: passed over: {1}"},
 }};
 
-constexpr bool InCliTextIdOrder(const std::array<CliTextEntry, kCliTextIdCount>& entries) {
-  for (int i = 0; i < kCliTextIdCount; ++i) {
-    if (static_cast<int>(entries[static_cast<std::size_t>(i)].id) != i) return false;
-    if (entries[static_cast<std::size_t>(i)].text.empty()) return false;
-  }
-  return true;
-}
-static_assert(InCliTextIdOrder(kSimplified) && InCliTextIdOrder(kTraditional) &&
-              InCliTextIdOrder(kEnglish));
+static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish));
 
 }  // namespace
 

@@ -15,11 +15,6 @@ enum class CliTextId : int {
   HelpOptions,
   HelpRowsHeading,
   HelpRowLine,
-  StrawberryWhat,
-  PotatoWhat,
-  GeneratorFuelWhat,
-  GeneratorPowerWhat,
-  SteelWhat,
   HelpValuesLine,
   EveryVersion,
   VersionsFrom,
@@ -38,6 +33,10 @@ enum class CliTextId : int {
   OptionNeedsLanguage,
   BadLanguage,
   NotARow,
+  // Between the items of a list ("a、b"), and the numbers from zero as words, space-separated, as
+  // a text says a count ("五项").
+  ListSeparator,
+  NumberWords,
   NeedsRows,
   SetNeedsState,
   TakesNoRows,

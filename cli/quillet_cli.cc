@@ -37,24 +37,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RowName {
-  ToggleId id;
-  std::string_view name;
-  CliTextId what;
-};
-
-constexpr std::array<RowName, kToggleCount> kRows = {{
-    {ToggleId::StrawberryHarvest, "strawberry", CliTextId::StrawberryWhat},
-    {ToggleId::PotatoHarvest, "potato", CliTextId::PotatoWhat},
-    {ToggleId::GeneratorFuel, "generator-fuel", CliTextId::GeneratorFuelWhat},
-    {ToggleId::GeneratorPower, "generator-power", CliTextId::GeneratorPowerWhat},
-    {ToggleId::SteelFlammability, "steel-flammability", CliTextId::SteelWhat},
-}};
-
 // A lock wait longer than this is said on stderr: a change takes milliseconds.
 constexpr std::uint32_t kWaitNoticeMs = 500;
-
-const RowName& NameOf(ToggleId id) { return kRows[static_cast<int>(id)]; }
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -66,8 +50,10 @@ std::string Lower(std::string_view text) {
 
 std::optional<ToggleId> ParseRow(std::string_view text) {
   const std::string lower = Lower(text);
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    if (lower == kRows[i].name || lower == std::to_string(i + 1)) return kRows[i].id;
+  for (const DefToggle& toggle : g_toggles) {
+    if (lower == toggle.name || lower == std::to_string(static_cast<int>(toggle.id) + 1)) {
+      return toggle.id;
+    }
   }
   return std::nullopt;
 }
@@ -101,6 +87,27 @@ class Words {
     return Utf8FromUtf16(
         FormatText(CliTextOf(id, language_),
                    {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c), Utf16FromUtf8(d)}));
+  }
+  // A text of the rows' table, but in the messages' language.
+  std::string operator()(TextId id) const { return Utf8FromUtf16(TextOf(id, language_)); }
+  // A count as the texts say it: a word where the language has one.
+  std::string Count(int count) const {
+    const std::u16string_view words = CliTextOf(CliTextId::NumberWords, language_);
+    std::size_t begin = 0;
+    for (int i = 0; begin <= words.size(); ++i) {
+      const std::size_t end = std::min(words.find(u' ', begin), words.size());
+      if (i == count) return Utf8FromUtf16(words.substr(begin, end - begin));
+      begin = end + 1;
+    }
+    return std::to_string(count);
+  }
+  std::string List(const std::vector<std::string_view>& items) const {
+    std::string list;
+    for (const std::string_view item : items) {
+      if (!list.empty()) list += (*this)(CliTextId::ListSeparator);
+      list += item;
+    }
+    return list;
   }
 
  private:
@@ -693,7 +700,7 @@ class Rows {
         line.writable = false;
         const CliTextId text =
             result.lock == LockStatus::Taken ? CliTextId::LockTaken : CliTextId::LockUnmakeable;
-        err_ << "quillet: " << words_(text, NameOf(id).name, ShownPath(path)) << '\n';
+        err_ << "quillet: " << words_(text, ToggleOf(id).name, ShownPath(path)) << '\n';
         err_.flush();
         return line;
       }
@@ -767,14 +774,14 @@ class Report {
   void Add(const RowLine& line) {
     if (IsFailure(line)) failed_ = true;
     if (line.problem) {
-      err_ << "quillet: " << NameOf(line.id).name << ": " << ShownPath(line.path) << ": "
+      err_ << "quillet: " << ToggleOf(line.id).name << ": " << ShownPath(line.path) << ": "
            << *line.problem << '\n';
       err_.flush();
     }
     const DefToggle& toggle = ToggleOf(line.id);
     if (json_) {
       nlohmann::ordered_json row = {
-          {"row", NameOf(line.id).name},
+          {"row", ToggleOf(line.id).name},
           {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
           {"state", line.state},
           {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
@@ -790,7 +797,7 @@ class Report {
       rows_.push_back(std::move(row));
       return;
     }
-    out_ << NameOf(line.id).name << '\t' << Utf8FromUtf16(g_texts[toggle.captionText]) << '\t'
+    out_ << ToggleOf(line.id).name << '\t' << Utf8FromUtf16(g_texts[toggle.captionText]) << '\t'
          << EscapeField(line.status) << '\n';
     Flush();
   }
@@ -870,39 +877,24 @@ bool EnterFolder(const std::string& folder, std::string* why) {
   return false;
 }
 
-// The game's versions from the oldest, with the first and the last release each layout stands for.
-struct VersionSpan {
-  GameVersion version;
-  std::string_view first;
-  std::string_view last;  // empty: and every later one
-};
-constexpr std::array<VersionSpan, kVersionCount> kVersionsInOrder = {{
-    {GameVersion::V0_14, "0.14", "0.14"},
-    {GameVersion::V0_15, "0.15", "0.15"},
-    {GameVersion::V0_16, "0.16", "0.17"},
-    {GameVersion::V0_18, "0.18", "0.18"},
-    {GameVersion::V1_0, "0.19", "1.0"},
-    {GameVersion::V1_1, "1.1", ""},
-}};
-
 // A row's values by version, runs of versions with the same pair as one range.
-std::string ValuesByVersion(const Words& words, const RowName& row, const DefToggle& toggle) {
+std::string ValuesByVersion(const Words& words, const DefToggle& toggle) {
   std::string text;
-  for (std::size_t begin = 0; begin < kVersionsInOrder.size();) {
-    const DefLayout& layout = LayoutOf(row.id, kVersionsInOrder[begin].version);
+  for (std::size_t begin = 0; begin < kReleaseSpans.size();) {
+    const DefLayout& layout = LayoutOf(toggle.id, kReleaseSpans[begin].version);
     std::size_t end = begin + 1;
-    while (end < kVersionsInOrder.size()) {
-      const DefLayout& next = LayoutOf(row.id, kVersionsInOrder[end].version);
+    while (end < kReleaseSpans.size()) {
+      const DefLayout& next = LayoutOf(toggle.id, kReleaseSpans[end].version);
       if (next.normalValueA != layout.normalValueA || next.modifiedValueA != layout.modifiedValueA)
         break;
       ++end;
     }
-    const VersionSpan& from = kVersionsInOrder[begin];
-    const VersionSpan& to = kVersionsInOrder[end - 1];
+    const ReleaseSpan& from = kReleaseSpans[begin];
+    const ReleaseSpan& to = kReleaseSpans[end - 1];
     std::string versions;
-    if (begin == 0 && end == kVersionsInOrder.size()) {
+    if (begin == 0 && end == kReleaseSpans.size()) {
       versions = words(CliTextId::EveryVersion);
-    } else if (to.last.empty()) {
+    } else if (to.andLater) {
       versions = words(CliTextId::VersionsFrom, from.first);
     } else if (from.first == to.last) {
       versions = std::string(from.first);
@@ -917,14 +909,13 @@ std::string ValuesByVersion(const Words& words, const RowName& row, const DefTog
 }
 
 std::string HelpText(const Words& words) {
-  std::string text = words(CliTextId::HelpIntro) + "\n" + words(CliTextId::Usage) + "\n" +
-                     words(CliTextId::HelpCommands) + "\n" + words(CliTextId::HelpOptions) + "\n" +
-                     words(CliTextId::HelpRowsHeading);
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    const DefToggle& toggle = ToggleOf(kRows[i].id);
-    text += words(CliTextId::HelpRowLine, std::to_string(i + 1), kRows[i].name,
-                  words(kRows[i].what), Utf8FromUtf16(g_texts[toggle.captionText])) +
-            ValuesByVersion(words, kRows[i], toggle);
+  std::string text = words(CliTextId::HelpIntro, words.Count(kToggleCount)) + "\n" +
+                     words(CliTextId::Usage) + "\n" + words(CliTextId::HelpCommands) + "\n" +
+                     words(CliTextId::HelpOptions) + "\n" + words(CliTextId::HelpRowsHeading);
+  for (const DefToggle& toggle : g_toggles) {
+    text += words(CliTextId::HelpRowLine, std::to_string(static_cast<int>(toggle.id) + 1),
+                  toggle.name, words(toggle.whatText), Utf8FromUtf16(g_texts[toggle.captionText])) +
+            ValuesByVersion(words, toggle);
   }
   text += "\n" + words(CliTextId::HelpVersions) + "\n" +
           words(CliTextId::HelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
@@ -940,6 +931,12 @@ int UsageFailure(std::ostream& err, const Words& words, const std::string& line)
 }
 
 std::string ErrorText(const Words& words, const UsageError& error) {
+  if (error.id == CliTextId::NotARow) {
+    // The rows are named in the messages' language, so the list is made only now.
+    std::vector<std::string_view> names;
+    for (const DefToggle& toggle : g_toggles) names.push_back(toggle.name);
+    return words(error.id, error.args[0], words.List(names), std::to_string(kToggleCount));
+  }
   switch (error.args.size()) {
     case 0:
       return words(error.id);
@@ -1068,7 +1065,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   switch (parsed.command) {
     case Command::Status: {
       if (parsed.rows.empty()) {
-        for (const RowName& row : kRows) report.Add(rows.Status(row.id));
+        for (const ToggleId id : kAllToggles) report.Add(rows.Status(id));
       } else {
         RemoveLeftoverTemps(services);
         for (const ToggleId id : parsed.rows) report.Add(rows.Status(id));
@@ -1108,8 +1105,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     case Command::Reset: {
       bool any = false;
-      for (const RowName& row : kRows) {
-        if (const auto line = rows.Change(row.id, ChangeMode::ResetToNormal)) {
+      for (const ToggleId id : kAllToggles) {
+        if (const auto line = rows.Change(id, ChangeMode::ResetToNormal)) {
           report.Add(*line);
           any = true;
         }

@@ -19,10 +19,6 @@
 inline constexpr std::u16string_view kVersionFileW = u"Version.txt";
 inline constexpr std::size_t kVersionReadBytes = 64;
 
-inline constexpr std::array<ToggleId, kToggleCount> kAllToggles = {
-    ToggleId::StrawberryHarvest, ToggleId::PotatoHarvest, ToggleId::GeneratorFuel,
-    ToggleId::GeneratorPower, ToggleId::SteelFlammability};
-
 struct GameFolder {
   std::optional<GameVersion> version;
   // The first word of Version.txt as it stands ("1.0.2059"), also of a version Quillet does not

@@ -16,6 +16,11 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
     {GeneratorFuelModified, u"1/10"},
     {GeneratorPowerModified, u"100倍"},
     {SteelModified, u"不可燃"},
+    {StrawberryWhat, u"收获草莓植株所得的东西"},
+    {PotatoWhat, u"收获土豆植株所得的东西"},
+    {GeneratorFuelWhat, u"火力发电机的燃料消耗"},
+    {GeneratorPowerWhat, u"火力发电机的发电量"},
+    {SteelWhat, u"钢铁的可燃性"},
     {FileMissingMessage, u"找不到文件,请把修改器放在游戏程序所在目录下"},
     {OpenFailedMessage, u"文件无法打开"},
     {ValueNotFoundMessage, u"文件中找不到要修改的数值"},
@@ -43,6 +48,11 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
     {GeneratorFuelModified, u"1/10"},
     {GeneratorPowerModified, u"100倍"},
     {SteelModified, u"不可燃"},
+    {StrawberryWhat, u"收穫草莓植株所得的東西"},
+    {PotatoWhat, u"收穫馬鈴薯植株所得的東西"},
+    {GeneratorFuelWhat, u"火力發電機的燃料消耗"},
+    {GeneratorPowerWhat, u"火力發電機的發電量"},
+    {SteelWhat, u"鋼鐵的可燃性"},
     {FileMissingMessage, u"找不到檔案,請把修改器放在遊戲程式所在目錄下"},
     {OpenFailedMessage, u"檔案無法開啟"},
     {ValueNotFoundMessage, u"檔案中找不到要修改的數值"},
@@ -69,6 +79,11 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {GeneratorFuelModified, u"1/10 fuel"},
     {GeneratorPowerModified, u"100x power"},
     {SteelModified, u"Nonflammable"},
+    {StrawberryWhat, u"what a strawberry plant yields when harvested"},
+    {PotatoWhat, u"what a potato plant yields when harvested"},
+    {GeneratorFuelWhat, u"fuel consumption of the fuelled generator"},
+    {GeneratorPowerWhat, u"power output of the fuelled generator"},
+    {SteelWhat, u"flammability of steel"},
     {FileMissingMessage,
      u"The game's files were not found. Put Quillet.exe in the game's folder (the one that holds "
      u"the Data or Mods folder) and start it there."},
@@ -90,14 +105,7 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {CloseCaption, u"Close"},
 }};
 
-constexpr bool InTextIdOrder(const std::array<TextEntry, kTextIdCount>& entries) {
-  for (int i = 0; i < kTextIdCount; ++i) {
-    if (static_cast<int>(entries[static_cast<std::size_t>(i)].id) != i) return false;
-    if (entries[static_cast<std::size_t>(i)].text.empty()) return false;
-  }
-  return true;
-}
-static_assert(InTextIdOrder(kSimplified) && InTextIdOrder(kTraditional) && InTextIdOrder(kEnglish));
+static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish));
 
 Language g_uiLanguage = Language::SimplifiedChinese;
 

@@ -1,7 +1,8 @@
-// Every text the dialog shows (and the command line shows of it: captions, statuses, messages),
-// one table per language, each indexed by TextId the same way. Adding a language is adding a
-// table. The front end chooses the language once, at start. The command line's own texts (its
-// help, usage errors and causes) are a table of their own in cli/, so Quillet.exe carries none.
+// Every text the dialog shows (and the command line shows of it: captions, statuses, messages,
+// what each row changes), one table per language, each indexed by TextId the same way. Adding a
+// language is adding a table; a regional variant's is its base's WithChanges. The front end chooses
+// the language once, at start. The command line's own texts (its help, usage errors and causes) are
+// a table of their own in cli/, so Quillet.exe carries none.
 #pragma once
 
 #include <array>
@@ -11,12 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "patch/text_table.h"
+
 enum class Language : int { SimplifiedChinese = 0, TraditionalChinese = 1, English = 2 };
 inline constexpr int kLanguageCount = 3;
 
 enum class TextId : int {
-  // The catalogue's eleven texts, in the order of its indices (DefToggle::captionText,
-  // kNormalText, DefToggle::modifiedText).
+  // The catalogue's texts (DefToggle::captionText, kNormalText, DefToggle::modifiedText and
+  // DefToggle::whatText, which only the command line's help says).
   StrawberryCaption,
   PotatoCaption,
   GeneratorFuelCaption,
@@ -28,6 +31,11 @@ enum class TextId : int {
   GeneratorFuelModified,
   GeneratorPowerModified,
   SteelModified,
+  StrawberryWhat,
+  PotatoWhat,
+  GeneratorFuelWhat,
+  GeneratorPowerWhat,
+  SteelWhat,
   // The messages, in the order of MessageId.
   FileMissingMessage,
   OpenFailedMessage,
