@@ -28,7 +28,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"选项:\n"
      u"  -C 目录, --game-dir 目录  在游戏目录中工作(多个 -C 依次生效)\n"
      u"  --json                    输出 JSON 数组而不是文本行\n"
-     u"  --lang 语言               文字的语言:zh-Hans(或 zh)、zh-Hant、en\n"
+     u"  --lang 语言               文字的语言:{0}\n"
      u"  -h, --help                显示本帮助\n"
      u"  -V, --version             显示版本\n"},
     {HelpRowsHeading, u"行,用名称(不分大小写)或对话框中从上往下的行号指定:\n"},
@@ -74,10 +74,12 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
     {UnknownOption, u"未知选项 '{0}'"},
     {OptionNeedsFolder, u"{0} 后面要跟一个目录:{0} 目录"},
-    {OptionNeedsLanguage, u"{0} 后面要跟一种语言:zh-Hans、zh、zh-Hant 或 en"},
-    {BadLanguage, u"'{0}' 不是 Quillet 的语言:zh-Hans、zh、zh-Hant 或 en"},
+    {OptionNeedsLanguage, u"{0} 后面要跟一种语言:{1}"},
+    {BadLanguage, u"'{0}' 不是 Quillet 的语言:{1}"},
     {NotARow, u"'{0}' 不是行:{1},或 1 到 {2}"},
     {ListSeparator, u"、"},
+    {ListOr, u"{0} 或 {1}"},
+    {TagWithAlias, u"{0}(或 {1})"},
     {NumberWords, u"零 一 二 三 四 五 六 七 八 九 十"},
     {NeedsRows, u"{0} 至少需要一行"},
     {SetNeedsState, u"set 需要先给出行,再给出 normal 或 modified:set 行... normal|modified"},
@@ -141,7 +143,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"選項:\n"
      u"  -C 目錄, --game-dir 目錄  在遊戲目錄中工作(多個 -C 依次生效)\n"
      u"  --json                    輸出 JSON 陣列而不是文字行\n"
-     u"  --lang 語言               文字的語言:zh-Hans(或 zh)、zh-Hant、en\n"
+     u"  --lang 語言               文字的語言:{0}\n"
      u"  -h, --help                顯示本說明\n"
      u"  -V, --version             顯示版本\n"},
     {HelpRowsHeading, u"行,用名稱(不分大小寫)或對話方塊中從上往下的行號指定:\n"},
@@ -187,10 +189,12 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
     {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
     {UnknownOption, u"未知選項 '{0}'"},
     {OptionNeedsFolder, u"{0} 後面要跟一個目錄:{0} 目錄"},
-    {OptionNeedsLanguage, u"{0} 後面要跟一種語言:zh-Hans、zh、zh-Hant 或 en"},
-    {BadLanguage, u"'{0}' 不是 Quillet 的語言:zh-Hans、zh、zh-Hant 或 en"},
+    {OptionNeedsLanguage, u"{0} 後面要跟一種語言:{1}"},
+    {BadLanguage, u"'{0}' 不是 Quillet 的語言:{1}"},
     {NotARow, u"'{0}' 不是行:{1},或 1 到 {2}"},
     {ListSeparator, u"、"},
+    {ListOr, u"{0} 或 {1}"},
+    {TagWithAlias, u"{0}(或 {1})"},
     {NumberWords, u"零 一 二 三 四 五 六 七 八 九 十"},
     {NeedsRows, u"{0} 至少需要一行"},
     {SetNeedsState, u"set 需要先給出行,再給出 normal 或 modified:set 行... normal|modified"},
@@ -256,7 +260,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"Options:\n"
      u"  -C DIR, --game-dir DIR  work in the game folder DIR (several apply one after another)\n"
      u"  --json                  write a JSON array instead of lines\n"
-     u"  --lang LANG             the language of the texts: zh-Hans (or zh), zh-Hant, en\n"
+     u"  --lang LANG             the language of the texts: {0}\n"
      u"  -h, --help              show this help\n"
      u"  -V, --version           show the version\n"},
     {HelpRowsHeading, u"Rows, by name (in any case) or by the dialog's row number from the top:\n"},
@@ -309,10 +313,12 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {NotACommandDidYouMean, u"'{0}' is not a command; did you mean '{1}'?"},
     {UnknownOption, u"unknown option '{0}'"},
     {OptionNeedsFolder, u"{0} needs a folder: {0} DIR"},
-    {OptionNeedsLanguage, u"{0} needs a language: zh-Hans, zh, zh-Hant or en"},
-    {BadLanguage, u"'{0}' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
+    {OptionNeedsLanguage, u"{0} needs a language: {1}"},
+    {BadLanguage, u"'{0}' is not a language of Quillet's: {1}"},
     {NotARow, u"'{0}' is not a row: {1}, or 1 to {2}"},
     {ListSeparator, u", "},
+    {ListOr, u"{0} or {1}"},
+    {TagWithAlias, u"{0} (or {1})"},
     {NumberWords, u"zero one two three four five six seven eight nine ten"},
     {NeedsRows, u"{0} needs at least one row"},
     {SetNeedsState, u"set needs the rows and then normal or modified: set ROW... normal|modified"},

@@ -33,9 +33,12 @@ enum class CliTextId : int {
   OptionNeedsLanguage,
   BadLanguage,
   NotARow,
-  // Between the items of a list ("a、b"), and the numbers from zero as words, space-separated, as
-  // a text says a count ("五项").
+  // Between the items of a list ("a、b"), before its last in a choice ("a、b 或 c"), a language's
+  // tag and its alias, and the numbers from zero as words, space-separated, as a text says a count
+  // ("五项").
   ListSeparator,
+  ListOr,
+  TagWithAlias,
   NumberWords,
   NeedsRows,
   SetNeedsState,

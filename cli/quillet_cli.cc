@@ -101,13 +101,38 @@ class Words {
     }
     return std::to_string(count);
   }
-  std::string List(const std::vector<std::string_view>& items) const {
+  std::string List(const std::vector<std::string>& items) const {
     std::string list;
-    for (const std::string_view item : items) {
+    for (const std::string& item : items) {
       if (!list.empty()) list += (*this)(CliTextId::ListSeparator);
       list += item;
     }
     return list;
+  }
+  // "a、b 或 c"
+  std::string Choice(std::vector<std::string> items) const {
+    if (items.size() < 2) return List(items);
+    const std::string last = std::move(items.back());
+    items.pop_back();
+    return (*this)(CliTextId::ListOr, List(items), last);
+  }
+  // The names --lang takes, each language's alias beside its tag.
+  std::string Tags() const {
+    std::vector<std::string> tags;
+    for (const LanguageNames& names : kLanguages) {
+      tags.emplace_back(names.tag);
+      if (!names.alias.empty()) tags.emplace_back(names.alias);
+    }
+    return Choice(std::move(tags));
+  }
+  std::string TagsWithAliases() const {
+    std::vector<std::string> tags;
+    for (const LanguageNames& names : kLanguages) {
+      tags.push_back(names.alias.empty()
+                         ? std::string(names.tag)
+                         : (*this)(CliTextId::TagWithAlias, names.tag, names.alias));
+    }
+    return List(tags);
   }
 
  private:
@@ -911,7 +936,8 @@ std::string ValuesByVersion(const Words& words, const DefToggle& toggle) {
 std::string HelpText(const Words& words) {
   std::string text = words(CliTextId::HelpIntro, words.Count(kToggleCount)) + "\n" +
                      words(CliTextId::Usage) + "\n" + words(CliTextId::HelpCommands) + "\n" +
-                     words(CliTextId::HelpOptions) + "\n" + words(CliTextId::HelpRowsHeading);
+                     words(CliTextId::HelpOptions, words.TagsWithAliases()) + "\n" +
+                     words(CliTextId::HelpRowsHeading);
   for (const DefToggle& toggle : g_toggles) {
     text += words(CliTextId::HelpRowLine, std::to_string(static_cast<int>(toggle.id) + 1),
                   toggle.name, words(toggle.whatText), Utf8FromUtf16(g_texts[toggle.captionText])) +
@@ -933,10 +959,12 @@ int UsageFailure(std::ostream& err, const Words& words, const std::string& line)
 std::string ErrorText(const Words& words, const UsageError& error) {
   if (error.id == CliTextId::NotARow) {
     // The rows are named in the messages' language, so the list is made only now.
-    std::vector<std::string_view> names;
-    for (const DefToggle& toggle : g_toggles) names.push_back(toggle.name);
+    std::vector<std::string> names;
+    for (const DefToggle& toggle : g_toggles) names.emplace_back(toggle.name);
     return words(error.id, error.args[0], words.List(names), std::to_string(kToggleCount));
   }
+  if (error.id == CliTextId::OptionNeedsLanguage)
+    return words(error.id, error.args[0], words.Tags());
   switch (error.args.size()) {
     case 0:
       return words(error.id);
@@ -1017,7 +1045,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const auto languages = ChooseLanguages(environment, parsed.lang);
   if (!languages) {
     return UsageFailure(err, Words(environment.messages),
-                        Words(environment.messages)(CliTextId::BadLanguage, *parsed.lang));
+                        Words(environment.messages)(CliTextId::BadLanguage, *parsed.lang,
+                                                    Words(environment.messages).Tags()));
   }
   const UiLanguageScope rowsLanguage(languages->rows);
   const Words words(languages->messages);
@@ -1124,21 +1153,25 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   return Finished(report, err, words);
 }
 
-// The language part of a locale name, "zh_TW.UTF-8" -> region or script after "zh".
+// A locale name's language ("zh_TW.UTF-8": Traditional Chinese), by the list of languages.
 Language LanguageOfLocaleName(std::string_view name) {
   const std::string lower = Lower(name);
-  if (!lower.starts_with("zh") ||
-      (lower.size() > 2 && std::string_view("_-.@").find(lower[2]) == std::string_view::npos)) {
-    return Language::English;
+  // language[_region][.charset][@modifier]; a script or region also after "-".
+  const std::size_t codeEnd = std::min(lower.find_first_of("_-.@"), lower.size());
+  const std::string_view code = std::string_view(lower).substr(0, codeEnd);
+  std::string_view rest;
+  if (codeEnd < lower.size() && (lower[codeEnd] == '_' || lower[codeEnd] == '-')) {
+    rest = std::string_view(lower).substr(codeEnd + 1);
   }
-  std::string_view rest = std::string_view(lower).substr(std::min<std::size_t>(3, lower.size()));
-  if (lower.size() > 2 && (lower[2] == '.' || lower[2] == '@')) rest = {};
-  if (rest.starts_with("hans")) return Language::SimplifiedChinese;
-  if (rest.starts_with("hant") || rest.starts_with("tw") || rest.starts_with("hk") ||
-      rest.starts_with("mo")) {
-    return Language::TraditionalChinese;
+  const LanguageNames* first = nullptr;
+  for (const LanguageNames& names : kLanguages) {
+    if (names.code != code) continue;
+    if (first == nullptr) first = &names;
+    for (const std::string_view region : names.regions) {
+      if (!region.empty() && rest.starts_with(region)) return names.language;
+    }
   }
-  return Language::SimplifiedChinese;
+  return first != nullptr ? first->language : kFallbackLanguage;
 }
 
 }  // namespace

@@ -114,9 +114,15 @@ Language g_uiLanguage = Language::SimplifiedChinese;
 // English needs wider buttons and labels: under Wine its longest caption ("Strawberry harvest")
 // takes 102 pixels at 96 DPI and 200 at 192, its longest status ("Nonflammable") 80 and 152.
 const std::array<TextTable, kLanguageCount> g_textTables = {{
-    {Language::SimplifiedChinese, "zh-Hans", {100, 60, 150}, kSimplified},
-    {Language::TraditionalChinese, "zh-Hant", {100, 60, 150}, kTraditional},
-    {Language::English, "en", {120, 90, 150}, kEnglish},
+    {Language::SimplifiedChinese,
+     NamesOf(Language::SimplifiedChinese).tag,
+     {100, 60, 150},
+     kSimplified},
+    {Language::TraditionalChinese,
+     NamesOf(Language::TraditionalChinese).tag,
+     {100, 60, 150},
+     kTraditional},
+    {Language::English, NamesOf(Language::English).tag, {120, 90, 150}, kEnglish},
 }};
 
 void SetUiLanguage(Language language) { g_uiLanguage = language; }
@@ -146,22 +152,20 @@ std::u16string FormatText(std::u16string_view pattern,
 }
 
 Language LanguageOfLangId(std::uint16_t langId) {
-  constexpr std::uint16_t kChinese = 0x04;
-  if ((langId & 0x3FF) != kChinese) return Language::English;
-  switch (langId) {
-    case 0x0404:  // Taiwan
-    case 0x0C04:  // Hong Kong
-    case 0x1404:  // Macao
-    case 0x7C04:  // Traditional, no region
-      return Language::TraditionalChinese;
-    default:
-      return Language::SimplifiedChinese;
+  const LanguageNames* first = nullptr;
+  for (const LanguageNames& names : kLanguages) {
+    if (names.primaryLangId != (langId & 0x3FF)) continue;
+    if (first == nullptr) first = &names;
+    for (const std::uint16_t listed : names.langIds) {
+      if (listed != 0 && listed == langId) return names.language;
+    }
   }
+  return first != nullptr ? first->language : kFallbackLanguage;
 }
 
 std::optional<Language> LanguageOfTag(std::string_view tag) {
-  if (tag == "zh" || tag == "zh-Hans") return Language::SimplifiedChinese;
-  if (tag == "zh-Hant") return Language::TraditionalChinese;
-  if (tag == "en") return Language::English;
+  for (const LanguageNames& names : kLanguages) {
+    if (tag == names.tag || (!names.alias.empty() && tag == names.alias)) return names.language;
+  }
   return std::nullopt;
 }
