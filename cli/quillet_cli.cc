@@ -934,19 +934,30 @@ std::string ValuesByVersion(const Words& words, const DefToggle& toggle) {
 }
 
 std::string HelpText(const Words& words) {
-  std::string text = words(CliTextId::HelpIntro, words.Count(kToggleCount)) + "\n" +
-                     words(CliTextId::Usage) + "\n" + words(CliTextId::HelpCommands) + "\n" +
-                     words(CliTextId::HelpOptions, words.TagsWithAliases()) + "\n" +
-                     words(CliTextId::HelpRowsHeading);
+  // Its sections, each followed by an empty line.
+  const std::string sections[] = {words(CliTextId::HelpIntro, words.Count(kToggleCount)),
+                                  words(CliTextId::Usage), words(CliTextId::HelpCommands),
+                                  words(CliTextId::HelpOptions, words.TagsWithAliases())};
+  std::string text;
+  for (const std::string& section : sections) {
+    text += section;
+    text += '\n';
+  }
+  text += words(CliTextId::HelpRowsHeading);
   for (const DefToggle& toggle : g_toggles) {
     text += words(CliTextId::HelpRowLine, std::to_string(static_cast<int>(toggle.id) + 1),
-                  toggle.name, words(toggle.whatText), Utf8FromUtf16(g_texts[toggle.captionText])) +
-            ValuesByVersion(words, toggle);
+                  toggle.name, words(toggle.whatText), Utf8FromUtf16(g_texts[toggle.captionText]));
+    text += ValuesByVersion(words, toggle);
   }
-  text += "\n" + words(CliTextId::HelpVersions) + "\n" +
-          words(CliTextId::HelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
-                std::to_string(kMaxValueBytes), std::to_string(kCutValueLength)) +
-          "\n" + words(CliTextId::HelpStates) + "\n" + words(CliTextId::HelpExit);
+  const std::string after[] = {
+      words(CliTextId::HelpVersions),
+      words(CliTextId::HelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
+            std::to_string(kMaxValueBytes), std::to_string(kCutValueLength)),
+      words(CliTextId::HelpStates), words(CliTextId::HelpExit)};
+  for (const std::string& section : after) {
+    text += '\n';
+    text += section;
+  }
   return text;
 }
 
