@@ -5,23 +5,27 @@ namespace {
 using enum CliTextId;
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
-    {Usage,
-     u"用法:quillet [-C 目录] [--json] [--lang 语言] status [行...]\n"
-     u"      quillet [-C 目录] [--json] [--lang 语言] toggle 行...\n"
-     u"      quillet [-C 目录] [--json] [--lang 语言] set 行... normal|modified\n"
-     u"      quillet [-C 目录] [--json] [--lang 语言] reset\n"
-     u"      quillet help | --help | --version\n"},
+    {UsageFirst, u"用法:"},
+    {UsageNext, u"      "},
+    {UsageOptions, u"[-C 目录] [--json] [--lang 语言] "},
+    {UsageStatus, u"status [行...]"},
+    {UsageToggle, u"toggle 行..."},
+    {UsageSet, u"set 行... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
      u"Quillet 修改游戏定义文件中的{0}项游戏数值,只改动数值本身的字节。\n"
      u"请在游戏目录中运行它,或用 -C 指定游戏目录。\n"},
-    {HelpCommands,
-     u"命令:\n"
-     u"  status  显示游戏文件中每一行(或所列各行)现在的值;不做任何修改\n"
-     u"          (只能读、不能写的文件也会显示)\n"
-     u"  toggle  按所给顺序切换每一行:正常值改为修改值,其他任何值改回正常值\n"
-     u"  set     把每一行设为 normal(正常)或 modified(修改),不论现在是什么;\n"
-     u"          已经是该状态的行保持不变,所以运行两次与运行一次相同\n"
-     u"  reset   把所有不是正常值的行改回正常值;只为改动了或无法改动的行输出一行\n"
+    {HelpCommandsHeading, u"命令:\n"},
+    {HelpStatus,
+     u"显示游戏文件中每一行(或所列各行)现在的值;不做任何修改\n"
+     u"          (只能读、不能写的文件也会显示)\n"},
+    {HelpToggle, u"按所给顺序切换每一行:正常值改为修改值,其他任何值改回正常值\n"},
+    {HelpSet,
+     u"把每一行设为 normal(正常)或 modified(修改),不论现在是什么;\n"
+     u"          已经是该状态的行保持不变,所以运行两次与运行一次相同\n"},
+    {HelpReset, u"把所有不是正常值的行改回正常值;只为改动了或无法改动的行输出一行\n"},
+    {HelpCommandsNote,
      u"toggle 和 set 先检查所列的每一行(文件存在、文件及其目录可写、找到数值),\n"
      u"有一行不行就什么都不改。\n"},
     {HelpOptions,
@@ -69,8 +73,8 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {HelpExit, u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态);2 用法错误(什么都不改)。\n"},
     {VersionLicence, u"MIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"运行 'quillet --help' 查看帮助。"},
-    {NoCommand, u"没有给出命令(status、toggle、set 或 reset)"},
-    {NotACommand, u"'{0}' 不是命令(status、toggle、set、reset 或 help)"},
+    {NoCommand, u"没有给出命令({0})"},
+    {NotACommand, u"'{0}' 不是命令({1})"},
     {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
     {UnknownOption, u"未知选项 '{0}'"},
     {OptionNeedsFolder, u"{0} 后面要跟一个目录:{0} 目录"},
@@ -120,23 +124,27 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
-    {Usage,
-     u"用法:quillet [-C 目錄] [--json] [--lang 語言] status [行...]\n"
-     u"      quillet [-C 目錄] [--json] [--lang 語言] toggle 行...\n"
-     u"      quillet [-C 目錄] [--json] [--lang 語言] set 行... normal|modified\n"
-     u"      quillet [-C 目錄] [--json] [--lang 語言] reset\n"
-     u"      quillet help | --help | --version\n"},
+    {UsageFirst, u"用法:"},
+    {UsageNext, u"      "},
+    {UsageOptions, u"[-C 目錄] [--json] [--lang 語言] "},
+    {UsageStatus, u"status [行...]"},
+    {UsageToggle, u"toggle 行..."},
+    {UsageSet, u"set 行... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
      u"Quillet 修改遊戲定義檔案中的{0}項遊戲數值,只改動數值本身的位元組。\n"
      u"請在遊戲目錄中執行它,或用 -C 指定遊戲目錄。\n"},
-    {HelpCommands,
-     u"命令:\n"
-     u"  status  顯示遊戲檔案中每一行(或所列各行)現在的值;不做任何修改\n"
-     u"          (只能讀、不能寫的檔案也會顯示)\n"
-     u"  toggle  按所給順序切換每一行:正常值改為修改值,其他任何值改回正常值\n"
-     u"  set     把每一行設為 normal(正常)或 modified(修改),不論現在是什麼;\n"
-     u"          已經是該狀態的行保持不變,所以執行兩次與執行一次相同\n"
-     u"  reset   把所有不是正常值的行改回正常值;只為改動了或無法改動的行輸出一行\n"
+    {HelpCommandsHeading, u"命令:\n"},
+    {HelpStatus,
+     u"顯示遊戲檔案中每一行(或所列各行)現在的值;不做任何修改\n"
+     u"          (只能讀、不能寫的檔案也會顯示)\n"},
+    {HelpToggle, u"按所給順序切換每一行:正常值改為修改值,其他任何值改回正常值\n"},
+    {HelpSet,
+     u"把每一行設為 normal(正常)或 modified(修改),不論現在是什麼;\n"
+     u"          已經是該狀態的行保持不變,所以執行兩次與執行一次相同\n"},
+    {HelpReset, u"把所有不是正常值的行改回正常值;只為改動了或無法改動的行輸出一行\n"},
+    {HelpCommandsNote,
      u"toggle 和 set 先檢查所列的每一行(檔案存在、檔案及其目錄可寫、找到數值),\n"
      u"有一行不行就什麼都不改。\n"},
     {HelpOptions,
@@ -184,8 +192,8 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
     {HelpExit, u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態);2 用法錯誤(什麼都不改)。\n"},
     {VersionLicence, u"MIT 授權;第三方聲明見 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"執行 'quillet --help' 檢視說明。"},
-    {NoCommand, u"沒有給出命令(status、toggle、set 或 reset)"},
-    {NotACommand, u"'{0}' 不是命令(status、toggle、set、reset 或 help)"},
+    {NoCommand, u"沒有給出命令({0})"},
+    {NotACommand, u"'{0}' 不是命令({1})"},
     {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
     {UnknownOption, u"未知選項 '{0}'"},
     {OptionNeedsFolder, u"{0} 後面要跟一個目錄:{0} 目錄"},
@@ -235,25 +243,31 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
-    {Usage,
-     u"usage: quillet [-C DIR] [--json] [--lang LANG] status [ROW...]\n"
-     u"       quillet [-C DIR] [--json] [--lang LANG] toggle ROW...\n"
-     u"       quillet [-C DIR] [--json] [--lang LANG] set ROW... normal|modified\n"
-     u"       quillet [-C DIR] [--json] [--lang LANG] reset\n"
-     u"       quillet help | --help | --version\n"},
+    {UsageFirst, u"usage: "},
+    {UsageNext, u"       "},
+    {UsageOptions, u"[-C DIR] [--json] [--lang LANG] "},
+    {UsageStatus, u"status [ROW...]"},
+    {UsageToggle, u"toggle ROW..."},
+    {UsageSet, u"set ROW... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
      u"Quillet flips {0} gameplay values in the game's definition files, changing only the\n"
      u"value's bytes. Run it in the game's folder, or name that folder with -C.\n"},
-    {HelpCommands,
-     u"Commands:\n"
-     u"  status  show what the game's files hold for every row, or for the rows named;\n"
-     u"          changes nothing (a file it may read but not write is shown too)\n"
-     u"  toggle  flip each ROW in the order given: the modified value where the normal one\n"
-     u"          stands, the normal value in place of any other\n"
-     u"  set     put each ROW to normal or modified, whatever it holds now; a row already\n"
-     u"          there is left as it is, so running it twice is the same as once\n"
-     u"  reset   put every row that is not normal back to normal; prints a line only for the\n"
-     u"          rows it changed or could not change\n"
+    {HelpCommandsHeading, u"Commands:\n"},
+    {HelpStatus,
+     u"show what the game's files hold for every row, or for the rows named;\n"
+     u"          changes nothing (a file it may read but not write is shown too)\n"},
+    {HelpToggle,
+     u"flip each ROW in the order given: the modified value where the normal one\n"
+     u"          stands, the normal value in place of any other\n"},
+    {HelpSet,
+     u"put each ROW to normal or modified, whatever it holds now; a row already\n"
+     u"          there is left as it is, so running it twice is the same as once\n"},
+    {HelpReset,
+     u"put every row that is not normal back to normal; prints a line only for the\n"
+     u"          rows it changed or could not change\n"},
+    {HelpCommandsNote,
      u"toggle and set first check every row they name (its file there, the file and its\n"
      u"folder writable, its value found) and change nothing when one fails.\n"},
     {HelpOptions,
@@ -308,8 +322,8 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"(nothing is changed).\n"},
     {VersionLicence, u"MIT licence; third-party notices in THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"Run 'quillet --help'."},
-    {NoCommand, u"no command given (status, toggle, set or reset)"},
-    {NotACommand, u"'{0}' is not a command (status, toggle, set, reset or help)"},
+    {NoCommand, u"no command given ({0})"},
+    {NotACommand, u"'{0}' is not a command ({1})"},
     {NotACommandDidYouMean, u"'{0}' is not a command; did you mean '{1}'?"},
     {UnknownOption, u"unknown option '{0}'"},
     {OptionNeedsFolder, u"{0} needs a folder: {0} DIR"},

@@ -9,9 +9,24 @@
 #include "patch/texts.h"
 
 enum class CliTextId : int {
-  Usage,
+  // The usage's lines: the first's start, the others', the options of a command on the game, and
+  // each command's words after "quillet".
+  UsageFirst,
+  UsageNext,
+  UsageOptions,
+  UsageStatus,
+  UsageToggle,
+  UsageSet,
+  UsageReset,
+  UsageHelp,
   HelpIntro,
-  HelpCommands,
+  // The commands' lines in the help: each command's after its name, and what applies to several.
+  HelpCommandsHeading,
+  HelpStatus,
+  HelpToggle,
+  HelpSet,
+  HelpReset,
+  HelpCommandsNote,
   HelpOptions,
   HelpRowsHeading,
   HelpRowLine,

@@ -21,8 +21,15 @@
 #include <unistd.h>
 #endif
 
+#include "cli/arguments.h"
 #include "cli/cli_texts.h"
-#include "cli/game_search.h"
+#include "cli/find_game.h"
+#include "cli/help.h"
+#include "cli/locale.h"
+#include "cli/report.h"
+#include "cli/row_line.h"
+#include "cli/shown.h"
+#include "cli/words.h"
 #include "os/utf.h"
 #include "patch/def_layout.h"
 #include "patch/def_lock.h"
@@ -33,357 +40,13 @@
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
 
+namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
 
 // A lock wait longer than this is said on stderr: a change takes milliseconds.
 constexpr std::uint32_t kWaitNoticeMs = 500;
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
-std::optional<ToggleId> ParseRow(std::string_view text) {
-  const std::string lower = Lower(text);
-  for (const DefToggle& toggle : g_toggles) {
-    if (lower == toggle.name || lower == std::to_string(static_cast<int>(toggle.id) + 1)) {
-      return toggle.id;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<ToggleState> ParseTarget(std::string_view text) {
-  const std::string lower = Lower(text);
-  if (lower == "normal") return ToggleState::Normal;
-  if (lower == "modified") return ToggleState::Modified;
-  return std::nullopt;
-}
-
-// The command line's own words in its messages' language; the rows' texts follow UiLanguage().
-class Words {
- public:
-  explicit Words(Language language) : language_(language) {}
-  std::string operator()(CliTextId id) const { return Utf8FromUtf16(CliTextOf(id, language_)); }
-  std::string operator()(CliTextId id, std::string_view a) const {
-    return Utf8FromUtf16(FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a)}));
-  }
-  std::string operator()(CliTextId id, std::string_view a, std::string_view b) const {
-    return Utf8FromUtf16(
-        FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b)}));
-  }
-  std::string operator()(CliTextId id, std::string_view a, std::string_view b,
-                         std::string_view c) const {
-    return Utf8FromUtf16(FormatText(CliTextOf(id, language_),
-                                    {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c)}));
-  }
-  std::string operator()(CliTextId id, std::string_view a, std::string_view b, std::string_view c,
-                         std::string_view d) const {
-    return Utf8FromUtf16(
-        FormatText(CliTextOf(id, language_),
-                   {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c), Utf16FromUtf8(d)}));
-  }
-  // A text of the rows' table, but in the messages' language.
-  std::string operator()(TextId id) const { return Utf8FromUtf16(TextOf(id, language_)); }
-  // A count as the texts say it: a word where the language has one.
-  std::string Count(int count) const {
-    const std::u16string_view words = CliTextOf(CliTextId::NumberWords, language_);
-    std::size_t begin = 0;
-    for (int i = 0; begin <= words.size(); ++i) {
-      const std::size_t end = std::min(words.find(u' ', begin), words.size());
-      if (i == count) return Utf8FromUtf16(words.substr(begin, end - begin));
-      begin = end + 1;
-    }
-    return std::to_string(count);
-  }
-  std::string List(const std::vector<std::string>& items) const {
-    std::string list;
-    for (const std::string& item : items) {
-      if (!list.empty()) list += (*this)(CliTextId::ListSeparator);
-      list += item;
-    }
-    return list;
-  }
-  // "a、b 或 c"
-  std::string Choice(std::vector<std::string> items) const {
-    if (items.size() < 2) return List(items);
-    const std::string last = std::move(items.back());
-    items.pop_back();
-    return (*this)(CliTextId::ListOr, List(items), last);
-  }
-  // The names --lang takes, each language's alias beside its tag.
-  std::string Tags() const {
-    std::vector<std::string> tags;
-    for (const LanguageNames& names : kLanguages) {
-      tags.emplace_back(names.tag);
-      if (!names.alias.empty()) tags.emplace_back(names.alias);
-    }
-    return Choice(std::move(tags));
-  }
-  std::string TagsWithAliases() const {
-    std::vector<std::string> tags;
-    for (const LanguageNames& names : kLanguages) {
-      tags.push_back(names.alias.empty()
-                         ? std::string(names.tag)
-                         : (*this)(CliTextId::TagWithAlias, names.tag, names.alias));
-    }
-    return List(tags);
-  }
-
- private:
-  Language language_;
-};
-
-// ---- The arguments ---------------------------------------------------------------------------
-
-enum class Command { None, Status, Toggle, Set, Reset, Help };
-
-// A usage mistake, kept as its text and arguments until the language is known.
-struct UsageError {
-  CliTextId id;
-  std::vector<std::string> args;
-};
-
-struct Arguments {
-  Command command = Command::None;
-  std::vector<ToggleId> rows;
-  ToggleState target = ToggleState::Normal;  // for set
-  std::vector<std::string> folders;
-  bool json = false;
-  std::optional<std::string> lang;
-  bool help = false;
-  bool version = false;
-  std::optional<UsageError> error;  // the first mistake
-};
-
-constexpr std::array<std::string_view, 5> kCommandNames = {"status", "toggle", "set", "reset",
-                                                           "help"};
-
-std::size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
-// The command a mistyped word most likely meant, when one is near enough to be a guess.
-std::optional<std::string_view> ClosestCommand(std::string_view word) {
-  const std::string lower = Lower(word);
-  std::optional<std::string_view> best;
-  std::size_t bestDistance = 3;
-  for (const std::string_view name : kCommandNames) {
-    const std::size_t distance = EditDistance(lower, name);
-    if (distance < bestDistance) {
-      best = name;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
-void Fail(Arguments* parsed, CliTextId id, std::vector<std::string> args) {
-  if (!parsed->error) parsed->error = UsageError{id, std::move(args)};
-}
-
-void ParseWords(const std::vector<std::string>& words, Arguments* parsed) {
-  if (words.empty()) {
-    if (!parsed->help && !parsed->version) Fail(parsed, CliTextId::NoCommand, {});
-    return;
-  }
-  const std::string& name = words[0];
-  const std::vector<std::string> rest(words.begin() + 1, words.end());
-  const auto takeRows = [&](std::span<const std::string> rowWords) {
-    for (const std::string& word : rowWords) {
-      const auto id = ParseRow(word);
-      if (!id) {
-        Fail(parsed, CliTextId::NotARow, {word});
-        return;
-      }
-      parsed->rows.push_back(*id);
-    }
-  };
-  if (name == "help") {
-    parsed->command = Command::Help;
-  } else if (name == "status") {
-    parsed->command = Command::Status;
-    takeRows(rest);
-  } else if (name == "toggle") {
-    parsed->command = Command::Toggle;
-    if (rest.empty()) Fail(parsed, CliTextId::NeedsRows, {name});
-    takeRows(rest);
-  } else if (name == "set") {
-    parsed->command = Command::Set;
-    const auto target = rest.empty() ? std::nullopt : ParseTarget(rest.back());
-    if (!target) {
-      Fail(parsed, CliTextId::SetNeedsState, {});
-      return;
-    }
-    parsed->target = *target;
-    if (rest.size() == 1) Fail(parsed, CliTextId::NeedsRows, {name});
-    takeRows(std::span(rest).first(rest.size() - 1));
-  } else if (name == "reset") {
-    parsed->command = Command::Reset;
-    if (!rest.empty()) Fail(parsed, CliTextId::TakesNoRows, {rest[0]});
-  } else if (const auto closest = ClosestCommand(name)) {
-    Fail(parsed, CliTextId::NotACommandDidYouMean, {name, std::string(*closest)});
-  } else {
-    Fail(parsed, CliTextId::NotACommand, {name});
-  }
-}
-
-// quillet [OPTION...] COMMAND [WORD...], options anywhere before a "--".
-Arguments ParseArguments(const std::vector<std::string>& args) {
-  Arguments parsed;
-  std::vector<std::string> words;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      words.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    // The option's name and a value joined to it: --name=VALUE, -C=DIR or -CDIR.
-    std::string name = arg;
-    std::optional<std::string> joined;
-    if (arg.starts_with("--")) {
-      if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
-        name = arg.substr(0, eq);
-        joined = arg.substr(eq + 1);
-      }
-    } else if (arg.size() > 2) {
-      name = arg.substr(0, 2);
-      joined = arg.substr(arg[2] == '=' ? 3 : 2);
-    }
-    const auto value = [&]() -> std::optional<std::string> {
-      if (joined) return joined;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    if (name == "-C" || name == "--game-dir") {
-      if (const auto folder = value()) {
-        parsed.folders.push_back(*folder);
-      } else {
-        Fail(&parsed, CliTextId::OptionNeedsFolder, {name});
-      }
-    } else if (name == "--lang") {
-      if (const auto lang = value()) {
-        parsed.lang = *lang;
-      } else {
-        Fail(&parsed, CliTextId::OptionNeedsLanguage, {name});
-      }
-    } else if (joined) {
-      // Flags take no value.
-      Fail(&parsed, CliTextId::UnknownOption, {arg});
-    } else if (name == "--json") {
-      parsed.json = true;
-    } else if (name == "-h" || name == "--help") {
-      parsed.help = true;
-    } else if (name == "-V" || name == "--version") {
-      parsed.version = true;
-    } else {
-      Fail(&parsed, CliTextId::UnknownOption, {name});
-    }
-  }
-  ParseWords(words, &parsed);
-  if (parsed.command == Command::Help) parsed.help = true;
-  return parsed;
-}
-
-// ---- What the rows show ----------------------------------------------------------------------
-
-// A value may hold tabs or line breaks; written as C escapes they cannot break the line format.
-std::string EscapeField(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size());
-  for (const char ch : text) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (ch == '\\') {
-      out += "\\\\";
-    } else if (ch == '\t') {
-      out += "\\t";
-    } else if (ch == '\n') {
-      out += "\\n";
-    } else if (ch == '\r') {
-      out += "\\r";
-    } else if (b < 0x20 || b == 0x7F) {
-      out += "\\x";
-      out += kHex[b >> 4];
-      out += kHex[b & 0xF];
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
-
-std::string_view StateName(ToggleState state) {
-  switch (state) {
-    case ToggleState::Normal:
-      return "normal";
-    case ToggleState::Modified:
-      return "modified";
-    case ToggleState::Other:
-      break;
-  }
-  return "other";
-}
-
-// A catalogue path as this system writes paths.
-std::string ShownPath(std::u16string_view path) {
-  std::string shown = Utf8FromUtf16(path);
-#ifndef _WIN32
-  std::replace(shown.begin(), shown.end(), '\\', '/');
-#endif
-  return shown;
-}
-
-fs::path NativePath(std::u16string_view path) {
-  const std::string shown = ShownPath(path);
-  return fs::path(std::u8string(shown.begin(), shown.end()));
-}
-
-std::string Utf8Of(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-struct RowLine {
-  ToggleId id;
-  std::string_view state;
-  std::optional<std::string> value;
-  std::string status;
-  std::optional<std::int32_t> cutFrom = std::nullopt;  // the whole value's bytes, when cut
-  const DefLayout* layout = nullptr;                   // whose values the state was taken against
-  bool writable = true;
-  // The row's line on stderr after "quillet: ROW: PATH: ", when it failed or is read-only.
-  std::optional<std::string> problem = std::nullopt;
-  std::u16string_view path = {};
-  OsError error = {};  // what the failed read met, when it failed
-};
-
-bool IsFailure(const RowLine& line) {
-  return line.state == "missing" || line.state == "unopenable" || line.state == "not-found" ||
-         line.state == "unwritable" || line.state == "lock-taken" || line.state == "busy" ||
-         line.state == "broken-link" || line.state == "hard-linked";
-}
 
 // ---- Why a file cannot be read or changed ----------------------------------------------------
 
@@ -392,10 +55,6 @@ struct Cause {
   std::string subject;           // the folder it names, when it names one
   std::string system;            // the system's own text, when there is one
 };
-
-std::string SystemText(int error) {
-  return std::error_code(error, std::generic_category()).message();
-}
 
 // The folder a change writes its new file into must take new files.
 std::optional<Cause> FolderNotWritable(const fs::path& folder) {
@@ -776,278 +435,10 @@ class Rows {
   std::set<std::u16string> noted_;
 };
 
-// ---- The output ------------------------------------------------------------------------------
-
-// The first word of Version.txt, as it was read; none when it was not.
-std::optional<std::string> VersionWord(const GameFolder& folder) {
-  if (folder.versionWord.empty()) return std::nullopt;
-  return Utf8FromUtf16(Utf16FromUtf8(folder.versionWord));
-}
-
-// Text lines go out one by one as the rows are done, so an interrupted run shows what it did;
-// JSON goes out whole at the end. Failures and read-only rows are said on stderr too. A failed
-// write is remembered, the work goes on.
-class Report {
- public:
-  Report(std::ostream& out, std::ostream& err, bool json, std::optional<std::string> version)
-      : out_(out),
-        err_(err),
-        json_(json),
-        version_(std::move(version)),
-        rows_(nlohmann::ordered_json::array()) {}
-
-  void Add(const RowLine& line) {
-    if (IsFailure(line)) failed_ = true;
-    if (line.problem) {
-      err_ << "quillet: " << ToggleOf(line.id).name << ": " << ShownPath(line.path) << ": "
-           << *line.problem << '\n';
-      err_.flush();
-    }
-    const DefToggle& toggle = ToggleOf(line.id);
-    if (json_) {
-      nlohmann::ordered_json row = {
-          {"row", ToggleOf(line.id).name},
-          {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
-          {"state", line.state},
-          {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
-          {"status", line.status},
-          {"layout", line.layout != nullptr ? nlohmann::ordered_json(line.layout->name)
-                                            : nlohmann::ordered_json()},
-          {"version", version_ ? nlohmann::ordered_json(*version_) : nlohmann::ordered_json()},
-          {"writable", line.writable}};
-      if (line.cutFrom) {
-        row["cut"] = true;
-        row["byteLength"] = *line.cutFrom;
-      }
-      rows_.push_back(std::move(row));
-      return;
-    }
-    out_ << ToggleOf(line.id).name << '\t' << Utf8FromUtf16(g_texts[toggle.captionText]) << '\t'
-         << EscapeField(line.status) << '\n';
-    Flush();
-  }
-
-  // Writes what is still held; false when some output could not be written.
-  bool Finish() {
-    if (json_) {
-      out_ << rows_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    }
-    Flush();
-    return writeErrno_ == 0;
-  }
-
-  bool failed() const { return failed_; }
-  int writeErrno() const { return writeErrno_; }
-
- private:
-  void Flush() {
-    if (writeErrno_ != 0) return;
-    errno = 0;
-    out_.flush();
-    if (!out_) writeErrno_ = errno != 0 ? errno : EIO;
-  }
-
-  std::ostream& out_;
-  std::ostream& err_;
-  bool json_;
-  std::optional<std::string> version_;
-  nlohmann::ordered_json rows_;
-  bool failed_ = false;
-  int writeErrno_ = 0;
-};
-
-// ---- The folder, the language, the help ------------------------------------------------------
-
-// Puts the former current directory back when the call ends, for callers that live on.
-class DirectoryRestorer {
- public:
-  DirectoryRestorer() : previous_(fs::current_path(error_)) {}
-  ~DirectoryRestorer() {
-    if (error_) return;
-    fs::current_path(previous_, error_);
-  }
-  DirectoryRestorer(const DirectoryRestorer&) = delete;
-  DirectoryRestorer& operator=(const DirectoryRestorer&) = delete;
-
- private:
-  std::error_code error_;
-  fs::path previous_;
-};
-
-// The rows' language for the length of the call.
-class UiLanguageScope {
- public:
-  explicit UiLanguageScope(Language language) : previous_(UiLanguage()) { SetUiLanguage(language); }
-  ~UiLanguageScope() { SetUiLanguage(previous_); }
-  UiLanguageScope(const UiLanguageScope&) = delete;
-  UiLanguageScope& operator=(const UiLanguageScope&) = delete;
-
- private:
-  Language previous_;
-};
-
-// Arguments are UTF-8 everywhere; on Windows the path goes to the wide call, never through the
-// ANSI code page.
-bool EnterFolder(const std::string& folder, std::string* why) {
-  const fs::path path(std::u8string(folder.begin(), folder.end()));
-  std::error_code error;
-  fs::current_path(path, error);
-  if (!error) return true;
-  std::error_code ignored;
-  // Windows reports a file given as the folder as an invalid argument.
-  if (fs::is_regular_file(path, ignored)) {
-    error = std::make_error_code(std::errc::not_a_directory);
-  }
-  *why = error.message();
-  return false;
-}
-
-// A row's values by version, runs of versions with the same pair as one range.
-std::string ValuesByVersion(const Words& words, const DefToggle& toggle) {
-  std::string text;
-  for (std::size_t begin = 0; begin < kReleaseSpans.size();) {
-    const DefLayout& layout = LayoutOf(toggle.id, kReleaseSpans[begin].version);
-    std::size_t end = begin + 1;
-    while (end < kReleaseSpans.size()) {
-      const DefLayout& next = LayoutOf(toggle.id, kReleaseSpans[end].version);
-      if (next.normalValueA != layout.normalValueA || next.modifiedValueA != layout.modifiedValueA)
-        break;
-      ++end;
-    }
-    const ReleaseSpan& from = kReleaseSpans[begin];
-    const ReleaseSpan& to = kReleaseSpans[end - 1];
-    std::string versions;
-    if (begin == 0 && end == kReleaseSpans.size()) {
-      versions = words(CliTextId::EveryVersion);
-    } else if (to.andLater) {
-      versions = words(CliTextId::VersionsFrom, from.first);
-    } else if (from.first == to.last) {
-      versions = std::string(from.first);
-    } else {
-      versions = words(CliTextId::VersionsRange, from.first, to.last);
-    }
-    text += words(CliTextId::HelpValuesLine, versions, layout.normalValueA, layout.modifiedValueA,
-                  Utf8FromUtf16(g_texts[toggle.modifiedText]));
-    begin = end;
-  }
-  return text;
-}
-
-std::string HelpText(const Words& words) {
-  // Its sections, each followed by an empty line.
-  const std::string sections[] = {words(CliTextId::HelpIntro, words.Count(kToggleCount)),
-                                  words(CliTextId::Usage), words(CliTextId::HelpCommands),
-                                  words(CliTextId::HelpOptions, words.TagsWithAliases())};
-  std::string text;
-  for (const std::string& section : sections) {
-    text += section;
-    text += '\n';
-  }
-  text += words(CliTextId::HelpRowsHeading);
-  for (const DefToggle& toggle : g_toggles) {
-    text += words(CliTextId::HelpRowLine, std::to_string(static_cast<int>(toggle.id) + 1),
-                  toggle.name, words(toggle.whatText), Utf8FromUtf16(g_texts[toggle.captionText]));
-    text += ValuesByVersion(words, toggle);
-  }
-  const std::string after[] = {
-      words(CliTextId::HelpVersions),
-      words(CliTextId::HelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
-            std::to_string(kMaxValueBytes), std::to_string(kCutValueLength)),
-      words(CliTextId::HelpStates), words(CliTextId::HelpExit)};
-  for (const std::string& section : after) {
-    text += '\n';
-    text += section;
-  }
-  return text;
-}
-
 int UsageFailure(std::ostream& err, const Words& words, const std::string& line) {
   err << "quillet: " << line << '\n' << words(CliTextId::RunHelp) << '\n';
   err.flush();
   return kExitUsage;
-}
-
-std::string ErrorText(const Words& words, const UsageError& error) {
-  if (error.id == CliTextId::NotARow) {
-    // The rows are named in the messages' language, so the list is made only now.
-    std::vector<std::string> names;
-    for (const DefToggle& toggle : g_toggles) names.emplace_back(toggle.name);
-    return words(error.id, error.args[0], words.List(names), std::to_string(kToggleCount));
-  }
-  if (error.id == CliTextId::OptionNeedsLanguage)
-    return words(error.id, error.args[0], words.Tags());
-  switch (error.args.size()) {
-    case 0:
-      return words(error.id);
-    case 1:
-      return words(error.id, error.args[0]);
-    default:
-      return words(error.id, error.args[0], error.args[1]);
-  }
-}
-
-// Output that could not be written is an error, unless its reader left early (EPIPE) and so
-// wanted no more.
-int Finished(Report& report, std::ostream& err, const Words& words) {
-  const bool written = report.Finish();
-  if (!written && report.writeErrno() != EPIPE) {
-    err << "quillet: " << words(CliTextId::CannotWriteOutput, SystemText(report.writeErrno()))
-        << '\n';
-    err.flush();
-    return kExitRowFailed;
-  }
-  return report.failed() ? kExitRowFailed : kExitDone;
-}
-
-enum class GameFound { Yes, No, Several, Unenterable };
-
-// Where the folder given is not the game's, the game is looked for where players keep it; the
-// folder found becomes the current one. Said on stderr, so the rows' lines stay as they are.
-GameFound FindGame(const Arguments& parsed, std::ostream& err, const Words& words) {
-  GameSearchInputs inputs;
-  std::error_code error;
-  inputs.folder = fs::current_path(error);
-  inputs.named = std::any_of(parsed.folders.begin(), parsed.folders.end(),
-                             [](const std::string& folder) { return !folder.empty(); });
-#ifdef _WIN32
-  inputs.platform = SearchPlatform::Windows;
-  inputs.steamPath = SteamPathFromRegistry();
-  if (const wchar_t* home = _wgetenv(L"USERPROFILE")) inputs.home = home;
-#else
-#ifdef __APPLE__
-  inputs.platform = SearchPlatform::MacOS;
-#endif
-  if (const char* home = std::getenv("HOME")) inputs.home = home;
-#endif
-  const GameSearchResult result = FindGameFolder(inputs);
-  for (const SearchWarning& warning : result.warnings) {
-    err << "quillet: " << words(CliTextId::PassedOver, Utf8Of(warning.file), warning.what) << '\n';
-  }
-  GameFound found = GameFound::Yes;
-  switch (result.outcome) {
-    case SearchOutcome::Found:
-      if (result.searched) {
-        const std::string folder = Utf8Of(result.folders[0]);
-        err << "quillet: " << words(CliTextId::UsingGameFolder, folder) << '\n';
-        std::string why;
-        if (!EnterFolder(folder, &why)) {
-          err << "quillet: " << words(CliTextId::CannotEnter, folder, why) << '\n';
-          found = GameFound::Unenterable;
-        }
-      }
-      break;
-    case SearchOutcome::Several:
-      err << "quillet: " << words(CliTextId::SeveralGameFolders) << '\n';
-      for (const fs::path& folder : result.folders) err << "  " << Utf8Of(folder) << '\n';
-      found = GameFound::Several;
-      break;
-    case SearchOutcome::None:
-      err << "quillet: " << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder)) << '\n';
-      found = GameFound::No;
-      break;
-  }
-  err.flush();
-  return found;
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -1069,7 +460,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     out << "quillet " QUILLET_VERSION "\n" << words(CliTextId::VersionLicence) << '\n';
     return out.flush() ? kExitDone : kExitRowFailed;
   }
-  if (parsed.error) return UsageFailure(err, words, ErrorText(words, *parsed.error));
+  if (parsed.error) return UsageFailure(err, words, UsageErrorText(words, *parsed.error));
 
   const DirectoryRestorer restorer;
   for (const std::string& folder : parsed.folders) {
@@ -1082,7 +473,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
   }
 
-  switch (FindGame(parsed, err, words)) {
+  const bool named = std::any_of(parsed.folders.begin(), parsed.folders.end(),
+                                 [](const std::string& folder) { return !folder.empty(); });
+  switch (FindGame(named, err, words)) {
     case GameFound::Yes:
     case GameFound::No:
       break;
@@ -1102,7 +495,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
   // read as one more definitions file. Taking a row's lock removes its leftover, so status and
   // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
-  switch (parsed.command) {
+  switch (*parsed.command) {
     case Command::Status: {
       if (parsed.rows.empty()) {
         for (const ToggleId id : kAllToggles) report.Add(rows.Status(id));
@@ -1157,62 +550,19 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       }
       break;
     }
-    case Command::None:
     case Command::Help:
       break;
   }
   return Finished(report, err, words);
 }
 
-// A locale name's language ("zh_TW.UTF-8": Traditional Chinese), by the list of languages.
-Language LanguageOfLocaleName(std::string_view name) {
-  const std::string lower = Lower(name);
-  // language[_region][.charset][@modifier]; a script or region also after "-".
-  const std::size_t codeEnd = std::min(lower.find_first_of("_-.@"), lower.size());
-  const std::string_view code = std::string_view(lower).substr(0, codeEnd);
-  std::string_view rest;
-  if (codeEnd < lower.size() && (lower[codeEnd] == '_' || lower[codeEnd] == '-')) {
-    rest = std::string_view(lower).substr(codeEnd + 1);
-  }
-  const LanguageNames* first = nullptr;
-  for (const LanguageNames& names : kLanguages) {
-    if (names.code != code) continue;
-    if (first == nullptr) first = &names;
-    for (const std::string_view region : names.regions) {
-      if (!region.empty() && rest.starts_with(region)) return names.language;
-    }
-  }
-  return first != nullptr ? first->language : kFallbackLanguage;
-}
-
 }  // namespace
-
-CliLanguages LanguagesOfLocale(std::string_view lcAll, std::string_view lcMessages,
-                               std::string_view lang) {
-  const std::string_view name = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
-  const std::string_view base = name.substr(0, name.find('.'));
-  if (name.empty() || base == "C" || base == "POSIX") return kCLocaleLanguages;
-  const Language language = LanguageOfLocaleName(name);
-  return {language, language};
-}
-
-CliLanguages LanguagesOfLangId(std::uint16_t langId) {
-  const Language language = LanguageOfLangId(langId);
-  return {language, language};
-}
-
-std::optional<CliLanguages> ChooseLanguages(CliLanguages environment,
-                                            std::optional<std::string_view> langOption) {
-  if (!langOption) return environment;
-  const auto language = LanguageOfTag(*langOption);
-  if (!language) return std::nullopt;
-  return CliLanguages{*language, *language};
-}
+}  // namespace cli
 
 int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                CliLanguages environment, FileServices& services) {
   try {
-    return RunCommand(args, out, err, environment, services);
+    return cli::RunCommand(args, out, err, environment, services);
   } catch (const std::exception& e) {
     // Only a system short of memory gets here: what input can make large fails as its row.
     err << "quillet: " << e.what() << '\n';

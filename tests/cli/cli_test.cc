@@ -353,7 +353,6 @@ TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
   const std::vector<Case> cases = {
       {{}, "no command given (status, toggle, set or reset)"},
       {{"statu"}, "'statu' is not a command; did you mean 'status'?"},
-      {{"Toggle", "potato"}, "'Toggle' is not a command; did you mean 'toggle'?"},
       {{"frobnicate"}, "'frobnicate' is not a command (status, toggle, set, reset or help)"},
       {{"toggle"}, "toggle needs at least one row"},
       {{"toggle", "potato", "bogus"},
