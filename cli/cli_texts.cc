@@ -70,7 +70,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"  lock-taken  1  写入锁的名称属于别的程序:什么都没写\n"
      u"  broken-link 1  文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"
      u"  hard-linked 1  文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"},
-    {HelpExit, u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态);2 用法错误(什么都不改)。\n"},
+    {HelpExit,
+     u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态),或者没有找到游戏目录、找到多个游戏目录;\n"
+     u"2 用法错误(什么都不改)。\n"},
     {VersionLicence, u"MIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"运行 'quillet --help' 查看帮助。"},
     {NoCommand, u"没有给出命令({0})"},
@@ -189,7 +191,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"  lock-taken  1  寫入鎖的名稱屬於別的程式:什麼都沒寫\n"
      u"  broken-link 1  檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"
      u"  hard-linked 1  檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"},
-    {HelpExit, u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態);2 用法錯誤(什麼都不改)。\n"},
+    {HelpExit,
+     u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態),或者沒有找到遊戲目錄、找到多個遊戲目錄;\n"
+     u"2 用法錯誤(什麼都不改)。\n"},
     {VersionLicence, u"MIT 授權;第三方聲明見 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"執行 'quillet --help' 檢視說明。"},
     {NoCommand, u"沒有給出命令({0})"},
@@ -318,8 +322,8 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"  hard-linked 1  the file has other hard links, which would keep the old content: not\n"
      u"                 changed (status still shows its value)\n"},
     {HelpExit,
-     u"Exit status: 0 every row done; 1 some row failed (its state above); 2 bad usage\n"
-     u"(nothing is changed).\n"},
+     u"Exit status: 0 every row done; 1 some row failed (its state above), or no game folder or\n"
+     u"several game folders were found; 2 bad usage (nothing is changed).\n"},
     {VersionLicence, u"MIT licence; third-party notices in THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"Run 'quillet --help'."},
     {NoCommand, u"no command given ({0})"},

@@ -475,7 +475,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
   const bool named = std::any_of(parsed.folders.begin(), parsed.folders.end(),
                                  [](const std::string& folder) { return !folder.empty(); });
-  switch (FindGame(named, err, words)) {
+  // With no game folder its one line is all stderr says: every row fails the same way, and the
+  // rows' lines on stdout show it.
+  std::ostream noRowProblems(nullptr);
+  const GameFound found = FindGame(named, err, words);
+  std::ostream& rowsErr = found == GameFound::No ? noRowProblems : err;
+  switch (found) {
     case GameFound::Yes:
     case GameFound::No:
       break;
@@ -490,8 +495,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const GameFolder folder = parsed.rows.empty() || parsed.command == Command::Reset
                                 ? DecideGameFolder(services)
                                 : DecideGameFolder(parsed.rows, services);
-  Report report(out, err, parsed.json, VersionWord(folder));
-  Rows rows(words, err, folder, services);
+  Report report(out, rowsErr, parsed.json, VersionWord(folder));
+  Rows rows(words, rowsErr, folder, services);
   // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
   // read as one more definitions file. Taking a row's lock removes its leftover, so status and
   // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
@@ -505,9 +510,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       }
       // Removed only by a press, and only when it is our leftover: anything else is someone's.
       for (const std::u16string_view name : ForeignFormerXmlFiles(services)) {
-        err << "quillet: " << words(CliTextId::ForeignFormer, ShownPath(name)) << '\n';
+        rowsErr << "quillet: " << words(CliTextId::ForeignFormer, ShownPath(name)) << '\n';
       }
-      err.flush();
+      rowsErr.flush();
       break;
     }
     case Command::Toggle:
@@ -524,8 +529,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
       }
       if (!checked) {
-        err << "quillet: " << words(CliTextId::NothingChanged) << '\n';
-        err.flush();
+        rowsErr << "quillet: " << words(CliTextId::NothingChanged) << '\n';
+        rowsErr.flush();
         break;
       }
       const ChangeMode mode = parsed.command == Command::Toggle        ? ChangeMode::Flip
@@ -545,15 +550,16 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
       }
       if (!any) {
-        err << "quillet: " << words(CliTextId::NothingToReset) << '\n';
-        err.flush();
+        rowsErr << "quillet: " << words(CliTextId::NothingToReset) << '\n';
+        rowsErr.flush();
       }
       break;
     }
     case Command::Help:
       break;
   }
-  return Finished(report, err, words);
+  const int code = Finished(report, err, words);
+  return found == GameFound::No ? kExitRowFailed : code;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The `quillet` command line: status, toggle, set and reset of the five rows from a shell or a
-// script.
+// The `quillet` command line: status, toggle, set and reset of the rows from a shell or a script.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,8 @@
 #include "os/file_services.h"
 #include "patch/texts.h"
 
-// Exit codes: every row done; some row missing, unopenable, not found or not written; bad usage.
+// Exit codes: every row done; some row missing, unopenable, not found or not written, or no game
+// folder or several found; bad usage.
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitRowFailed = 1;
 inline constexpr int kExitUsage = 2;
