@@ -57,19 +57,18 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"文件不能修改的行 \"writable\" 为 false。被截短的值还有 \"cut\": true 和 \"byteLength\"\n"
      u"(值的字节长度)。键名以及 row、state、value、layout、cut、byteLength 字段在所有语言中\n"
      u"都相同。\n"},
-    {HelpStates,
-     u"状态(--json 中的 \"state\")及其退出状态:\n"
-     u"  normal      0  游戏原来的值\n"
-     u"  modified    0  Quillet 的修改值\n"
-     u"  other       0  其他任何值,按原样显示\n"
-     u"  missing     1  该行的文件(或其目录)不存在\n"
-     u"  unopenable  1  文件无法打开:没有权限,或被别的程序占用\n"
-     u"  busy        1  别的程序在整个等待期间(5 秒)一直持有该文件的写入锁\n"
-     u"  not-found   1  文件中没有该行的数值\n"
-     u"  unwritable  1  新内容无法写入;文件保持原来的内容\n"
-     u"  lock-taken  1  写入锁的名称属于别的程序:什么都没写\n"
-     u"  broken-link 1  文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"
-     u"  hard-linked 1  文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"},
+    {HelpStatesHeading, u"状态(--json 中的 \"state\")及其退出状态:\n"},
+    {StateNormal, u"游戏原来的值\n"},
+    {StateModified, u"Quillet 的修改值\n"},
+    {StateOther, u"其他任何值,按原样显示\n"},
+    {StateMissing, u"该行的文件(或其目录)不存在\n"},
+    {StateUnopenable, u"文件无法打开:没有权限,或被别的程序占用\n"},
+    {StateBusy, u"别的程序在整个等待期间(5 秒)一直持有该文件的写入锁\n"},
+    {StateNotFound, u"文件中没有该行的数值\n"},
+    {StateUnwritable, u"新内容无法写入;文件保持原来的内容\n"},
+    {StateLockTaken, u"写入锁的名称属于别的程序:什么都没写\n"},
+    {StateBrokenLink, u"文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"},
+    {StateHardLinked, u"文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"},
     {HelpExit,
      u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态),或者没有找到游戏目录、找到多个游戏目录;\n"
      u"2 用法错误(什么都不改)。\n"},
@@ -178,19 +177,18 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"檔案不能修改的行 \"writable\" 為 false。被截短的值還有 \"cut\": true 和 \"byteLength\"\n"
      u"(值的位元組長度)。鍵名以及 row、state、value、layout、cut、byteLength 欄位在所有語言中\n"
      u"都相同。\n"},
-    {HelpStates,
-     u"狀態(--json 中的 \"state\")及其結束狀態:\n"
-     u"  normal      0  遊戲原來的值\n"
-     u"  modified    0  Quillet 的修改值\n"
-     u"  other       0  其他任何值,按原樣顯示\n"
-     u"  missing     1  該行的檔案(或其目錄)不存在\n"
-     u"  unopenable  1  檔案無法開啟:沒有權限,或被別的程式佔用\n"
-     u"  busy        1  別的程式在整個等待期間(5 秒)一直持有該檔案的寫入鎖\n"
-     u"  not-found   1  檔案中沒有該行的數值\n"
-     u"  unwritable  1  新內容無法寫入;檔案保持原來的內容\n"
-     u"  lock-taken  1  寫入鎖的名稱屬於別的程式:什麼都沒寫\n"
-     u"  broken-link 1  檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"
-     u"  hard-linked 1  檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"},
+    {HelpStatesHeading, u"狀態(--json 中的 \"state\")及其結束狀態:\n"},
+    {StateNormal, u"遊戲原來的值\n"},
+    {StateModified, u"Quillet 的修改值\n"},
+    {StateOther, u"其他任何值,按原樣顯示\n"},
+    {StateMissing, u"該行的檔案(或其目錄)不存在\n"},
+    {StateUnopenable, u"檔案無法開啟:沒有權限,或被別的程式佔用\n"},
+    {StateBusy, u"別的程式在整個等待期間(5 秒)一直持有該檔案的寫入鎖\n"},
+    {StateNotFound, u"檔案中沒有該行的數值\n"},
+    {StateUnwritable, u"新內容無法寫入;檔案保持原來的內容\n"},
+    {StateLockTaken, u"寫入鎖的名稱屬於別的程式:什麼都沒寫\n"},
+    {StateBrokenLink, u"檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"},
+    {StateHardLinked, u"檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"},
     {HelpExit,
      u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態),或者沒有找到遊戲目錄、找到多個遊戲目錄;\n"
      u"2 用法錯誤(什麼都不改)。\n"},
@@ -306,20 +304,21 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"\"writable\" false for a row whose file may not be changed. A value cut short also has\n"
      u"\"cut\": true and \"byteLength\", its length in bytes. The keys and the fields row, state,\n"
      u"value, layout, cut and byteLength are the same in every language.\n"},
-    {HelpStates,
-     u"States (\"state\" in --json) and the exit status they give:\n"
-     u"  normal      0  the game's own value\n"
-     u"  modified    0  Quillet's value\n"
-     u"  other       0  any other value, shown as it stands\n"
-     u"  missing     1  the row's file (or its folder) is not there\n"
-     u"  unopenable  1  the file cannot be opened: permissions, or another program holds it\n"
-     u"  busy        1  another program kept the file's writer lock for the whole wait (5 s)\n"
-     u"  not-found   1  the file holds no value for the row\n"
-     u"  unwritable  1  the new content could not be written; the file keeps its old content\n"
-     u"  lock-taken  1  the writer lock's name belongs to another program: nothing written\n"
-     u"  broken-link 1  the file is a symbolic link that leads nowhere or in a loop: nothing is\n"
-     u"                 read or written\n"
-     u"  hard-linked 1  the file has other hard links, which would keep the old content: not\n"
+    {HelpStatesHeading, u"States (\"state\" in --json) and the exit status they give:\n"},
+    {StateNormal, u"the game's own value\n"},
+    {StateModified, u"Quillet's value\n"},
+    {StateOther, u"any other value, shown as it stands\n"},
+    {StateMissing, u"the row's file (or its folder) is not there\n"},
+    {StateUnopenable, u"the file cannot be opened: permissions, or another program holds it\n"},
+    {StateBusy, u"another program kept the file's writer lock for the whole wait (5 s)\n"},
+    {StateNotFound, u"the file holds no value for the row\n"},
+    {StateUnwritable, u"the new content could not be written; the file keeps its old content\n"},
+    {StateLockTaken, u"the writer lock's name belongs to another program: nothing written\n"},
+    {StateBrokenLink,
+     u"the file is a symbolic link that leads nowhere or in a loop: nothing is\n"
+     u"                 read or written\n"},
+    {StateHardLinked,
+     u"the file has other hard links, which would keep the old content: not\n"
      u"                 changed (status still shows its value)\n"},
     {HelpExit,
      u"Exit status: 0 every row done; 1 some row failed (its state above), or no game folder or\n"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cli/arguments.h"
+#include "cli/quillet_cli.h"
+#include "cli/row_state.h"
 #include "patch/def_text.h"
 #include "patch/def_toggle.h"
 
@@ -71,6 +73,21 @@ std::string ValuesByVersion(const Words& words, const DefToggle& toggle) {
   return text;
 }
 
+// Each state's name and exit status in columns, then what it means.
+std::string StatesText(const Words& words) {
+  std::size_t width = 0;
+  for (const RowStateName& state : kRowStates) width = std::max(width, state.name.size());
+  std::string text = words(CliTextId::HelpStatesHeading);
+  for (const RowStateName& state : kRowStates) {
+    text += "  ";
+    text += state.name;
+    text += std::string(width - state.name.size() + 1, ' ');
+    text += std::to_string(state.failed ? kExitRowFailed : kExitDone) + "  ";
+    text += words(state.meaning);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string HelpText(const Words& words) {
@@ -93,7 +110,7 @@ std::string HelpText(const Words& words) {
       words(CliTextId::HelpVersions),
       words(CliTextId::HelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
             std::to_string(kMaxValueBytes), std::to_string(kCutValueLength)),
-      words(CliTextId::HelpStates), words(CliTextId::HelpExit)};
+      StatesText(words), words(CliTextId::HelpExit)};
   for (const std::string& section : after) {
     text += '\n';
     text += section;

@@ -27,7 +27,7 @@
 #include "cli/help.h"
 #include "cli/locale.h"
 #include "cli/report.h"
-#include "cli/row_line.h"
+#include "cli/row_state.h"
 #include "cli/shown.h"
 #include "cli/words.h"
 #include "os/utf.h"
@@ -235,13 +235,13 @@ class Rows {
       readOnly = FolderNotWritable(NativePath(path).parent_path());
       writable = !readOnly;
     }
-    RowLine line{id, "", std::nullopt, ""};
+    RowLine line{id, RowState::Other, std::nullopt, ""};
     line.path = path;
     line.writable = writable;
     line.error = writable ? status.error : refused;
     switch (status.outcome) {
       case ProbeOutcome::Found:
-        line.state = StateName(status.state);
+        line.state = StateOf(status.state);
         line.value = Utf8FromUtf16(status.value);
         line.status =
             Utf8FromUtf16(StatusText(toggle, status.state, status.value, status.valueCut));
@@ -251,20 +251,20 @@ class Rows {
           line.problem = Problem(words_, CliTextId::ReadOnly, Explain(words_, *readOnly));
         return line;
       case ProbeOutcome::NotFound:
-        line.state = "not-found";
+        line.state = RowState::NotFound;
         line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
         line.problem = Problem(words_, CliTextId::CannotRead, words_(CliTextId::WhyValueNotThere));
         return line;
       case ProbeOutcome::BrokenLink:
         line.writable = false;
-        line.state = "broken-link";
+        line.state = RowState::BrokenLink;
         line.status = Utf8FromUtf16(MessageText(MessageId::BrokenLink));
         line.problem = Problem(words_, CliTextId::CannotRead,
                                Explain(words_, {CliTextId::WhyBrokenLink, {}, {}}));
         return line;
       case ProbeOutcome::Busy:
         line.writable = false;
-        line.state = "busy";
+        line.state = RowState::Busy;
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
         line.problem = Problem(words_, CliTextId::CannotRead,
                                Explain(words_, {CliTextId::WhyLockBusy, {}, {}}));
@@ -277,7 +277,9 @@ class Rows {
     const Cause cause = CauseOf(path, false, status.error, services_);
     // A folder on the way that cannot be entered hides the file: that is no missing file.
     const bool missing = status.outcome == ProbeOutcome::FileMissing && IsAbsence(cause);
-    line.state = missing ? "missing" : cause.why == CliTextId::WhyLockBusy ? "busy" : "unopenable";
+    line.state = missing                               ? RowState::Missing
+                 : cause.why == CliTextId::WhyLockBusy ? RowState::Busy
+                                                       : RowState::Unopenable;
     line.status =
         Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
     line.problem = Problem(words_, CliTextId::CannotRead, Explain(words_, cause));
@@ -289,13 +291,13 @@ class Rows {
   std::optional<RowLine> Check(ToggleId id) {
     RowLine line = Status(id);
     if (IsFailure(line)) {
-      if (line.state == "not-found") {
+      if (line.state == RowState::NotFound) {
         line.problem =
             Problem(words_, CliTextId::CannotChange, words_(CliTextId::WhyValueNotThere));
       } else {
         // A wait that ran out and a broken link are what they are, whatever a look finds now.
-        const Cause cause = line.state == "busy" ? Cause{CliTextId::WhyLockBusy, {}, {}}
-                            : line.state == "broken-link"
+        const Cause cause = line.state == RowState::Busy ? Cause{CliTextId::WhyLockBusy, {}, {}}
+                            : line.state == RowState::BrokenLink
                                 ? Cause{CliTextId::WhyBrokenLink, {}, {}}
                                 : CauseOf(line.path, true, line.error, services_);
         line.problem = Problem(words_, CliTextId::CannotChange, Explain(words_, cause));
@@ -305,7 +307,7 @@ class Rows {
     if (line.writable) return std::nullopt;
     const Cause cause = CauseOf(line.path, true, line.error, services_);
     const bool fileReadOnly = cause.why != CliTextId::WhyReadOnlyFolder;
-    line.state = fileReadOnly ? "unopenable" : "unwritable";
+    line.state = fileReadOnly ? RowState::Unopenable : RowState::Unwritable;
     line.status =
         Utf8FromUtf16(MessageText(fileReadOnly ? MessageId::OpenFailed : MessageId::WriteFailed));
     line.problem = Problem(words_, CliTextId::CannotChange, Explain(words_, cause));
@@ -319,14 +321,14 @@ class Rows {
     const std::u16string_view path = PathOf(id);
     NoteWait(path);
     const ToggleResult result = ChangeToggle(id, mode, folder_, services_);
-    RowLine line{id, "", std::nullopt, ""};
+    RowLine line{id, RowState::Other, std::nullopt, ""};
     line.path = path;
     line.layout = result.layout;
     // The value read, also when the change failed after reading it.
     if (result.layout != nullptr) line.value = Utf8FromUtf16(result.valueBefore);
     switch (result.outcome) {
       case ActionOutcome::Written:
-        line.state = StateName(result.written);
+        line.state = StateOf(result.written);
         line.value = std::string(result.valueWritten);
         line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
         return line;
@@ -334,18 +336,18 @@ class Rows {
         if (!reportUnchanged) return std::nullopt;
         [[fallthrough]];
       case ActionOutcome::LeftModified:
-        line.state = StateName(result.written);
+        line.state = StateOf(result.written);
         line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
         return line;
       case ActionOutcome::FileMissing: {
         const bool missing = IsAbsence(CauseOf(path, true, result.error, services_));
-        line.state = missing ? "missing" : "unopenable";
+        line.state = missing ? RowState::Missing : RowState::Unopenable;
         line.status =
             Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
         break;
       }
       case ActionOutcome::BrokenLink:
-        line.state = "broken-link";
+        line.state = RowState::BrokenLink;
         line.status = Utf8FromUtf16(MessageText(MessageId::BrokenLink));
         line.writable = false;
         line.problem = Problem(words_, CliTextId::CannotChange,
@@ -353,25 +355,25 @@ class Rows {
         return line;
       case ActionOutcome::OtherNames:
         // The value it holds is shown: only the change was refused.
-        line.state = "hard-linked";
+        line.state = RowState::HardLinked;
         line.status = Utf8FromUtf16(MessageText(MessageId::OtherNames));
         line.writable = false;
         line.problem = Problem(words_, CliTextId::CannotChange,
                                Explain(words_, {CliTextId::WhyOtherNames, {}, {}}));
         return line;
       case ActionOutcome::Busy:
-        line.state = "busy";
+        line.state = RowState::Busy;
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
         line.writable = false;
         line.problem = Problem(words_, CliTextId::CannotChange,
                                Explain(words_, {CliTextId::WhyLockBusy, {}, {}}));
         return line;
       case ActionOutcome::OpenFailed:
-        line.state = "unopenable";
+        line.state = RowState::Unopenable;
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
         break;
       case ActionOutcome::NotFound:
-        line.state = "not-found";
+        line.state = RowState::NotFound;
         line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
         line.writable = true;
         line.problem =
@@ -379,7 +381,7 @@ class Rows {
         return line;
       case ActionOutcome::LockFailed: {
         // No wait or retry would help: the lock's name is another program's, or cannot be made.
-        line.state = "lock-taken";
+        line.state = RowState::LockTaken;
         line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
         line.writable = false;
         const CliTextId text =
@@ -389,7 +391,7 @@ class Rows {
         return line;
       }
       case ActionOutcome::WriteFailed: {
-        line.state = "unwritable";
+        line.state = RowState::Unwritable;
         line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
         line.writable = false;
         line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(path, result.error));

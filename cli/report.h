@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/row_line.h"
+#include "cli/row_state.h"
 #include "cli/shown.h"
 #include "cli/words.h"
 #include "os/utf.h"
@@ -47,7 +47,7 @@ class Report {
       nlohmann::ordered_json row = {
           {"row", ToggleOf(line.id).name},
           {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
-          {"state", line.state},
+          {"state", NameOf(line.state).name},
           {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
           {"status", line.status},
           {"layout", line.layout != nullptr ? nlohmann::ordered_json(line.layout->name)
