@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_texts.h"
+#include "cli/commands.h"
 #include "cli/words.h"
 #include "patch/def_toggle.h"
 #include "patch/toggle_probe.h"
@@ -34,18 +35,23 @@ struct CommandSpec {
   bool onGame;
   CliTextId usage;                // its line of the usage, after "quillet "
   std::optional<CliTextId> help;  // its lines under "Commands:"; help's is its usage line
+  // What runs it on the game; none for help, which shows the help wherever it is asked for.
+  void (*run)(CommandRun&);
 };
 
 // Every command, in the order the usage and the help list them: the parser, the did-you-mean, the
 // help and the dispatch all read this.
 inline constexpr std::array<CommandSpec, 5> kCommands = {{
-    {Command::Status, "status", RowsTaken::Any, true, CliTextId::UsageStatus,
-     CliTextId::HelpStatus},
+    {Command::Status, "status", RowsTaken::Any, true, CliTextId::UsageStatus, CliTextId::HelpStatus,
+     RunStatus},
     {Command::Toggle, "toggle", RowsTaken::AtLeastOne, true, CliTextId::UsageToggle,
-     CliTextId::HelpToggle},
-    {Command::Set, "set", RowsTaken::RowsThenState, true, CliTextId::UsageSet, CliTextId::HelpSet},
-    {Command::Reset, "reset", RowsTaken::None, true, CliTextId::UsageReset, CliTextId::HelpReset},
-    {Command::Help, "help", RowsTaken::AnyWordIgnored, false, CliTextId::UsageHelp, std::nullopt},
+     CliTextId::HelpToggle, RunChange},
+    {Command::Set, "set", RowsTaken::RowsThenState, true, CliTextId::UsageSet, CliTextId::HelpSet,
+     RunChange},
+    {Command::Reset, "reset", RowsTaken::None, true, CliTextId::UsageReset, CliTextId::HelpReset,
+     RunReset},
+    {Command::Help, "help", RowsTaken::AnyWordIgnored, false, CliTextId::UsageHelp, std::nullopt,
+     nullptr},
 }};
 
 inline const CommandSpec& SpecOf(Command command) {

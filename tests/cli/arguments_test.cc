@@ -9,6 +9,7 @@
 
 #include "cli/help.h"
 #include "cli/locale.h"
+#include "tests/cli/cli_fixture.h"
 
 namespace {
 
@@ -143,6 +144,47 @@ TEST(Arguments, TheTableOfCommandsIsTheOneSource) {
     EXPECT_EQ(noCommand.find(name) != std::string::npos, spec.onGame);
   }
 }
+
+}  // namespace
+
+namespace {
+
+using namespace cli_testing;
+
+// Every command of the table is run through it: each on the game gets there, in any case.
+TEST_F(CliTest, EveryCommandOfTheTableDispatches) {
+  for (const cli::CommandSpec& spec : cli::kCommands) {
+    SCOPED_TRACE(spec.name);
+    std::string upper(spec.name);
+    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    std::vector<std::string> args = {upper};
+    if (spec.rows == cli::RowsTaken::AtLeastOne) args.push_back("5");
+    if (spec.rows == cli::RowsTaken::RowsThenState) args = {upper, "5", "modified"};
+    const Result r = Quillet(args);
+    EXPECT_EQ(r.code, kExitDone) << r.err;
+    EXPECT_EQ(spec.run != nullptr, spec.onGame);
+    switch (spec.command) {
+      case cli::Command::Status:
+        EXPECT_EQ(r.out, kAllNormal);
+        break;
+      case cli::Command::Toggle:
+      case cli::Command::Set:
+        EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}}));
+        Quillet({"reset"});
+        break;
+      case cli::Command::Reset:
+        EXPECT_EQ(r.err, "quillet: nothing to reset: every row is normal\n");
+        break;
+      case cli::Command::Help:
+        EXPECT_EQ(r.out, cli::HelpText(cli::Words(Language::English)));
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
 
 // Of the languages of one code, the one whose region or script the locale names, else the first:
 // so a regional variant (es-419 over es-ES) is chosen by its regions alone.
