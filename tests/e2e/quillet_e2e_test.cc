@@ -954,6 +954,22 @@ TEST_F(GameRunning, OneMessageInEachRunOfTheGame) {
   Close(*quillet);
 }
 
+// The message in the program's language (the English and Traditional runs take InLanguage.*).
+TEST_F(InLanguage, TheGameRunningMessage) {
+  folder_.WriteGame(NormalValues());
+  const RunningGame game(folder_.root() / L"TheGame.exe", folder_.root());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  quillet->Click(kRows[1].button);
+  const auto box = quillet->WaitForMessageBox();
+  ASSERT_TRUE(box.has_value()) << "no message after a press while the game runs";
+  EXPECT_EQ(box->text, TextUtf8(TextId::GameRunningMessage));
+  EXPECT_EQ(box->icon, "asterisk");
+  EXPECT_EQ(quillet->Text(kRows[1].label), TextUtf8(TextId::PotatoModified));
+  EXPECT_TRUE(quillet->Answer(*box));
+  Close(*quillet);
+}
+
 // Quillet's own programs beside it are no game: another of its builds, and a renamed copy, known
 // by its version block.
 TEST_F(GameRunning, QuilletProgramsAtTheRootAreNoGame) {
