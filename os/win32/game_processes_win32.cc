@@ -8,8 +8,6 @@
 #include <winver.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +103,12 @@ const VersionFunctions& Version() {
   return functions;
 }
 
+// Writes four hexadecimal digits, as a version block's keys name a language and a code page.
+wchar_t* PutHex(wchar_t* at, WORD value) {
+  for (int i = 3; i >= 0; --i, value >>= 4) at[i] = L"0123456789abcdef"[value & 0xF];
+  return at + 4;
+}
+
 // A version block of any language whose FileDescription is Quillet's: a renamed copy of it.
 bool DescribedAsQuillet(const std::wstring& program) {
   const VersionFunctions& version = Version();
@@ -125,9 +129,12 @@ bool DescribedAsQuillet(const std::wstring& program) {
     return false;
   }
   for (UINT i = 0; i < bytes / sizeof(Translation); ++i) {
-    wchar_t key[64];
-    std::swprintf(key, 64, L"\\StringFileInfo\\%04x%04x\\FileDescription", translations[i].language,
-                  translations[i].codePage);
+    constexpr std::wstring_view kFolder = L"\\StringFileInfo\\";
+    constexpr std::wstring_view kValue = L"\\FileDescription";
+    wchar_t key[kFolder.size() + 8 + kValue.size() + 1];
+    wchar_t* at = std::copy(kFolder.begin(), kFolder.end(), key);
+    at = PutHex(PutHex(at, translations[i].language), translations[i].codePage);
+    *std::copy(kValue.begin(), kValue.end(), at) = L'\0';
     wchar_t* text = nullptr;
     UINT length = 0;
     if (version.query(block.data(), key, reinterpret_cast<void**>(&text), &length) &&
@@ -155,7 +162,7 @@ std::vector<GameProcess> FindGameProcesses(std::u16string_view gameFolder,
   if (!snapshot.valid()) return found;
   const DWORD self = ::GetCurrentProcessId();
   // Most processes share a few folders (the system's): each is opened once.
-  std::map<std::wstring, std::optional<FileId>> folders;
+  std::vector<std::pair<std::wstring, std::optional<FileId>>> folders;
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more;
@@ -168,8 +175,9 @@ std::vector<GameProcess> FindGameProcesses(std::u16string_view gameFolder,
     // A drive's root keeps its separator: "C:" alone would be that drive's current folder.
     const bool driveRoot = separator > 0 && (*image)[separator - 1] == L':';
     const std::wstring folder = image->substr(0, driveRoot ? separator + 1 : separator);
-    auto known = folders.find(folder);
-    if (known == folders.end()) known = folders.emplace(folder, IdOf(folder)).first;
+    auto known = std::find_if(folders.begin(), folders.end(),
+                              [&](const auto& seen) { return seen.first == folder; });
+    if (known == folders.end()) known = folders.insert(known, {folder, IdOf(folder)});
     if (known->second != game) continue;
     const std::wstring name = image->substr(separator + 1);
     const std::u16string name16(name.begin(), name.end());
@@ -177,9 +185,11 @@ std::vector<GameProcess> FindGameProcesses(std::u16string_view gameFolder,
         DescribedAsQuillet(*image)) {
       continue;
     }
-    found.push_back({entry.th32ProcessID, name16});
+    // Lowest id first; there are seldom more than two.
+    const auto later = std::find_if(found.begin(), found.end(), [&](const GameProcess& process) {
+      return process.processId > entry.th32ProcessID;
+    });
+    found.insert(later, {entry.th32ProcessID, name16});
   }
-  std::sort(found.begin(), found.end(),
-            [](const GameProcess& a, const GameProcess& b) { return a.processId < b.processId; });
   return found;
 }
