@@ -22,6 +22,7 @@
 #endif
 
 #include "cli/cli_texts.h"
+#include "cli/game_running.h"
 #include "cli/game_search.h"
 #include "os/utf.h"
 #include "patch/def_layout.h"
@@ -507,6 +508,7 @@ class Rows {
       : words_(words), err_(err), folder_(folder), services_(services) {}
 
   std::u16string_view PathOf(ToggleId id) const { return folder_.PlaceOf(id).files.defPathW; }
+  bool changed() const { return changed_; }
 
   // Says once per file when another program holds its lock for longer than a moment; the
   // operation then waits as long as it always does.
@@ -635,6 +637,7 @@ class Rows {
     if (result.layout != nullptr) line.value = Utf8FromUtf16(result.valueBefore);
     switch (result.outcome) {
       case ActionOutcome::Written:
+        changed_ = true;
         line.state = StateName(result.written);
         line.value = std::string(result.valueWritten);
         line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
@@ -742,6 +745,7 @@ class Rows {
   const GameFolder& folder_;
   FileServices& services_;
   std::set<std::u16string> noted_;
+  bool changed_ = false;  // some file was changed
 };
 
 // ---- The output ------------------------------------------------------------------------------
@@ -1124,6 +1128,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case Command::Help:
       break;
   }
+  SayIfGameRunning(err, ".",
+                   parsed.command == Command::Status ? GameRunNote::Status
+                   : rows.changed()                  ? GameRunNote::Changed
+                                                     : GameRunNote::None,
+                   languages->messages);
   return Finished(report, err, words);
 }
 
