@@ -97,6 +97,12 @@ void CQuilletDlg::ShowMessage(std::u16string_view text) {
   AfxMessageBox(Wide(text).c_str(), MB_OK);
 }
 
+void CQuilletDlg::ShowInformation(std::u16string_view text) {
+  AfxMessageBox(Wide(text).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+bool CQuilletDlg::GameRunning() { return GameRunsHere(); }
+
 void CQuilletDlg::CancelDialog() { CDialog::OnCancel(); }
 
 BOOL CQuilletDlg::OnInitDialog() {
@@ -164,7 +170,8 @@ void CQuilletDlg::PressToggle(ToggleId id) {
   // which the wait's message handling dispatches) would flip the row a second time.
   if (m_operations > 0) return;
   ++m_operations;
-  ApplyToggle(*this, id);
+  const bool changed = ApplyToggle(*this, id);
+  NoteGameRun(*this, changed, m_gameRun);
   EndOperation();
 }
 

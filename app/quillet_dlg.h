@@ -11,6 +11,7 @@
 #include "framework/framework.h"
 #include "patch/def_toggle.h"
 #include "patch/dialog_services.h"
+#include "patch/game_run_notice.h"
 #include "patch/toggle_action.h"
 
 class CQuilletDlg : public CDialogEx, public DialogServices {
@@ -23,6 +24,8 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
 
   void SetStatusText(std::int32_t controlId, std::u16string_view text) override;
   void ShowMessage(std::u16string_view text) override;
+  void ShowInformation(std::u16string_view text) override;
+  bool GameRunning() override;
   void CancelDialog() override;
 
  protected:
@@ -76,6 +79,7 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   bool m_unopenableTimer = false;      // their timer is running
   int m_operations = 0;                // probes or presses running: a refresh waits for their end
   int m_closeResult = 0;               // a close asked for during an operation (IDOK or IDCANCEL)
+  GameRunNotice m_gameRun;             // whether this run of the game was told about
   // Reads of each row that found the file half written, missing or unopenable, since its last
   // change.
   std::array<int, kToggleCount> m_transientRetries{};

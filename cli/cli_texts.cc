@@ -122,6 +122,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"或用 -C 目录 指定它"},
     {SeveralGameFolders, u"找到多个游戏目录,什么都没改;请用 -C 目录 指定其中一个:"},
     {PassedOver, u"{0}:已跳过:{1}"},
+    {GameRunningChanged, u"游戏正在运行({0},进程 {1}){2}:游戏下次启动时才会读取这项改动"},
+    {GameRunningStatus, u"游戏正在运行({0},进程 {1}){2}:游戏使用的仍是它启动时读取的数值"},
+    {GameRunningMore, u"(另有 {0} 个)"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
@@ -242,6 +245,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"或用 -C 目錄 指定它"},
     {SeveralGameFolders, u"找到多個遊戲目錄,什麼都沒改;請用 -C 目錄 指定其中一個:"},
     {PassedOver, u"{0}:已略過:{1}"},
+    {GameRunningChanged, u"遊戲正在執行({0},處理程序 {1}){2}:遊戲下次啟動時才會讀取這項變更"},
+    {GameRunningStatus, u"遊戲正在執行({0},處理程序 {1}){2}:遊戲使用的仍是它啟動時讀取的數值"},
+    {GameRunningMore, u"(另有 {0} 個)"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
@@ -375,6 +381,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"there, or name it with -C DIR"},
     {SeveralGameFolders, u"several game folders found, nothing changed; name one with -C DIR:"},
     {PassedOver, u"{0}: passed over: {1}"},
+    {GameRunningChanged,
+     u"the game is running ({0}, process {1}){2}: it reads the change when it next starts"},
+    {GameRunningStatus,
+     u"the game is running ({0}, process {1}){2}: it uses the values it read when it started"},
+    {GameRunningMore, u" (and {0} more)"},
 }};
 
 static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish));

@@ -100,6 +100,9 @@ enum class CliTextId : int {
   NotGameFolder,
   SeveralGameFolders,
   PassedOver,
+  GameRunningChanged,
+  GameRunningStatus,
+  GameRunningMore,
   Count
 };
 inline constexpr int kCliTextIdCount = static_cast<int>(CliTextId::Count);

@@ -1,9 +1,11 @@
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/game_running.h"
 #include "cli/quillet_cli.h"
 
 namespace {
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (argc > 0) SetProgramName(std::filesystem::path(argv[0]).filename().string());
   return RunQuillet(args, std::cout, std::cerr,
                     LanguagesOfLocale(Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG")));
 }

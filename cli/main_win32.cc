@@ -1,10 +1,12 @@
 // quillet-cli.exe: the command line on Windows, with the same commands, output and exit codes.
 #include <windows.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/game_running.h"
 #include "cli/quillet_cli.h"
 #include "cli/std_handle_buffer.h"
 #include "os/utf.h"
@@ -21,6 +23,14 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring_view arg(argv[i]);
     args.push_back(Utf8FromUtf16(
         std::u16string_view(reinterpret_cast<const char16_t*>(arg.data()), arg.size())));
+  }
+  // As it is typed: without its folder and its .exe.
+  if (argc > 0) {
+    std::filesystem::path name = std::filesystem::path(argv[0]).filename();
+    if (_wcsicmp(name.extension().c_str(), L".exe") == 0) name.replace_extension();
+    const std::wstring text = name.wstring();
+    SetProgramName(Utf8FromUtf16(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size())));
   }
   const int code = RunQuillet(args, out, err, LanguagesOfLangId(GetUserDefaultUILanguage()));
   out.flush();

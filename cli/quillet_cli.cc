@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/find_game.h"
+#include "cli/game_running.h"
 #include "cli/help.h"
 #include "cli/locale.h"
 #include "cli/report.h"
@@ -85,6 +86,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
   CommandRun run{parsed, words, rowsErr, services, rows, report};
   SpecOf(*parsed.command).run(run);
+  SayIfGameRunning(rowsErr, ".",
+                   parsed.command == Command::Status ? GameRunNote::Status
+                   : rows.changed()                  ? GameRunNote::Changed
+                                                     : GameRunNote::None,
+                   languages->messages);
   const int code = Finished(report, err, words);
   return found == GameFound::No ? kExitRowFailed : code;
 }

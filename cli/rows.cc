@@ -127,6 +127,7 @@ std::optional<RowLine> Rows::Change(ToggleId id, ChangeMode mode, bool reportUnc
   if (result.layout != nullptr) line.value = Utf8FromUtf16(result.valueBefore);
   switch (result.outcome) {
     case ActionOutcome::Written:
+      changed_ = true;
       line.state = StateOf(result.written);
       line.value = std::string(result.valueWritten);
       line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));

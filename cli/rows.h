@@ -25,6 +25,7 @@ class Rows {
       : words_(words), err_(err), folder_(folder), services_(services) {}
 
   std::u16string_view PathOf(ToggleId id) const { return folder_.PlaceOf(id).files.defPathW; }
+  bool changed() const { return changed_; }
 
   // Says once per file when another program holds its lock for longer than a moment; the
   // operation then waits as long as it always does.
@@ -52,6 +53,7 @@ class Rows {
   const GameFolder& folder_;
   FileServices& services_;
   std::set<std::u16string> noted_;
+  bool changed_ = false;  // some file was changed
 };
 
 }  // namespace cli

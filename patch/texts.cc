@@ -32,6 +32,7 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
     {MissingFileStatus, u"缺少文件"},
     {UnopenableStatus, u"无法打开"},
     {CloseCaption, u"关闭程序"},
+    {GameRunningMessage, u"游戏正在运行：游戏下次启动时才会读取这项改动。"},
 }};
 
 // The words of Taiwan and Hong Kong: 馬鈴薯 is the potato there (土豆 the peanut), 檔案 the file,
@@ -64,6 +65,7 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
     {MissingFileStatus, u"缺少檔案"},
     {UnopenableStatus, u"無法開啟"},
     {CloseCaption, u"關閉程式"},
+    {GameRunningMessage, u"遊戲正在執行：遊戲下次啟動時才會讀取這項變更。"},
 }};
 
 // Captions say what the button changes, statuses what the game now does, messages what to do.
@@ -103,6 +105,7 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {MissingFileStatus, u"File missing"},
     {UnopenableStatus, u"Cannot open"},
     {CloseCaption, u"Close"},
+    {GameRunningMessage, u"The game is running: it reads this change only when it next starts."},
 }};
 
 static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish));

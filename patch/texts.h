@@ -90,6 +90,8 @@ enum class TextId : int {
   UnopenableStatus,
   // The dialog's close button.
   CloseCaption,
+  // After a press that changed a file while the game runs.
+  GameRunningMessage,
   Count
 };
 inline constexpr int kTextIdCount = static_cast<int>(TextId::Count);

@@ -149,7 +149,7 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder
   return result;
 }
 
-void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
+bool ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
   const ToggleResult result = ChangeToggle(id, ChangeMode::Flip, services);
   switch (result.outcome) {
@@ -157,26 +157,27 @@ void ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
     case ActionOutcome::LeftNormal:
     case ActionOutcome::LeftModified:
       dialog.SetStatusText(toggle.statusId, StatusText(toggle, result.written, {}));
-      return;
+      return result.outcome == ActionOutcome::Written;
     case ActionOutcome::FileMissing:
       dialog.ShowMessage(MessageText(MessageId::FileMissing));
-      return;
+      return false;
     case ActionOutcome::OpenFailed:
     case ActionOutcome::LockFailed:
     case ActionOutcome::Busy:
       dialog.ShowMessage(MessageText(MessageId::OpenFailed));
-      return;
+      return false;
     case ActionOutcome::NotFound:
       dialog.ShowMessage(MessageText(MessageId::ValueNotFound));
-      return;
+      return false;
     case ActionOutcome::WriteFailed:
       dialog.ShowMessage(MessageText(MessageId::WriteFailed));
-      return;
+      return false;
     case ActionOutcome::BrokenLink:
       dialog.ShowMessage(MessageText(MessageId::BrokenLink));
-      return;
+      return false;
     case ActionOutcome::OtherNames:
       dialog.ShowMessage(MessageText(MessageId::OtherNames));
-      return;
+      return false;
   }
+  return false;
 }

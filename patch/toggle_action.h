@@ -55,6 +55,7 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode,
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder,
                           FileServices& services = SystemFileServices());
 
-// The button press: flips the row and sets its label, or shows why nothing changed.
-void ApplyToggle(DialogServices& dialog, ToggleId id,
+// The button press: flips the row and sets its label, or shows why nothing changed. True when it
+// changed the file.
+bool ApplyToggle(DialogServices& dialog, ToggleId id,
                  FileServices& services = SystemFileServices());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/stand_in_posix.h"
 
 namespace {
 
@@ -82,14 +83,14 @@ const std::string& BinaryFor(const User& user) {
 
 Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
                   std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
-                  std::optional<User> user = std::nullopt) {
+                  std::optional<User> user = std::nullopt, const char* program = QUILLET_BINARY) {
   int outPipe[2], errPipe[2];
   EXPECT_EQ(::pipe(outPipe), 0);
   EXPECT_EQ(::pipe(errPipe), 0);
   if (mode == Stdout::Closed) ::close(outPipe[0]);
   env.push_back("PATH=/usr/bin:/bin");
   const bool asOther = user && user->uid != ::geteuid();
-  const std::string binary = asOther ? BinaryFor(*user) : std::string(QUILLET_BINARY);
+  const std::string binary = asOther ? BinaryFor(*user) : std::string(program);
   EXPECT_FALSE(binary.empty()) << "no copy of the binary that the other user can run";
   std::vector<char*> argv = {const_cast<char*>(binary.c_str())};
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -346,6 +347,93 @@ TEST_F(CliTest, BinarySaysWhenItWaitsForAnotherProgram) {
   EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"},
                           {"steel-flammability", "钢铁可燃性", "正常"}}));
   EXPECT_EQ(p.err, "quillet: waiting for another program to finish with " + Shown(kItems) + "\n");
+}
+
+// The game reads its files when it starts: a change made while it runs is said on stderr, naming
+// the program found at the game folder's root.
+TEST(CliGameRunning, SaidWhenAProgramRunsFromTheGameFoldersRoot) {
+  using testing_support::StandIn;
+  GameFolder game;
+  fs::copy(QUILLET_SAMPLE_GAME, game.root(), fs::copy_options::recursive);
+  const std::string root = Utf8(game.root());
+  const fs::path outside = game.root().string() + "-outside";
+  struct Cleanup {
+    fs::path path;
+    ~Cleanup() { fs::remove_all(path); }
+  } cleanup{outside};
+  const auto potato = [&] { return game.Read(kPlants).find(">Steel<") != std::string::npos; };
+  const auto changed = [](pid_t pid, const std::string& name, const std::string& more = "") {
+    return "quillet: the game is running (" + name + ", process " + std::to_string(pid) + ")" +
+           more + ": it reads the change when it next starts\n";
+  };
+
+  // Not running: nothing is said.
+  Process p = RunBinary({"-C", root, "toggle", "2"});
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.err, "");
+  EXPECT_TRUE(potato());
+  const Process statusBefore = RunBinary({"-C", root, "--json", "status"});
+
+  // Programs that are not the game: in a subfolder, of the game's name elsewhere, Quillet's own.
+  {
+    const StandIn inSubfolder(game.root() / "Mods" / "TheGame.x86_64");
+    const StandIn sameNameOutside(outside / "TheGame.x86_64");
+    const StandIn quillet(game.root() / "quillet-helper");
+    const StandIn upper(game.root() / "QUILLET-Launcher");
+    ASSERT_TRUE(inSubfolder.started() && sameNameOutside.started() && quillet.started() &&
+                upper.started());
+    for (const char* command : {"toggle", "status"}) {
+      p = RunBinary({"-C", root, command, "2"});
+      EXPECT_EQ(p.code, 0) << command;
+      EXPECT_EQ(p.err, "") << command;
+    }
+    EXPECT_FALSE(potato());
+  }
+
+  StandIn theGame(game.root() / "TheGame.x86_64");
+  ASSERT_TRUE(theGame.started());
+  p = RunBinary({"-C", root, "toggle", "2"});
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.out, Lines({{"potato", "种土豆", "得钢铁"}}));
+  EXPECT_EQ(p.err, changed(theGame.pid(), "TheGame.x86_64"));
+  EXPECT_TRUE(potato());
+  // The JSON and the exit code are what they were.
+  p = RunBinary({"-C", root, "--json", "status"});
+  EXPECT_EQ(p.code, statusBefore.code);
+  EXPECT_EQ(p.out, statusBefore.out);
+  EXPECT_EQ(p.err, "quillet: the game is running (TheGame.x86_64, process " +
+                       std::to_string(theGame.pid()) +
+                       "): it uses the values it read when it started\n");
+  // Nothing changed, nothing said.
+  p = RunBinary({"-C", root, "set", "2", "modified"});
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.err, "");
+  p = RunBinary({"-C", root, "toggle", "9"});
+  EXPECT_EQ(p.code, 2);
+  EXPECT_EQ(p.err.find("the game is running"), std::string::npos) << p.err;
+
+  // Its file replaced by an update while it runs: the same game still runs.
+  testing_support::WriteFileBytes(game.root() / "update", "#!/bin/sh\n");
+  fs::rename(game.root() / "update", game.root() / "TheGame.x86_64");
+  p = RunBinary({"-C", root, "set", "5", "modified"});
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.err, changed(theGame.pid(), "TheGame.x86_64"));
+
+  // Several: the lowest process id, and how many more. Started as another name, it says so.
+  const StandIn crashHandler(game.root() / "CrashHandler");
+  ASSERT_TRUE(crashHandler.started());
+  const pid_t lowest = std::min(theGame.pid(), crashHandler.pid());
+  const fs::path renamed = outside / "qtool";
+  fs::copy_file(QUILLET_BINARY, renamed);
+  p = RunBinary({"-C", root, "reset"}, Stdout::Pipe, {"LC_ALL=C", "LANG=C"}, std::nullopt,
+                renamed.c_str());
+  EXPECT_EQ(p.code, 0);
+  const std::string name = lowest == theGame.pid() ? "TheGame.x86_64" : "CrashHandler";
+  EXPECT_EQ(p.err, "qtool" + changed(lowest, name, " (and 1 more)").substr(7));
+  for (const std::string& file : {kPlants, kItems}) {
+    EXPECT_EQ(game.Read(file), testing_support::ReadFileBytes(
+                                   testing_support::UnderRoot(QUILLET_SAMPLE_GAME, file)));
+  }
 }
 
 }  // namespace

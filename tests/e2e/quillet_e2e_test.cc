@@ -30,6 +30,7 @@ using testing_support::WriteFileBytes;
 fs::path g_quillet;     // the program under test
 fs::path g_sampleGame;  // the project's sample game folder, staged beside the driver
 fs::path g_casesRoot;   // one fresh game folder per test below it
+fs::path g_standIn;     // a program that runs until it is ended, to copy as a game's program
 
 constexpr char kPlants[] = "Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml";
 constexpr char kPower[] = "Mods\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml";
@@ -42,6 +43,7 @@ constexpr char kCannotOpen[] = "文件无法打开";
 constexpr char kMissingFileLabel[] = "缺少文件";
 constexpr char kUnopenableLabel[] = "无法打开";
 constexpr char kNoValue[] = "文件中找不到要修改的数值";
+constexpr char kGameRunning[] = "游戏正在运行：游戏下次启动时才会读取这项改动。";
 
 struct Row {
   int button;
@@ -853,6 +855,145 @@ TEST_F(E2e, WorksBesidePlantedDlls) {
   Close(*quillet);
 }
 
+// A game's program running from a folder: the stand-in copied there under the game's name.
+class RunningGame {
+ public:
+  RunningGame(const fs::path& program, const fs::path& folder) {
+    if (!fs::exists(program)) CopyFileW(g_standIn.c_str(), program.c_str(), TRUE);
+    std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &process)) {
+      ADD_FAILURE() << "cannot start " << Utf8(program.wstring()) << ": " << GetLastError();
+      return;
+    }
+    CloseHandle(process.hThread);
+    process_ = process.hProcess;
+    // Running once its image is known, by the query Quillet makes.
+    EXPECT_TRUE(WaitUntil([&] {
+      wchar_t image[MAX_PATH];
+      DWORD length = MAX_PATH;
+      return QueryFullProcessImageNameW(process_, 0, image, &length) != FALSE;
+    }));
+  }
+  ~RunningGame() { Stop(); }
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+
+  void Stop() {
+    if (process_ == nullptr) return;
+    TerminateProcess(process_, 1);
+    WaitForSingleObject(process_, 10000);
+    CloseHandle(process_);
+    process_ = nullptr;
+  }
+
+ private:
+  HANDLE process_ = nullptr;
+};
+
+class GameRunning : public E2e {
+ protected:
+  // A press that shows no message. Its row's label changes before any message would come, so a
+  // second press follows, on `then`: the dialog takes it only once the first is over, its
+  // messages included, and while a message is up that label would not change.
+  void PressWithoutMessage(QuilletProcess& quillet, int row, int then = 4) {
+    const std::string label = Flipped(quillet, row);
+    const std::string settle = Flipped(quillet, then);
+    quillet.Click(kRows[row].button);
+    quillet.Click(kRows[then].button);
+    EXPECT_TRUE(quillet.WaitForText(kRows[row].label, label)) << "row " << row;
+    EXPECT_TRUE(quillet.WaitForText(kRows[then].label, settle))
+        << "the second press was not taken: a message came after the first";
+    if (auto box = quillet.FindMessageBox()) {
+      ADD_FAILURE() << "unexpected message: " << box->text;
+      quillet.Answer(*box);
+    }
+  }
+
+  // A press after which the message says that the game reads the change at its next start.
+  void PressWithMessage(QuilletProcess& quillet, int row) {
+    const std::string label = Flipped(quillet, row);
+    quillet.Click(kRows[row].button);
+    const auto box = quillet.WaitForMessageBox();
+    ASSERT_TRUE(box.has_value()) << "no message after pressing row " << row;
+    EXPECT_EQ(box->caption, "Quillet");
+    EXPECT_EQ(box->text, kGameRunning);
+    EXPECT_EQ(box->icon, "asterisk");
+    // The label tells the file's value as it is now.
+    EXPECT_EQ(quillet.Text(kRows[row].label), label);
+    EXPECT_TRUE(quillet.Answer(*box));
+    EXPECT_FALSE(quillet.FindMessageBox().has_value());
+  }
+
+  static std::string Flipped(const QuilletProcess& quillet, int row) {
+    return quillet.Text(kRows[row].label) == kNormal ? kRows[row].modifiedText : kNormal;
+  }
+};
+
+TEST_F(GameRunning, OneMessageInEachRunOfTheGame) {
+  folder_.CopySampleGame();
+  const fs::path program = folder_.root() / L"TheGame.exe";
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  PressWithoutMessage(*quillet, 1);
+
+  auto game = std::make_unique<RunningGame>(program, folder_.root());
+  PressWithMessage(*quillet, 1);
+  PressWithoutMessage(*quillet, 1);
+  PressWithoutMessage(*quillet, 2);
+
+  // The run ends at a press that finds no game; the next run is told again.
+  game.reset();
+  PressWithoutMessage(*quillet, 0);
+  game = std::make_unique<RunningGame>(program, folder_.root());
+  PressWithMessage(*quillet, 0);
+  PressWithoutMessage(*quillet, 3);
+  Close(*quillet);
+}
+
+// The message in the program's language (the English and Traditional runs take InLanguage.*).
+TEST_F(InLanguage, TheGameRunningMessage) {
+  folder_.WriteGame(NormalValues());
+  const RunningGame game(folder_.root() / L"TheGame.exe", folder_.root());
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  quillet->Click(kRows[1].button);
+  const auto box = quillet->WaitForMessageBox();
+  ASSERT_TRUE(box.has_value()) << "no message after a press while the game runs";
+  EXPECT_EQ(box->text, TextUtf8(TextId::GameRunningMessage));
+  EXPECT_EQ(box->icon, "asterisk");
+  EXPECT_EQ(quillet->Text(kRows[1].label), TextUtf8(TextId::PotatoModified));
+  EXPECT_TRUE(quillet->Answer(*box));
+  Close(*quillet);
+}
+
+// Quillet's own programs beside it are no game: another of its builds, and a renamed copy, known
+// by its version block.
+TEST_F(GameRunning, QuilletProgramsAtTheRootAreNoGame) {
+  folder_.CopySampleGame();
+  for (const wchar_t* name : {L"Quillet.exe", L"Quillet-x64.exe", L"Helper.exe"}) {
+    ASSERT_TRUE(CopyFileW(g_quillet.c_str(), (folder_.root() / name).c_str(), TRUE));
+  }
+  auto other = Start(folder_.root() / L"Quillet-x64.exe");
+  ASSERT_NE(other->WaitForDialog(), nullptr);
+  auto renamed = Start(folder_.root() / L"Helper.exe");
+  ASSERT_NE(renamed->WaitForDialog(), nullptr);
+  auto quillet = Start(folder_.root() / L"Quillet.exe");
+  ASSERT_NE(quillet->WaitForDialog(), nullptr);
+  PressWithoutMessage(*quillet, 1);
+  // Other rows: each dialog reads again what the other writes.
+  PressWithoutMessage(*other, 2, 3);
+  // The game among them is found all the same.
+  const RunningGame game(folder_.root() / L"TheGame.exe", folder_.root());
+  PressWithMessage(*quillet, 0);
+  Close(*quillet);
+  Close(*other);
+  Close(*renamed);
+}
+
 }  // namespace
 }  // namespace e2e
 
@@ -885,6 +1026,7 @@ int main(int argc, char** argv) {
   e2e::g_quillet = here / L"Quillet.exe";
   e2e::g_sampleGame = here / L"game";
   e2e::g_casesRoot = here / L"e2e-cases";
+  e2e::g_standIn = here / L"game_stand_in.exe";
   if (!std::filesystem::exists(e2e::g_quillet)) {
     std::fprintf(stderr, "e2e: %s not found beside the driver\n",
                  e2e::Utf8(e2e::g_quillet.wstring()).c_str());

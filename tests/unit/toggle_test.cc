@@ -6,6 +6,7 @@
 
 #include "patch/def_lock.h"
 #include "patch/def_text.h"
+#include "patch/game_run_notice.h"
 #include "patch/toggle_action.h"
 #include "patch/toggle_probe.h"
 #include "tests/support/faulty_file_services.h"
@@ -404,6 +405,49 @@ TEST(Toggle, ResetLeavesNormalValuesAlone) {
   EXPECT_EQ(power.valueBefore, u"5");
   EXPECT_EQ(game.DefOf(ToggleId::GeneratorFuel), PowerXml());
   EXPECT_EQ(game.DefOf(ToggleId::StrawberryHarvest), PlantsXml());
+}
+
+// One message in each run of the game, after a press that changed a file; a run ends at a press
+// that finds no game running, whatever that press did.
+TEST(GameRun, ToldOnceARunAfterAPressThatChangedAFile) {
+  GameFolder game;
+  game.WriteNormalGame();
+  struct Press {
+    bool running;
+    bool fileThere;
+    bool told;
+  };
+  const Press presses[] = {
+      {false, true, false},   // no game: nothing changes
+      {true, false, false},   // the game runs, but nothing was written
+      {true, true, true},     //
+      {true, true, false},    // told already in this run
+      {true, false, false},   //
+      {false, false, false},  // the run ended
+      {true, true, true},     // a new run
+      {false, true, false},   //
+      {true, true, true},     //
+  };
+  RecordingDialog dialog;
+  GameRunNotice notice;
+  const std::string items(ToggleOf(ToggleId::SteelFlammability).defPathA);
+  std::size_t told = 0;
+  for (std::size_t i = 0; i < std::size(presses); ++i) {
+    SCOPED_TRACE("press " + std::to_string(i));
+    const Press& press = presses[i];
+    if (press.fileThere && !game.Exists(items)) game.Write(items, ItemsXml());
+    if (!press.fileThere) std::filesystem::remove(game.PathOf(items));
+    dialog.gameRunning = press.running;
+    const bool changed = ApplyToggle(dialog, ToggleId::SteelFlammability);
+    EXPECT_EQ(changed, press.fileThere);
+    NoteGameRun(dialog, changed, notice);
+    EXPECT_EQ(dialog.gameRunningAsked, static_cast<int>(i + 1));
+    if (press.told) ++told;
+    ASSERT_EQ(dialog.informations.size(), told);
+  }
+  EXPECT_EQ(dialog.informations.back(), u"游戏正在运行：游戏下次启动时才会读取这项改动。");
+  // The messages of the presses that wrote nothing are the usual ones.
+  EXPECT_EQ(dialog.messages.size(), 3u);
 }
 
 }  // namespace
