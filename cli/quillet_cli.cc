@@ -76,16 +76,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
   // One decision of the game folder per command, before any row is read: its version, each row's
   // folder and, without a version, the era the files tell.
-  const GameFolder folder = parsed.rows.empty() || parsed.command == Command::Reset
+  const CommandSpec& command = SpecOf(*parsed.command);
+  const GameFolder folder = parsed.rows.empty() || command.rows == RowsTaken::None
                                 ? DecideGameFolder(services)
                                 : DecideGameFolder(parsed.rows, services);
   Report report(out, rowsErr, parsed.json, VersionWord(folder));
   Rows rows(words, rowsErr, folder, services);
-  // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
-  // read as one more definitions file. Taking a row's lock removes its leftover, so status and
-  // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
   CommandRun run{parsed, words, rowsErr, services, rows, report};
-  SpecOf(*parsed.command).run(run);
+  command.run(run);
   SayIfGameRunning(rowsErr, ".",
                    parsed.command == Command::Status ? GameRunNote::Status
                    : rows.changed()                  ? GameRunNote::Changed

@@ -4,6 +4,7 @@
 
 #include "cli/quillet_cli.h"
 #include "cli/shown.h"
+#include "os/utf.h"
 
 namespace cli {
 
@@ -32,8 +33,57 @@ std::string EscapeField(std::string_view text) {
   return out;
 }
 
-// Output that could not be written is an error, unless its reader left early (EPIPE) and so
-// wanted no more.
+std::optional<std::string> VersionWord(const GameFolder& folder) {
+  if (folder.versionWord.empty()) return std::nullopt;
+  return Utf8FromUtf16(Utf16FromUtf8(folder.versionWord));
+}
+
+void Report::Add(const RowLine& line) {
+  if (IsFailure(line)) failed_ = true;
+  if (line.problem) {
+    err_ << "quillet: " << ToggleOf(line.id).name << ": " << ShownPath(line.path) << ": "
+         << *line.problem << '\n';
+    err_.flush();
+  }
+  const DefToggle& toggle = ToggleOf(line.id);
+  if (json_) {
+    nlohmann::ordered_json row = {
+        {"row", ToggleOf(line.id).name},
+        {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
+        {"state", NameOf(line.state).name},
+        {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
+        {"status", line.status},
+        {"layout", line.layout != nullptr ? nlohmann::ordered_json(line.layout->name)
+                                          : nlohmann::ordered_json()},
+        {"version", version_ ? nlohmann::ordered_json(*version_) : nlohmann::ordered_json()},
+        {"writable", line.writable}};
+    if (line.cutFrom) {
+      row["cut"] = true;
+      row["byteLength"] = *line.cutFrom;
+    }
+    rows_.push_back(std::move(row));
+    return;
+  }
+  out_ << ToggleOf(line.id).name << '\t' << Utf8FromUtf16(g_texts[toggle.captionText]) << '\t'
+       << EscapeField(line.status) << '\n';
+  Flush();
+}
+
+bool Report::Finish() {
+  if (json_) {
+    out_ << rows_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  }
+  Flush();
+  return writeErrno_ == 0;
+}
+
+void Report::Flush() {
+  if (writeErrno_ != 0) return;
+  errno = 0;
+  out_.flush();
+  if (!out_) writeErrno_ = errno != 0 ? errno : EIO;
+}
+
 int Finished(Report& report, std::ostream& err, const Words& words) {
   const bool written = report.Finish();
   if (!written && report.writeErrno() != EPIPE) {

@@ -7,9 +7,7 @@
 #include <string>
 
 #include "cli/row_state.h"
-#include "cli/shown.h"
 #include "cli/words.h"
-#include "os/utf.h"
 #include "patch/game_folder.h"
 
 namespace cli {
@@ -18,10 +16,7 @@ namespace cli {
 std::string EscapeField(std::string_view text);
 
 // The first word of Version.txt, as it was read; none when it was not.
-inline std::optional<std::string> VersionWord(const GameFolder& folder) {
-  if (folder.versionWord.empty()) return std::nullopt;
-  return Utf8FromUtf16(Utf16FromUtf8(folder.versionWord));
-}
+std::optional<std::string> VersionWord(const GameFolder& folder);
 
 // Text lines go out one by one as the rows are done, so an interrupted run shows what it did;
 // JSON goes out whole at the end. Failures and read-only rows are said on stderr too. A failed
@@ -35,56 +30,16 @@ class Report {
         version_(std::move(version)),
         rows_(nlohmann::ordered_json::array()) {}
 
-  void Add(const RowLine& line) {
-    if (IsFailure(line)) failed_ = true;
-    if (line.problem) {
-      err_ << "quillet: " << ToggleOf(line.id).name << ": " << ShownPath(line.path) << ": "
-           << *line.problem << '\n';
-      err_.flush();
-    }
-    const DefToggle& toggle = ToggleOf(line.id);
-    if (json_) {
-      nlohmann::ordered_json row = {
-          {"row", ToggleOf(line.id).name},
-          {"caption", Utf8FromUtf16(g_texts[toggle.captionText])},
-          {"state", NameOf(line.state).name},
-          {"value", line.value ? nlohmann::ordered_json(*line.value) : nlohmann::ordered_json()},
-          {"status", line.status},
-          {"layout", line.layout != nullptr ? nlohmann::ordered_json(line.layout->name)
-                                            : nlohmann::ordered_json()},
-          {"version", version_ ? nlohmann::ordered_json(*version_) : nlohmann::ordered_json()},
-          {"writable", line.writable}};
-      if (line.cutFrom) {
-        row["cut"] = true;
-        row["byteLength"] = *line.cutFrom;
-      }
-      rows_.push_back(std::move(row));
-      return;
-    }
-    out_ << ToggleOf(line.id).name << '\t' << Utf8FromUtf16(g_texts[toggle.captionText]) << '\t'
-         << EscapeField(line.status) << '\n';
-    Flush();
-  }
+  void Add(const RowLine& line);
 
   // Writes what is still held; false when some output could not be written.
-  bool Finish() {
-    if (json_) {
-      out_ << rows_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    }
-    Flush();
-    return writeErrno_ == 0;
-  }
+  bool Finish();
 
   bool failed() const { return failed_; }
   int writeErrno() const { return writeErrno_; }
 
  private:
-  void Flush() {
-    if (writeErrno_ != 0) return;
-    errno = 0;
-    out_.flush();
-    if (!out_) writeErrno_ = errno != 0 ? errno : EIO;
-  }
+  void Flush();
 
   std::ostream& out_;
   std::ostream& err_;
@@ -95,6 +50,8 @@ class Report {
   int writeErrno_ = 0;
 };
 
+// Output that could not be written is an error, unless its reader left early (EPIPE) and so
+// wanted no more.
 // Output that could not be written is an error, unless its reader left early (EPIPE) and so
 // wanted no more.
 int Finished(Report& report, std::ostream& err, const Words& words);
