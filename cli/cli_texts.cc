@@ -123,6 +123,13 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {GameRunningChanged, u"游戏正在运行({0},进程 {1}){2}:游戏下次启动时才会读取这项改动"},
     {GameRunningStatus, u"游戏正在运行({0},进程 {1}){2}:游戏使用的仍是它启动时读取的数值"},
     {GameRunningMore, u"(另有 {0} 个)"},
+    {WhyUnresolvable, u"它是链接,而它指向的路径在这里无法表示"},
+    {EraNoVersionFile, u"没有 Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt 写的版本({0})不认识"},
+    {EraPlantsMissing, u"无法判断游戏版本:{0},而植物文件 {1} 不存在"},
+    {EraPlantsEmpty, u"无法判断游戏版本:{0},而植物文件 {1} 是空的"},
+    {EraPlantsUnreadable, u"无法判断游戏版本:{0},而植物文件 {1} 无法读取({2})"},
+    {EraPlantsNoPlants, u"无法判断游戏版本:{0},而植物文件 {1} 中没有植物的定义"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
@@ -244,6 +251,13 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
     {GameRunningChanged, u"遊戲正在執行({0},處理程序 {1}){2}:遊戲下次啟動時才會讀取這項變更"},
     {GameRunningStatus, u"遊戲正在執行({0},處理程序 {1}){2}:遊戲使用的仍是它啟動時讀取的數值"},
     {GameRunningMore, u"(另有 {0} 個)"},
+    {WhyUnresolvable, u"它是連結,而它指向的路徑在這裡無法表示"},
+    {EraNoVersionFile, u"沒有 Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt 寫的版本({0})不認識"},
+    {EraPlantsMissing, u"無法判斷遊戲版本:{0},而植物檔案 {1} 不存在"},
+    {EraPlantsEmpty, u"無法判斷遊戲版本:{0},而植物檔案 {1} 是空的"},
+    {EraPlantsUnreadable, u"無法判斷遊戲版本:{0},而植物檔案 {1} 無法讀取({2})"},
+    {EraPlantsNoPlants, u"無法判斷遊戲版本:{0},而植物檔案 {1} 中沒有植物的定義"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
@@ -378,6 +392,17 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {GameRunningStatus,
      u"the game is running ({0}, process {1}){2}: it uses the values it read when it started"},
     {GameRunningMore, u" (and {0} more)"},
+    {WhyUnresolvable, u"it is a link to a path that cannot be named here"},
+    {EraNoVersionFile, u"no Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt names no version known here ({0})"},
+    {EraPlantsMissing,
+     u"the game's version cannot be told: {0}, and the plants file {1} is missing"},
+    {EraPlantsEmpty, u"the game's version cannot be told: {0}, and the plants file {1} is empty"},
+    {EraPlantsUnreadable,
+     u"the game's version cannot be told: {0}, and the plants file {1} cannot be read ({2})"},
+    {EraPlantsNoPlants,
+     u"the game's version cannot be told: {0}, and the plants file {1} holds no plant's "
+     u"definition"},
 }};
 
 constexpr bool InCliTextIdOrder(const std::array<CliTextEntry, kCliTextIdCount>& entries) {

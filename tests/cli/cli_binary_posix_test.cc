@@ -344,8 +344,8 @@ TEST_F(CliTest, BinarySaysWhenItWaitsForAnotherProgram) {
   const Process p = RunBinary({"toggle", "5", "steel-flammability"});
   releaser.join();
   EXPECT_EQ(p.code, 0);
-  EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"},
-                          {"steel-flammability", "钢铁可燃性", "正常"}}));
+  // The row named twice is one row of the plan.
+  EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}}));
   EXPECT_EQ(p.err, "quillet: waiting for another program to finish with " + Shown(kItems) + "\n");
 }
 

@@ -172,11 +172,12 @@ TEST_F(CliTest, ToggleFlipsRowsInTheOrderGivenAndBackToTheSameBytes) {
   EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
   EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-1000"));
 
-  // A row named twice is flipped twice.
+  // A row named twice is one row: flipped once, said once.
   r = Quillet({"toggle", "2", "potato"});
-  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "正常"}, {"potato", "种土豆", "得钢铁"}}));
+  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "正常"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
 
-  r = Quillet({"toggle", "1", "2", "generator-fuel"});
+  r = Quillet({"toggle", "1", "generator-fuel"});
   EXPECT_EQ(r.code, kExitDone);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(game.NoTemporaryFiles());
@@ -505,13 +506,15 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
 
   game.Write(kItems, ItemsXml());
   game.Write(kPlants, PlantsXml());
+  // The plants file is written once, under its first row's temporary name: both rows fail.
   fs::create_directory(game.PathOf(ToggleOf(ToggleId::StrawberryHarvest).tempPathA));
   // Options may also follow the command.
   r = Quillet({"toggle", "potato", "strawberry", "--json"});
   EXPECT_EQ(r.code, kExitRowFailed);
   EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"([
-              {"row": "potato", "caption": "种土豆", "state": "modified", "value": "Steel",
-               "status": "得钢铁", "layout": "0.16", "version": null, "writable": true},
+              {"row": "potato", "caption": "种土豆", "state": "unwritable",
+               "value": "RawPotatoes", "status": "文件无法写入", "layout": "0.16",
+               "version": null, "writable": false},
               {"row": "strawberry", "caption": "种草莓", "state": "unwritable",
                "value": "RawBerries", "status": "文件无法写入", "layout": "0.16",
                "version": null, "writable": false}])"));
