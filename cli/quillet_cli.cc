@@ -89,17 +89,19 @@ class Words {
     return Utf8FromUtf16(FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a)}));
   }
   std::string operator()(CliTextId id, std::string_view a, std::string_view b) const {
-    return Utf8FromUtf16(FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b)}));
+    return Utf8FromUtf16(
+        FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b)}));
   }
   std::string operator()(CliTextId id, std::string_view a, std::string_view b,
                          std::string_view c) const {
-    return Utf8FromUtf16(
-        FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c)}));
+    return Utf8FromUtf16(FormatText(CliTextOf(id, language_),
+                                    {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c)}));
   }
   std::string operator()(CliTextId id, std::string_view a, std::string_view b, std::string_view c,
                          std::string_view d) const {
-    return Utf8FromUtf16(FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a), Utf16FromUtf8(b),
-                                                            Utf16FromUtf8(c), Utf16FromUtf8(d)}));
+    return Utf8FromUtf16(
+        FormatText(CliTextOf(id, language_),
+                   {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c), Utf16FromUtf8(d)}));
   }
 
  private:
@@ -357,8 +359,8 @@ bool IsFailure(const RowLine& line) {
 
 struct Cause {
   std::optional<CliTextId> why;  // none: the system's own text says it all
-  std::string subject;        // the folder it names, when it names one
-  std::string system;         // the system's own text, when there is one
+  std::string subject;           // the folder it names, when it names one
+  std::string system;            // the system's own text, when there is one
 };
 
 std::string SystemText(int error) {

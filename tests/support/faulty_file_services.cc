@@ -300,12 +300,9 @@ PathLook FaultyFileServices::LookAlong(std::u16string_view path) {
   }
   if (fail_ == FaultStep::Unenterable && Meant(path)) {
     const std::size_t slash = path.find_last_of(u"\\/");
-    const std::u16string_view folder =
-        slash == std::u16string_view::npos ? u"." : path.substr(0, slash);
-    const std::size_t up = folder.find_last_of(u"\\/");
     look = {};
     look.kind = OsErrorKind::AccessDenied;
-    look.where = up == std::u16string_view::npos ? u"." : std::u16string(folder.substr(0, up));
+    look.where = slash == std::u16string_view::npos ? u"." : std::u16string(path.substr(0, slash));
     look.error = {OsErrorKind::AccessDenied, 0, u"injected"};
   }
   return look;
