@@ -70,7 +70,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"  unwritable  1  新内容无法写入;文件保持原来的内容\n"
      u"  lock-taken  1  写入锁的名称属于别的程序:什么都没写\n"
      u"  broken-link 1  文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"
-     u"  hard-linked 1  文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"},
+     u"  hard-linked 1  文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"
+     u"  unknown-version 1  没有 Version.txt,植物文件又说不出游戏版本,而这项修改要写的值\n"
+     u"                 因版本而异:什么都不写(status 仍显示其值)\n"},
     {HelpExit, u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态);2 用法错误(什么都不改)。\n"},
     {VersionLicence, u"MIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"运行 'quillet --help' 查看帮助。"},
@@ -198,7 +200,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"  unwritable  1  新內容無法寫入;檔案保持原來的內容\n"
      u"  lock-taken  1  寫入鎖的名稱屬於別的程式:什麼都沒寫\n"
      u"  broken-link 1  檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"
-     u"  hard-linked 1  檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"},
+     u"  hard-linked 1  檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"
+     u"  unknown-version 1  沒有 Version.txt,植物檔案又說不出遊戲版本,而這項修改要寫的值\n"
+     u"                 因版本而異:什麼都不寫(status 仍顯示其值)\n"},
     {HelpExit, u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態);2 用法錯誤(什麼都不改)。\n"},
     {VersionLicence, u"MIT 授權;第三方聲明見 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"執行 'quillet --help' 檢視說明。"},
@@ -333,7 +337,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"  broken-link 1  the file is a symbolic link that leads nowhere or in a loop: nothing is\n"
      u"                 read or written\n"
      u"  hard-linked 1  the file has other hard links, which would keep the old content: not\n"
-     u"                 changed (status still shows its value)\n"},
+     u"                 changed (status still shows its value)\n"
+     u"  unknown-version 1  no Version.txt, and the plants file tells no version, while the\n"
+     u"                 value to write differs by version: nothing written (status still\n"
+     u"                 shows its value)\n"},
     {HelpExit,
      u"Exit status: 0 every row done; 1 some row failed (its state above); 2 bad usage\n"
      u"(nothing is changed).\n"},

@@ -145,28 +145,43 @@ CarryResult OperationPlan::CarryOut(FilePlan& file, OsError* error) {
   for (const RowPlan* row : changing) {
     byteCount += static_cast<std::int64_t>(row->newValue.size()) - ValueBytes(*row->span);
   }
+  // Two rows' values never share bytes; should they, no splice of both could be right.
+  bool apart = true;
+  for (std::size_t i = 1; i < changing.size(); ++i) {
+    apart = apart && changing[i]->span->valueStart >= changing[i - 1]->span->closeOffset;
+  }
   // The new size must fit the offsets too; without memory for it nothing is written either.
-  const bool fits = byteCount >= 0 && byteCount <= std::numeric_limits<std::int32_t>::max();
+  const bool fits =
+      apart && byteCount >= 0 && byteCount <= std::numeric_limits<std::int32_t>::max();
   const ContentBuffer content(services_, fits ? static_cast<std::size_t>(byteCount) + 1 : 0);
   if (!fits || content.get() == nullptr) {
     ReleaseDefText(&file.text);
     *error = {};
     return CarryResult::WriteFailed;
   }
-  // The bytes before each value, the new value; then the rest of the file and a zero byte.
-  char* out = content.get();
-  std::int32_t from = 0;
-  for (const RowPlan* row : changing) {
-    const std::int32_t before = row->span->valueStart - from;
-    if (before > 0) std::memcpy(out, file.text.view + from, static_cast<std::size_t>(before));
-    out += before;
-    if (!row->newValue.empty()) std::memcpy(out, row->newValue.data(), row->newValue.size());
-    out += row->newValue.size();
-    from = row->span->closeOffset;
+  if (changing.size() == 1) {
+    const RowPlan& row = *changing.front();
+    SpliceValue(file.text.view, row.newValue.data(), row.span->valueStart,
+                row.span->closeOffset - 1, content.get(),
+                static_cast<std::int32_t>(file.text.fileSize),
+                static_cast<std::int32_t>(row.newValue.size()));
+  } else {
+    // The bytes before each value and the new value, in the file's order; then the rest of the
+    // file and a zero byte, as SpliceValue leaves it.
+    char* out = content.get();
+    std::int32_t from = 0;
+    for (const RowPlan* row : changing) {
+      const std::int32_t before = row->span->valueStart - from;
+      if (before > 0) std::memcpy(out, file.text.view + from, static_cast<std::size_t>(before));
+      out += before;
+      if (!row->newValue.empty()) std::memcpy(out, row->newValue.data(), row->newValue.size());
+      out += row->newValue.size();
+      from = row->span->closeOffset;
+    }
+    const std::int64_t rest = static_cast<std::int64_t>(file.text.fileSize) - from;
+    if (rest > 0) std::memcpy(out, file.text.view + from, static_cast<std::size_t>(rest));
+    content.get()[byteCount] = '\0';
   }
-  const std::int64_t rest = static_cast<std::int64_t>(file.text.fileSize) - from;
-  if (rest > 0) std::memcpy(out, file.text.view + from, static_cast<std::size_t>(rest));
-  content.get()[byteCount] = '\0';
   // The file must not be held while it is replaced.
   ReleaseDefText(&file.text);
   file.loaded = false;
