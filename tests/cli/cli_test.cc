@@ -363,6 +363,26 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
   }
 }
 
+// The plan is the check: a toggle of every row opens each file once, also the plants file that
+// tells steel's era, and a file of two rows is written once.
+TEST(CliPlan, EachFileIsReadOnceAndWrittenOnce) {
+  GameFolder game;
+  game.WriteNormalGame();
+  testing_support::FaultyFileServices counting;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunQuillet({"toggle", "1", "2", "3", "4", "5"}, out, err, kCLocaleLanguages, counting),
+            kExitDone)
+      << err.str();
+  EXPECT_EQ(counting.opensOf(u"Plants_Cultivated_Farm.xml"), 1);
+  EXPECT_EQ(counting.opensOf(u"Buildings_Power.xml"), 1);
+  EXPECT_EQ(counting.opensOf(u"Items_Resource_Stuff.xml"), 1);
+  EXPECT_EQ(counting.movesMade(), 3);
+  EXPECT_EQ(counting.held(), 0);
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
+  EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-100000"));
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+}
+
 // set puts each row to the state named whatever it holds: twice is the same as once.
 TEST_F(CliTest, SetTwiceIsTheSameAsOnce) {
   game.Write(kPower, PowerXml("2.2", "-1234"));

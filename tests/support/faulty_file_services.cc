@@ -266,7 +266,9 @@ bool FaultyFileServices::CloseWritten(OsHandle file) {
 StepStatus FaultyFileServices::MoveReplacing(std::u16string_view from, std::u16string_view to) {
   if (Fails(FaultStep::Move) || Fails(FaultStep::MoveAndRemove)) return StepStatus::Failed;
   if (Busy(FaultStep::MoveBusy)) return StepStatus::Busy;
-  return inner_.MoveReplacing(from, to);
+  const StepStatus status = inner_.MoveReplacing(from, to);
+  if (status == StepStatus::Done) ++movesMade_;
+  return status;
 }
 
 bool FaultyFileServices::SyncFolderOf(std::u16string_view path) {

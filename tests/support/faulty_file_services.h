@@ -89,6 +89,9 @@ class FaultyFileServices final : public FileServices {
   // How often an open (exclusive or shared) was made of a path that holds `part`.
   int opensOf(std::u16string_view part) const;
 
+  // Moves of a new content over a definitions file that went through.
+  int movesMade() const { return movesMade_; }
+
   // Mappings made since construction, given back or not.
   int mappingsMade() const { return mappingsMade_; }
   // Handles, views, locks and content buffers acquired and not yet given back.
@@ -121,6 +124,7 @@ class FaultyFileServices final : public FileServices {
   bool sizeChanged_ = false;
   OsError injected_;
   int mappingsMade_ = 0;
+  int movesMade_ = 0;
   std::u16string onlyFor_;
   std::vector<std::u16string> opened_;
 };
