@@ -10,16 +10,10 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include "cli/cli_texts.h"
 #include "cli/game_running.h"

@@ -384,6 +384,11 @@ TEST(CliPlans, WhatStatusSaysIsWhatTheChangeDoes) {
                          fs::perms::owner_read | fs::perms::owner_exec);
        },
        "generator-fuel", "strawberry", "normal", true, "0.16", "", ""},
+      {"the power file links into the plants file's folder, whose lock is taken once",
+       [&](GameFolder& game) {
+         outside(game, kPower, game.PathOf(kPlants).parent_path() / "Buildings_Power.xml");
+       },
+       "generator-fuel", "strawberry", "normal", true, "0.16", "", ""},
       {"the link's target path holds a backslash",
        [&](GameFolder& game) {
          outside(game, kPower, game.root() / "elsewhere" / "Buildings\\Power.xml");
