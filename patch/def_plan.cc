@@ -50,7 +50,7 @@ std::u16string TempPathOf(ToggleId id, const RowPlace& catalogued, const DefPath
   return paths.defPathW + std::u16string(suffix);
 }
 
-// The layouts a row without a told era may have: those of its folder.
+// Whether every layout of the row's folder (every era it may be of) has the same such value.
 template <typename Value>
 bool SameInEveryEra(const RowPlace& place, Value value) {
   std::optional<std::string_view> first;

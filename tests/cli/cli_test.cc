@@ -307,8 +307,8 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
       {FaultStep::Open, power, "unopenable", "permission denied (injected)"},
       {FaultStep::ReadOnlyFile, power, "unopenable", "the file is read-only"},
       {FaultStep::Unenterable, power, "unopenable",
-       "permission denied: the folder Mods/Core/Defs/ThingDefs_Buildings cannot be entered "
-       "(injected)"},
+       "permission denied: the folder " + Shown(kPower.substr(0, kPower.rfind('\\'))) +
+           " cannot be entered (injected)"},
       {FaultStep::HardLinked, power, "hard-linked", ""},
       {FaultStep::FolderDenied, power, "unwritable", "its folder is read-only (injected)"},
       // Windows' access list refusing DELETE: Wine enforces none, so only these services steer it.
