@@ -443,7 +443,9 @@ TEST(CliPlans, WhatStatusSaysIsWhatTheChangeDoes) {
     EXPECT_EQ(rows[0]["state"], c.state);
     EXPECT_EQ(rows[0]["writable"], c.writable);
     EXPECT_EQ(rows[0]["layout"], c.layout.empty() ? nlohmann::json() : nlohmann::json(c.layout));
-    if (!c.cause.empty()) EXPECT_NE(p.err.find(c.cause), std::string::npos) << p.err;
+    if (!c.cause.empty()) {
+      EXPECT_NE(p.err.find(c.cause), std::string::npos) << p.err;
+    }
     // Only the era's cause, once: status of the row needs no change.
     if (c.refusal == "unknown-version") {
       EXPECT_EQ(p.code, kExitDone);
@@ -467,7 +469,9 @@ TEST(CliPlans, WhatStatusSaysIsWhatTheChangeDoes) {
       ASSERT_EQ(changed.size(), 1u) << p.out;
       EXPECT_EQ(changed[0]["row"], c.row);
       EXPECT_EQ(changed[0]["state"], c.refusal);
-      if (c.refusal == "unknown-version") EXPECT_TRUE(changed[0]["layout"].is_null());
+      if (c.refusal == "unknown-version") {
+        EXPECT_TRUE(changed[0]["layout"].is_null());
+      }
       EXPECT_NE(p.err.find(c.cause), std::string::npos) << p.err;
       EXPECT_NE(p.err.find("nothing changed"), std::string::npos) << p.err;
       EXPECT_EQ(files(), before) << "nothing half done";
