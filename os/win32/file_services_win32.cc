@@ -466,11 +466,25 @@ class Win32FileServices final : public FileServices {
     PathLook look;
     const std::wstring wide = Wide(path);
     std::wstring parent = L".";
-    // Each folder on the way, from the first; a drive or a share's root is taken as there.
-    for (std::size_t slash = wide.find_first_of(L"\\/", 1); slash != std::wstring::npos;
-         slash = wide.find_first_of(L"\\/", slash + 1)) {
+    // Each folder on the way, from the first; the root (a drive, a share, "\\?\C:") is taken as
+    // there.
+    std::size_t rootEnd = 0;
+    if (wide.starts_with(L"\\\\")) {
+      const bool device = wide.starts_with(L"\\\\?\\") || wide.starts_with(L"\\\\.\\");
+      // \\?\C:\ or \\server\share\: past the drive, or the server and the share.
+      std::size_t at = device ? 4 : 2;
+      for (int part = 0; part < (device ? 1 : 2) && at != std::wstring::npos; ++part) {
+        at = wide.find_first_of(L"\\/", at);
+        if (at != std::wstring::npos) ++at;
+      }
+      rootEnd = at == std::wstring::npos ? wide.size() : at;
+    } else if (wide.size() >= 3 && wide[1] == L':') {
+      rootEnd = 3;
+    }
+    if (rootEnd > 0) parent = wide.substr(0, rootEnd);
+    for (std::size_t slash = wide.find_first_of(L"\\/", std::max<std::size_t>(rootEnd, 1));
+         slash != std::wstring::npos; slash = wide.find_first_of(L"\\/", slash + 1)) {
       const std::wstring prefix = wide.substr(0, slash);
-      if (prefix.size() == 2 && prefix[1] == L':') continue;
       const DWORD attributes = GetFileAttributesW(prefix.c_str());
       if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
