@@ -71,7 +71,7 @@ struct PathLook {
   // NoFolder, NotAFolder: that folder on the way is missing, or is a file; AccessDenied: the folder
   // `where` may not be entered; NoFile: the folders are there, the file is not; None: it is there.
   OsErrorKind kind = OsErrorKind::None;
-  std::u16string where;     // the folder meant, as the path spells it ("." for the current one)
+  std::u16string where;     // the folder meant, as this system writes it ("." for the current one)
   OsError error;            // the system's error of the look that stopped, when one did
   bool readOnly = false;    // the file is there and marked read-only (no write permission bit)
   bool unreadable = false;  // the file is there and may not be read
