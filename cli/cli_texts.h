@@ -74,6 +74,13 @@ enum class CliTextId : int {
   GameRunningChanged,
   GameRunningStatus,
   GameRunningMore,
+  WhyUnresolvable,
+  EraNoVersionFile,
+  EraUnknownVersionWord,
+  EraPlantsMissing,
+  EraPlantsEmpty,
+  EraPlantsUnreadable,
+  EraPlantsNoPlants,
   Count
 };
 inline constexpr int kCliTextIdCount = static_cast<int>(CliTextId::Count);

@@ -10,16 +10,10 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include "cli/cli_texts.h"
 #include "cli/game_running.h"
@@ -324,11 +318,6 @@ std::string ShownPath(std::u16string_view path) {
   return shown;
 }
 
-fs::path NativePath(std::u16string_view path) {
-  const std::string shown = ShownPath(path);
-  return fs::path(std::u8string(shown.begin(), shown.end()));
-}
-
 std::string Utf8Of(const fs::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
@@ -351,7 +340,8 @@ struct RowLine {
 bool IsFailure(const RowLine& line) {
   return line.state == "missing" || line.state == "unopenable" || line.state == "not-found" ||
          line.state == "unwritable" || line.state == "lock-taken" || line.state == "busy" ||
-         line.state == "broken-link" || line.state == "hard-linked";
+         line.state == "broken-link" || line.state == "hard-linked" ||
+         line.state == "unknown-version";
 }
 
 // ---- Why a file cannot be read or changed ----------------------------------------------------
@@ -366,100 +356,41 @@ std::string SystemText(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-// The folder a change writes its new file into must take new files.
-std::optional<Cause> FolderNotWritable(const fs::path& folder) {
-#ifndef _WIN32
-  if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
-    return Cause{CliTextId::WhyReadOnlyFolder, {}, SystemText(errno)};
-  }
-#else
-  (void)folder;
-#endif
-  return std::nullopt;
-}
-
-std::optional<Cause> FileNotWritable(const fs::path& path) {
-#ifndef _WIN32
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) {
-    return Cause{CliTextId::WhyReadOnlyFile, {}, {}};
-  }
-  if (::access(path.c_str(), W_OK) != 0) {
-    return Cause{CliTextId::WhyPermissionDenied, {}, SystemText(errno)};
-  }
-#else
-  std::error_code error;
-  const fs::perms perms = fs::status(path, error).permissions();
-  if (!error && (perms & fs::perms::owner_write) == fs::perms::none) {
-    return Cause{CliTextId::WhyReadOnlyFile, {}, {}};
-  }
-#endif
-  return std::nullopt;
-}
-
-// Whether another program holds the file's writer lock right now.
-bool LockBusy(std::u16string_view defPathW, FileServices& services) {
-  OsHandle lock = kNoHandle;
-  const LockStatus status = services.LockWriter(defPathW, 0, &lock);
-  if (status == LockStatus::Held || status == LockStatus::Abandoned) services.UnlockWriter(lock);
-  return status == LockStatus::Busy;
-}
-
-// Looked for on the way to the file, from the game folder down: the first folder that is missing,
-// not a folder or cannot be entered, then the file itself, its permissions and its folder's.
-Cause LookedCause(std::u16string_view defPathW, bool forChange, FileServices& services) {
-  const fs::path path = NativePath(defPathW);
-  fs::path prefix;
-  for (const fs::path& part : path.parent_path()) {
-    const fs::path parent = prefix;
-    prefix /= part;
-    std::error_code error;
-    const fs::file_status status = fs::status(prefix, error);
-    if (error && error != std::errc::no_such_file_or_directory) {
-      return {CliTextId::WhyNotEnterable, Utf8Of(parent.empty() ? fs::path(".") : parent),
-              error.message()};
-    }
-    if (!fs::exists(status)) return {CliTextId::WhyNoFolder, Utf8Of(prefix), {}};
-    if (!fs::is_directory(status)) return {CliTextId::WhyNotAFolder, Utf8Of(prefix), {}};
-  }
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error && error != std::errc::no_such_file_or_directory) {
-    return {CliTextId::WhyNotEnterable, Utf8Of(path.parent_path()), error.message()};
-  }
-  if (!fs::exists(status)) return {CliTextId::WhyNoFile, {}, {}};
-#ifndef _WIN32
-  if (::access(path.c_str(), R_OK) != 0) {
-    return {CliTextId::WhyPermissionDenied, {}, SystemText(errno)};
-  }
-#endif
-  if (forChange) {
-    if (auto cause = FileNotWritable(path)) return *cause;
-    if (auto cause = FolderNotWritable(path.parent_path())) return *cause;
-  }
-  if (LockBusy(defPathW, services)) return {CliTextId::WhyLockBusy, {}, {}};
-  return {CliTextId::WhyHeld, {}, {}};
-}
-
 bool IsAbsence(const Cause& cause) {
   return cause.why == CliTextId::WhyNoFile || cause.why == CliTextId::WhyNoFolder ||
          cause.why == CliTextId::WhyNotAFolder;
 }
 
-bool IsRefusal(const Cause& cause) {
-  return cause.why == CliTextId::WhyNotEnterable || cause.why == CliTextId::WhyPermissionDenied ||
-         cause.why == CliTextId::WhyReadOnlyFile || cause.why == CliTextId::WhyReadOnlyFolder;
+// What stops the path on its way, as the file services looked: a folder missing, a file where a
+// folder should be, a folder that may not be entered, or the file not there.
+std::optional<Cause> CauseOnTheWay(const PathLook& look) {
+  switch (look.kind) {
+    case OsErrorKind::NoFolder:
+      return Cause{CliTextId::WhyNoFolder, ShownPath(look.where), {}};
+    case OsErrorKind::NotAFolder:
+      return Cause{CliTextId::WhyNotAFolder, ShownPath(look.where), {}};
+    case OsErrorKind::AccessDenied:
+      return Cause{CliTextId::WhyNotEnterable, ShownPath(look.where),
+                   Utf8FromUtf16(look.error.text)};
+    case OsErrorKind::NoFile:
+      return Cause{CliTextId::WhyNoFile, {}, {}};
+    default:
+      return std::nullopt;
+  }
 }
 
-// Why the file cannot be read or changed: what the failed step itself met (`met`), which a later
-// look at the path cannot contradict; the look only says which folder or permission it was, and
-// decides alone where the services said nothing.
-Cause CauseOf(std::u16string_view defPathW, bool forChange, const OsError& met,
+std::string ParentShown(std::u16string_view path) {
+  const std::size_t slash = path.find_last_of(u"\\/");
+  return slash == std::u16string_view::npos ? std::string(".") : ShownPath(path.substr(0, slash));
+}
+
+// Why the file at `path` cannot be read or changed: what the failed step itself met (`met`),
+// which a later look cannot contradict; the file services' look along the path only says which
+// folder or permission it was, and decides alone where the step said nothing.
+Cause CauseOf(std::u16string_view path, bool forChange, const OsError& met,
               FileServices& services) {
   const std::string system = Utf8FromUtf16(met.text);
   switch (met.kind) {
-    case OsErrorKind::None:
-      break;
     case OsErrorKind::HeldByOther:
       // The system's text would only say the same again.
       return {CliTextId::WhyHeld, {}, {}};
@@ -468,25 +399,33 @@ Cause CauseOf(std::u16string_view defPathW, bool forChange, const OsError& met,
     case OsErrorKind::NoFile:
     case OsErrorKind::NoFolder:
     case OsErrorKind::NotAFolder: {
-      const Cause looked = LookedCause(defPathW, forChange, services);
-      if (IsAbsence(looked)) return looked;
+      if (const auto onTheWay = CauseOnTheWay(services.LookAlong(path))) {
+        if (IsAbsence(*onTheWay) || onTheWay->why == CliTextId::WhyNotEnterable) return *onTheWay;
+      }
       // There again by now: the step still met it missing, somewhere on the way to the file.
       if (met.kind == OsErrorKind::NoFile) return {CliTextId::WhyNoFile, {}, {}};
       return {met.kind == OsErrorKind::NoFolder ? CliTextId::WhyNoFolder : CliTextId::WhyNotAFolder,
-              Utf8Of(NativePath(defPathW).parent_path()),
+              ParentShown(path),
               {}};
     }
     case OsErrorKind::AccessDenied: {
-      const Cause looked = LookedCause(defPathW, forChange, services);
-      if (IsRefusal(looked)) return looked;
+      const PathLook look = services.LookAlong(path);
+      if (look.kind == OsErrorKind::AccessDenied) return *CauseOnTheWay(look);
+      if (forChange && look.readOnly) return {CliTextId::WhyReadOnlyFile, {}, {}};
       return {CliTextId::WhyPermissionDenied, {}, system};
     }
     case OsErrorKind::IsAFolder:
     case OsErrorKind::Other:
       if (!system.empty()) return {std::nullopt, {}, system};
       break;
+    case OsErrorKind::None:
+      break;
   }
-  return LookedCause(defPathW, forChange, services);
+  const PathLook look = services.LookAlong(path);
+  if (const auto onTheWay = CauseOnTheWay(look)) return *onTheWay;
+  if (forChange && look.readOnly) return {CliTextId::WhyReadOnlyFile, {}, {}};
+  if (look.unreadable) return {CliTextId::WhyPermissionDenied, {}, Utf8FromUtf16(look.error.text)};
+  return {CliTextId::WhyHeld, {}, {}};
 }
 
 std::string Explain(const Words& words, const Cause& cause) {
@@ -500,231 +439,289 @@ std::string Problem(const Words& words, CliTextId what, const std::string& why) 
   return words(what) + ": " + why;
 }
 
-// ---- The rows, read and changed --------------------------------------------------------------
+// Why steel's era cannot be told: the missing version and what the plants file was.
+std::string EraUntold(const Words& words, const GameFolder& folder) {
+  const std::string version = folder.versionWord.empty()
+                                  ? words(CliTextId::EraNoVersionFile)
+                                  : words(CliTextId::EraUnknownVersionWord,
+                                          Utf8FromUtf16(Utf16FromUtf8(folder.versionWord)));
+  const std::string plants = ShownPath(folder.plantsPathW);
+  const PlantsEra& era = folder.plantsEra;
+  switch (era.gap) {
+    case EraGap::Missing:
+      return words(CliTextId::EraPlantsMissing, version, plants);
+    case EraGap::Empty:
+      return words(CliTextId::EraPlantsEmpty, version, plants);
+    case EraGap::NoPlants:
+      return words(CliTextId::EraPlantsNoPlants, version, plants);
+    case EraGap::Unreadable:
+    case EraGap::None:
+      break;
+  }
+  const std::string system = Utf8FromUtf16(era.error.text);
+  return words(CliTextId::EraPlantsUnreadable, version, plants,
+               system.empty() ? words(CliTextId::WhyPermissionDenied) : system);
+}
 
+// ---- The rows, planned and changed -----------------------------------------------------------
+
+enum class Verb { Status, Change };
+
+// The command's one plan: every row it names, each file read once under its lock, the lines
+// made from that plan, and the change carried out from it.
 class Rows {
  public:
-  Rows(const Words& words, std::ostream& err, const GameFolder& folder, FileServices& services)
-      : words_(words), err_(err), folder_(folder), services_(services) {}
+  Rows(const Words& words, std::ostream& err, FileServices& services)
+      : words_(words), err_(err), services_(services) {}
 
-  std::u16string_view PathOf(ToggleId id) const { return folder_.PlaceOf(id).files.defPathW; }
-  bool changed() const { return changed_; }
-
-  // Says once per file when another program holds its lock for longer than a moment; the
-  // operation then waits as long as it always does.
-  void NoteWait(std::u16string_view defPathW) {
-    if (noted_.count(std::u16string(defPathW)) != 0) return;
-    OsHandle lock = kNoHandle;
-    const LockStatus status = services_.LockWriter(defPathW, kWaitNoticeMs, &lock);
-    if (status == LockStatus::Held || status == LockStatus::Abandoned) {
-      services_.UnlockWriter(lock);
-    } else if (status == LockStatus::Busy) {
-      noted_.insert(std::u16string(defPathW));
+  // Plans `rows` for `mode` (status plans a flip, to say what a toggle would meet).
+  void Plan(std::span<const ToggleId> rows, ChangeMode mode) {
+    PlanOptions options;
+    options.hold = PlanHold::Look;
+    options.mode = mode;
+    options.noticeMs = kWaitNoticeMs;
+    options.onWait = [this](std::u16string_view defPathW) {
       err_ << "quillet: " << words_(CliTextId::Waiting, ShownPath(defPathW)) << '\n';
       err_.flush();
-    }
+    };
+    plan_ = MakePlan(rows, options, services_);
   }
 
-  // What `status` shows: the value of a file it may only read too.
+  const GameFolder& folder() const { return plan_->folder(); }
+  bool refused() const { return plan_->refused(); }
+  bool changed() const { return changed_; }  // some file was changed
+  bool Named(ToggleId id) const { return plan_->row(id).named; }
+
+  // Once per command: the row shows its value, but a change of it would need the era.
+  void NoteUntoldEra(ToggleId id) {
+    const RowPlan& row = plan_->row(id);
+    if (eraNoted_ || !row.read || !row.needsEra) return;
+    eraNoted_ = true;
+    err_ << "quillet: " << NameOf(id).name << ": " << ShownPath(PathOf(id)) << ": "
+         << EraUntold(words_, plan_->folder()) << '\n';
+    err_.flush();
+  }
+
+  // What `status` shows of the row: its value, also of a file it may only read.
   RowLine Status(ToggleId id) {
-    const DefToggle& toggle = ToggleOf(id);
-    const std::u16string_view path = PathOf(id);
-    NoteWait(path);
-    ToggleStatus status = ReadToggleStatus(id, folder_, services_);
-    bool writable = true;
-    std::optional<Cause> readOnly;
-    OsError refused;  // why the open for writing failed, when the shared read went through
-    if (status.outcome == ProbeOutcome::OpenFailed && !LockBusy(path, services_)) {
-      const ToggleStatus shared = ReadToggleStatus(id, folder_, services_, DefOpenMode::Shared);
-      if (shared.outcome != ProbeOutcome::OpenFailed) {
-        refused = status.error;
-        status = shared;
-        writable = false;
-        readOnly = CauseOf(path, true, refused, services_);
+    const RowPlan& row = plan_->row(id);
+    RowLine line = Line(id);
+    if (row.read) {
+      const FilePlan& file = *plan_->fileOf(id);
+      line.writable = file.writeRefusal == ::Refusal::None;
+      if (!line.writable && IsLockRefusal(file.writeRefusal)) {
+        SayLockRefusal(id, file.writeRefusal);
+      } else if (!line.writable) {
+        line.problem = Problem(words_, CliTextId::ReadOnly,
+                               Explain(words_, WhyRefused(id, file.writeRefusal, file.writeError)));
       }
-    } else if (status.outcome == ProbeOutcome::Found) {
-      readOnly = FolderNotWritable(NativePath(path).parent_path());
-      writable = !readOnly;
-    }
-    RowLine line{id, "", std::nullopt, ""};
-    line.path = path;
-    line.writable = writable;
-    line.error = writable ? status.error : refused;
-    switch (status.outcome) {
-      case ProbeOutcome::Found:
-        line.state = StateName(status.state);
-        line.value = Utf8FromUtf16(status.value);
-        line.status =
-            Utf8FromUtf16(StatusText(toggle, status.state, status.value, status.valueCut));
-        if (status.valueCut) line.cutFrom = status.valueBytes;
-        line.layout = status.layout;
-        if (readOnly)
-          line.problem = Problem(words_, CliTextId::ReadOnly, Explain(words_, *readOnly));
-        return line;
-      case ProbeOutcome::NotFound:
-        line.state = "not-found";
-        line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
-        line.problem = Problem(words_, CliTextId::CannotRead, words_(CliTextId::WhyValueNotThere));
-        return line;
-      case ProbeOutcome::BrokenLink:
-        line.writable = false;
-        line.state = "broken-link";
-        line.status = Utf8FromUtf16(MessageText(MessageId::BrokenLink));
-        line.problem = Problem(words_, CliTextId::CannotRead,
-                               Explain(words_, {CliTextId::WhyBrokenLink, {}, {}}));
-        return line;
-      case ProbeOutcome::Busy:
-        line.writable = false;
-        line.state = "busy";
-        line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
-        line.problem = Problem(words_, CliTextId::CannotRead,
-                               Explain(words_, {CliTextId::WhyLockBusy, {}, {}}));
-        return line;
-      case ProbeOutcome::FileMissing:
-      case ProbeOutcome::OpenFailed:
-        break;
-    }
-    line.writable = false;
-    const Cause cause = CauseOf(path, false, status.error, services_);
-    // A folder on the way that cannot be entered hides the file: that is no missing file.
-    const bool missing = status.outcome == ProbeOutcome::FileMissing && IsAbsence(cause);
-    line.state = missing ? "missing" : cause.why == CliTextId::WhyLockBusy ? "busy" : "unopenable";
-    line.status =
-        Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
-    line.problem = Problem(words_, CliTextId::CannotRead, Explain(words_, cause));
-    return line;
-  }
-
-  // Whether a change of the row can go ahead: its file there and writable, its folder too, its
-  // value found. The failed row's line, or none.
-  std::optional<RowLine> Check(ToggleId id) {
-    RowLine line = Status(id);
-    if (IsFailure(line)) {
-      if (line.state == "not-found") {
-        line.problem =
-            Problem(words_, CliTextId::CannotChange, words_(CliTextId::WhyValueNotThere));
-      } else {
-        // A wait that ran out and a broken link are what they are, whatever a look finds now.
-        const Cause cause = line.state == "busy" ? Cause{CliTextId::WhyLockBusy, {}, {}}
-                            : line.state == "broken-link"
-                                ? Cause{CliTextId::WhyBrokenLink, {}, {}}
-                                : CauseOf(line.path, true, line.error, services_);
-        line.problem = Problem(words_, CliTextId::CannotChange, Explain(words_, cause));
-      }
+      NoteUntoldEra(id);
       return line;
     }
-    if (line.writable) return std::nullopt;
-    const Cause cause = CauseOf(line.path, true, line.error, services_);
-    const bool fileReadOnly = cause.why != CliTextId::WhyReadOnlyFolder;
-    line.state = fileReadOnly ? "unopenable" : "unwritable";
-    line.status =
-        Utf8FromUtf16(MessageText(fileReadOnly ? MessageId::OpenFailed : MessageId::WriteFailed));
-    line.problem = Problem(words_, CliTextId::CannotChange, Explain(words_, cause));
+    return Refused(id, row.refusal, CliTextId::CannotRead);
+  }
+
+  // The line of a row refused by the plan, for a change.
+  RowLine RefusedLine(ToggleId id) {
+    return Refused(id, plan_->row(id).refusal, CliTextId::CannotChange);
+  }
+  bool IsRefused(ToggleId id) const { return plan_->row(id).refused(); }
+
+  // Carries out the plan of the row's file (once per file), then the row's line; none for a
+  // row that a reset found normal and left alone (set reports such a row, `reportUnchanged`).
+  std::optional<RowLine> Change(ToggleId id, bool reportUnchanged) {
+    const RowPlan& row = plan_->row(id);
+    if (row.refused()) return RefusedLine(id);
+    FilePlan* file = FileOf(id);
+    Carried& carried = carried_[FileIndex(file)];
+    if (!carried.done) {
+      carried.result = plan_->CarryOut(*file, &carried.error);
+      carried.done = true;
+    }
+    const DefToggle& toggle = ToggleOf(id);
+    RowLine line = Line(id);
+    line.value = Utf8FromUtf16(row.value);
+    if (!row.changes) {
+      if (row.written == ToggleState::Normal && !reportUnchanged) return std::nullopt;
+      line.state = StateName(row.written);
+      line.status = Utf8FromUtf16(StatusText(toggle, row.written, {}));
+      return line;
+    }
+    if (carried.result != CarryResult::Written) {
+      line.state = "unwritable";
+      line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
+      line.writable = false;
+      line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(id, carried.error));
+      return line;
+    }
+    changed_ = true;
+    line.state = StateName(row.written);
+    line.value = std::string(row.newValue);
+    line.status = Utf8FromUtf16(StatusText(toggle, row.written, {}));
     return line;
   }
 
-  // The line for a change, or none for a row that a reset found normal and left alone (set
-  // reports such a row, `reportUnchanged`).
-  std::optional<RowLine> Change(ToggleId id, ChangeMode mode, bool reportUnchanged = false) {
-    const DefToggle& toggle = ToggleOf(id);
-    const std::u16string_view path = PathOf(id);
-    NoteWait(path);
-    const ToggleResult result = ChangeToggle(id, mode, folder_, services_);
-    RowLine line{id, "", std::nullopt, ""};
-    line.path = path;
-    line.layout = result.layout;
-    // The value read, also when the change failed after reading it.
-    if (result.layout != nullptr) line.value = Utf8FromUtf16(result.valueBefore);
-    switch (result.outcome) {
-      case ActionOutcome::Written:
-        changed_ = true;
-        line.state = StateName(result.written);
-        line.value = std::string(result.valueWritten);
-        line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
-        return line;
-      case ActionOutcome::LeftNormal:
-        if (!reportUnchanged) return std::nullopt;
-        [[fallthrough]];
-      case ActionOutcome::LeftModified:
-        line.state = StateName(result.written);
-        line.status = Utf8FromUtf16(StatusText(toggle, result.written, {}));
-        return line;
-      case ActionOutcome::FileMissing: {
-        const bool missing = IsAbsence(CauseOf(path, true, result.error, services_));
-        line.state = missing ? "missing" : "unopenable";
-        line.status =
-            Utf8FromUtf16(MessageText(missing ? MessageId::FileMissing : MessageId::OpenFailed));
-        break;
-      }
-      case ActionOutcome::BrokenLink:
-        line.state = "broken-link";
-        line.status = Utf8FromUtf16(MessageText(MessageId::BrokenLink));
-        line.writable = false;
-        line.problem = Problem(words_, CliTextId::CannotChange,
-                               Explain(words_, {CliTextId::WhyBrokenLink, {}, {}}));
-        return line;
-      case ActionOutcome::OtherNames:
-        // The value it holds is shown: only the change was refused.
-        line.state = "hard-linked";
-        line.status = Utf8FromUtf16(MessageText(MessageId::OtherNames));
-        line.writable = false;
-        line.problem = Problem(words_, CliTextId::CannotChange,
-                               Explain(words_, {CliTextId::WhyOtherNames, {}, {}}));
-        return line;
-      case ActionOutcome::Busy:
-        line.state = "busy";
-        line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
-        line.writable = false;
-        line.problem = Problem(words_, CliTextId::CannotChange,
-                               Explain(words_, {CliTextId::WhyLockBusy, {}, {}}));
-        return line;
-      case ActionOutcome::OpenFailed:
-        line.state = "unopenable";
-        line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
-        break;
-      case ActionOutcome::NotFound:
-        line.state = "not-found";
-        line.status = Utf8FromUtf16(MessageText(MessageId::StatusNotFound));
-        line.writable = true;
-        line.problem =
-            Problem(words_, CliTextId::CannotChange, words_(CliTextId::WhyValueNotThere));
-        return line;
-      case ActionOutcome::LockFailed: {
-        // No wait or retry would help: the lock's name is another program's, or cannot be made.
-        line.state = "lock-taken";
-        line.status = Utf8FromUtf16(MessageText(MessageId::OpenFailed));
-        line.writable = false;
-        const CliTextId text =
-            result.lock == LockStatus::Taken ? CliTextId::LockTaken : CliTextId::LockUnmakeable;
-        err_ << "quillet: " << words_(text, NameOf(id).name, ShownPath(path)) << '\n';
-        err_.flush();
-        return line;
-      }
-      case ActionOutcome::WriteFailed: {
-        line.state = "unwritable";
-        line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
-        line.writable = false;
-        line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(path, result.error));
-        return line;
-      }
-    }
-    line.writable = false;
-    const Cause cause = result.lock == LockStatus::Busy
-                            ? Cause{CliTextId::WhyLockBusy, {}, {}}
-                            : CauseOf(path, true, result.error, services_);
-    line.problem = Problem(words_, CliTextId::CannotChange, Explain(words_, cause));
-    return line;
-  }
+  void Release() { plan_->Release(); }
 
  private:
+  struct Carried {
+    bool done = false;
+    CarryResult result = CarryResult::Unchanged;
+    OsError error;
+  };
+
+  static bool IsLockRefusal(::Refusal refusal) {
+    return refusal == ::Refusal::LockTaken || refusal == ::Refusal::LockUnmakeable;
+  }
+
+  std::u16string_view PathOf(ToggleId id) const {
+    return plan_->folder().PlaceOf(id).files.defPathW;
+  }
+
+  // The path the file's steps worked on: a link's target.
+  std::u16string_view TargetOf(ToggleId id) const {
+    const FilePlan* file = plan_->fileOf(id);
+    return file != nullptr && !file->paths.defPathW.empty()
+               ? std::u16string_view(file->paths.defPathW)
+               : PathOf(id);
+  }
+
+  FilePlan* FileOf(ToggleId id) {
+    for (const auto& file : plan_->files()) {
+      if (std::find(file->rows.begin(), file->rows.end(), id) != file->rows.end()) {
+        return file.get();
+      }
+    }
+    return nullptr;
+  }
+
+  std::size_t FileIndex(const FilePlan* file) const {
+    const auto files = plan_->files();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (files[i].get() == file) return i;
+    }
+    return 0;
+  }
+
+  RowLine Line(ToggleId id) {
+    const RowPlan& row = plan_->row(id);
+    RowLine line{id, "", std::nullopt, ""};
+    line.path = PathOf(id);
+    if (row.read) {
+      const DefToggle& toggle = ToggleOf(id);
+      line.state = StateName(row.state);
+      line.value = Utf8FromUtf16(row.value);
+      line.status = Utf8FromUtf16(StatusText(toggle, row.state, row.value, row.valueCut));
+      if (row.valueCut) line.cutFrom = row.valueBytes;
+      line.layout = row.layout;
+    }
+    return line;
+  }
+
+  void SayLockRefusal(ToggleId id, ::Refusal refusal) {
+    // No wait or retry would help: the lock's name is another program's, or cannot be made.
+    const CliTextId text =
+        refusal == ::Refusal::LockTaken ? CliTextId::LockTaken : CliTextId::LockUnmakeable;
+    err_ << "quillet: " << words_(text, NameOf(id).name, ShownPath(PathOf(id))) << '\n';
+    err_.flush();
+  }
+
+  // The cause of a refusal, from the step of the plan that met it.
+  Cause WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error) {
+    switch (refusal) {
+      case ::Refusal::EraBusy:
+      case ::Refusal::LockBusy:
+        return {CliTextId::WhyLockBusy, {}, {}};
+      case ::Refusal::BrokenLink:
+        return {CliTextId::WhyBrokenLink, {}, {}};
+      case ::Refusal::Unresolvable:
+        return error.text.empty()
+                   ? Cause{CliTextId::WhyUnresolvable, {}, {}}
+                   : Cause{CliTextId::WhyUnresolvable, {}, Utf8FromUtf16(error.text)};
+      case ::Refusal::OtherNames:
+        return {CliTextId::WhyOtherNames, {}, {}};
+      case ::Refusal::FolderDenied:
+        return {CliTextId::WhyReadOnlyFolder, {}, Utf8FromUtf16(error.text)};
+      case ::Refusal::FileDenied:
+        return {CliTextId::WhyPermissionDenied, {}, Utf8FromUtf16(error.text)};
+      case ::Refusal::NotFound:
+      case ::Refusal::HalfWritten:
+        return {CliTextId::WhyValueNotThere, {}, {}};
+      case ::Refusal::ReadOnly:
+        return CauseOf(TargetOf(id), true, error, services_);
+      default:
+        return CauseOf(TargetOf(id), false, error, services_);
+    }
+  }
+
+  RowLine Refused(ToggleId id, ::Refusal refusal, CliTextId what) {
+    const RowPlan& row = plan_->row(id);
+    RowLine line = Line(id);
+    line.writable = false;
+    const auto say = [&](std::string_view state, MessageId status) {
+      line.state = state;
+      line.status = Utf8FromUtf16(MessageText(status));
+    };
+    switch (refusal) {
+      case ::Refusal::None:
+        return line;
+      case ::Refusal::EraBusy:
+      case ::Refusal::LockBusy:
+        say("busy", MessageId::OpenFailed);
+        break;
+      case ::Refusal::BrokenLink:
+        say("broken-link", MessageId::BrokenLink);
+        break;
+      case ::Refusal::Unresolvable:
+      case ::Refusal::Unopenable:
+      case ::Refusal::ReadOnly:
+        say("unopenable", MessageId::OpenFailed);
+        break;
+      case ::Refusal::FileMissing: {
+        const Cause cause = WhyRefused(id, refusal, row.error);
+        // A folder on the way that cannot be entered hides the file: that is no missing file.
+        const bool missing = IsAbsence(cause);
+        say(missing ? "missing" : "unopenable",
+            missing ? MessageId::FileMissing : MessageId::OpenFailed);
+        line.problem = Problem(words_, what, Explain(words_, cause));
+        return line;
+      }
+      case ::Refusal::LockTaken:
+      case ::Refusal::LockUnmakeable:
+        say("lock-taken", MessageId::OpenFailed);
+        SayLockRefusal(id, refusal);
+        return line;
+      case ::Refusal::HalfWritten:
+      case ::Refusal::NotFound:
+        say("not-found", MessageId::StatusNotFound);
+        line.writable = plan_->fileOf(id)->writeRefusal == ::Refusal::None;
+        break;
+      case ::Refusal::OtherNames:
+        // The value it holds is shown: only the change was refused.
+        say("hard-linked", MessageId::OtherNames);
+        break;
+      case ::Refusal::FolderDenied:
+      case ::Refusal::FileDenied:
+        say("unwritable", MessageId::WriteFailed);
+        break;
+      case ::Refusal::UnknownVersion:
+        say("unknown-version", MessageId::UnknownVersion);
+        line.layout = nullptr;
+        line.problem = Problem(words_, what, EraUntold(words_, plan_->folder()));
+        return line;
+    }
+    line.problem = Problem(words_, what, Explain(words_, WhyRefused(id, refusal, row.error)));
+    return line;
+  }
+
   // Why the new content is not in place. The failed step was on our temporary file beside it or
   // the move: a refusal or another program's hold is the player's to fix, the system's own text
   // may help, and the other kinds name only our temporary file.
-  std::string WhyNotWritten(std::u16string_view path, const OsError& met) {
+  std::string WhyNotWritten(ToggleId id, const OsError& met) {
     switch (met.kind) {
       case OsErrorKind::HeldByOther:
       case OsErrorKind::AccessDenied:
-        return Explain(words_, CauseOf(path, true, met, services_));
+        return Explain(words_, CauseOf(TargetOf(id), true, met, services_));
       case OsErrorKind::Other:
         if (!met.text.empty()) {
           return words_(CliTextId::WithSystemText, words_(CliTextId::WhyWriteFailed),
@@ -734,18 +731,16 @@ class Rows {
       default:
         break;
     }
-    const Cause looked = LookedCause(path, true, services_);
-    return looked.why == CliTextId::WhyHeld || looked.why == CliTextId::WhyLockBusy
-               ? words_(CliTextId::WhyWriteFailed)
-               : Explain(words_, looked);
+    return words_(CliTextId::WhyWriteFailed);
   }
 
   const Words& words_;
   std::ostream& err_;
-  const GameFolder& folder_;
   FileServices& services_;
-  std::set<std::u16string> noted_;
-  bool changed_ = false;  // some file was changed
+  std::unique_ptr<OperationPlan> plan_;
+  std::array<Carried, kToggleCount> carried_{};
+  bool eraNoted_ = false;
+  bool changed_ = false;
 };
 
 // ---- The output ------------------------------------------------------------------------------
@@ -1059,24 +1054,33 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       return kExitUsage;
   }
 
-  // One decision of the game folder per command, before any row is read: its version, each row's
-  // folder and, without a version, the era the files tell.
-  const GameFolder folder = parsed.rows.empty() || parsed.command == Command::Reset
-                                ? DecideGameFolder(services)
-                                : DecideGameFolder(parsed.rows, services);
-  Report report(out, err, parsed.json, VersionWord(folder));
-  Rows rows(words, err, folder, services);
+  // One plan per command: the game folder decided once (its version, each row's folder and,
+  // without a version, the era the files tell), each file's link resolved, the locks taken, and
+  // under them every file read once; what it says is what a change does.
+  Rows rows(words, err, services);
+  const std::vector<ToggleId> every(kAllToggles.begin(), kAllToggles.end());
+  const ChangeMode mode = parsed.command == Command::Toggle        ? ChangeMode::Flip
+                          : parsed.command == Command::Reset       ? ChangeMode::ResetToNormal
+                          : parsed.target == ToggleState::Modified ? ChangeMode::SetModified
+                          : parsed.command == Command::Set         ? ChangeMode::ResetToNormal
+                                                                   : ChangeMode::Flip;
   // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
   // read as one more definitions file. Taking a row's lock removes its leftover, so status and
   // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
+  const bool someRows = !parsed.rows.empty() && parsed.command != Command::Reset;
+  if (someRows) RemoveLeftoverTemps(services);
+  rows.Plan(someRows ? std::span<const ToggleId>(parsed.rows) : std::span<const ToggleId>(every),
+            mode);
+  Report report(out, err, parsed.json, VersionWord(rows.folder()));
+  // Each row once, in the order named.
+  std::vector<ToggleId> named;
+  for (const ToggleId id : someRows ? parsed.rows : every) {
+    if (std::find(named.begin(), named.end(), id) == named.end()) named.push_back(id);
+  }
   switch (parsed.command) {
     case Command::Status: {
-      if (parsed.rows.empty()) {
-        for (const RowName& row : kRows) report.Add(rows.Status(row.id));
-      } else {
-        RemoveLeftoverTemps(services);
-        for (const ToggleId id : parsed.rows) report.Add(rows.Status(id));
-      }
+      for (const ToggleId id : named) report.Add(rows.Status(id));
+      rows.Release();
       // Removed only by a press, and only when it is our leftover: anything else is someone's.
       for (const std::u16string_view name : ForeignFormerXmlFiles(services)) {
         err << "quillet: " << words(CliTextId::ForeignFormer, ShownPath(name)) << '\n';
@@ -1086,34 +1090,25 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     case Command::Toggle:
     case Command::Set: {
-      RemoveLeftoverTemps(services);
-      // Every row named is checked first: the common failures leave nothing half done.
-      bool checked = true;
-      std::set<ToggleId> seen;
-      for (const ToggleId id : parsed.rows) {
-        if (!seen.insert(id).second) continue;
-        if (const auto failure = rows.Check(id)) {
-          report.Add(*failure);
-          checked = false;
+      // All or nothing: one refusal of the plan, and no file is written.
+      if (rows.refused()) {
+        for (const ToggleId id : named) {
+          if (rows.IsRefused(id)) report.Add(rows.RefusedLine(id));
         }
-      }
-      if (!checked) {
         err << "quillet: " << words(CliTextId::NothingChanged) << '\n';
         err.flush();
         break;
       }
-      const ChangeMode mode = parsed.command == Command::Toggle        ? ChangeMode::Flip
-                              : parsed.target == ToggleState::Modified ? ChangeMode::SetModified
-                                                                       : ChangeMode::ResetToNormal;
-      for (const ToggleId id : parsed.rows) {
-        if (const auto line = rows.Change(id, mode, true)) report.Add(*line);
+      for (const ToggleId id : named) {
+        if (const auto line = rows.Change(id, true)) report.Add(*line);
       }
       break;
     }
     case Command::Reset: {
+      // File by file: each file whose plan holds is reset, the others reported.
       bool any = false;
-      for (const RowName& row : kRows) {
-        if (const auto line = rows.Change(row.id, ChangeMode::ResetToNormal)) {
+      for (const ToggleId id : named) {
+        if (const auto line = rows.Change(id, false)) {
           report.Add(*line);
           any = true;
         }
@@ -1128,6 +1123,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case Command::Help:
       break;
   }
+  rows.Release();
   SayIfGameRunning(err, ".",
                    parsed.command == Command::Status ? GameRunNote::Status
                    : rows.changed()                  ? GameRunNote::Changed
