@@ -33,9 +33,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const Arguments parsed = ParseArguments(args);
   const auto languages = ChooseLanguages(environment, parsed.lang);
   if (!languages) {
-    return UsageFailure(err, Words(environment.messages),
-                        Words(environment.messages)(CliTextId::BadLanguage, *parsed.lang,
-                                                    Words(environment.messages).Tags()));
+    const Words said(environment.messages);
+    return UsageFailure(err, said, said(CliTextId::BadLanguage, *parsed.lang, said.Tags()));
   }
   const UiLanguageScope rowsLanguage(languages->rows);
   const Words words(languages->messages);
