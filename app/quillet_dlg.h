@@ -1,4 +1,5 @@
-// The main dialog: five rows of a toggle button and its status label, and the close button.
+// The main dialog: a row of a toggle button and its status label for each change, and the close
+// button.
 #pragma once
 
 #include <array>

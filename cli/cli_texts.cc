@@ -5,39 +5,38 @@ namespace {
 using enum CliTextId;
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
-    {Usage,
-     u"用法:quillet [-C 目录] [--json] [--lang 语言] status [行...]\n"
-     u"      quillet [-C 目录] [--json] [--lang 语言] toggle 行...\n"
-     u"      quillet [-C 目录] [--json] [--lang 语言] set 行... normal|modified\n"
-     u"      quillet [-C 目录] [--json] [--lang 语言] reset\n"
-     u"      quillet help | --help | --version\n"},
+    {UsageFirst, u"用法:"},
+    {UsageNext, u"      "},
+    {UsageOptions, u"[-C 目录] [--json] [--lang 语言] "},
+    {UsageStatus, u"status [行...]"},
+    {UsageToggle, u"toggle 行..."},
+    {UsageSet, u"set 行... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
-     u"Quillet 修改游戏定义文件中的五项游戏数值,只改动数值本身的字节。\n"
+     u"Quillet 修改游戏定义文件中的{0}项游戏数值,只改动数值本身的字节。\n"
      u"请在游戏目录中运行它,或用 -C 指定游戏目录。\n"},
-    {HelpCommands,
-     u"命令:\n"
-     u"  status  显示游戏文件中每一行(或所列各行)现在的值;不做任何修改\n"
-     u"          (只能读、不能写的文件也会显示)\n"
-     u"  toggle  按所给顺序切换每一行:正常值改为修改值,其他任何值改回正常值\n"
-     u"  set     把每一行设为 normal(正常)或 modified(修改),不论现在是什么;\n"
-     u"          已经是该状态的行保持不变,所以运行两次与运行一次相同\n"
-     u"  reset   把所有不是正常值的行改回正常值;只为改动了或无法改动的行输出一行\n"
+    {HelpCommandsHeading, u"命令:\n"},
+    {HelpStatus,
+     u"显示游戏文件中每一行(或所列各行)现在的值;不做任何修改\n"
+     u"          (只能读、不能写的文件也会显示)\n"},
+    {HelpToggle, u"按所给顺序切换每一行:正常值改为修改值,其他任何值改回正常值\n"},
+    {HelpSet,
+     u"把每一行设为 normal(正常)或 modified(修改),不论现在是什么;\n"
+     u"          已经是该状态的行保持不变,所以运行两次与运行一次相同\n"},
+    {HelpReset, u"把所有不是正常值的行改回正常值;只为改动了或无法改动的行输出一行\n"},
+    {HelpCommandsNote,
      u"toggle 和 set 先检查所列的每一行(文件存在、文件及其目录可写、找到数值),\n"
      u"有一行不行就什么都不改。\n"},
     {HelpOptions,
      u"选项:\n"
      u"  -C 目录, --game-dir 目录  在游戏目录中工作(多个 -C 依次生效)\n"
      u"  --json                    输出 JSON 数组而不是文本行\n"
-     u"  --lang 语言               文字的语言:zh-Hans(或 zh)、zh-Hant、en\n"
+     u"  --lang 语言               文字的语言:{0}\n"
      u"  -h, --help                显示本帮助\n"
      u"  -V, --version             显示版本\n"},
     {HelpRowsHeading, u"行,用名称(不分大小写)或对话框中从上往下的行号指定:\n"},
     {HelpRowLine, u"  {0}  {1}:{2}(按钮 {3})\n"},
-    {StrawberryWhat, u"收获草莓植株所得的东西"},
-    {PotatoWhat, u"收获土豆植株所得的东西"},
-    {GeneratorFuelWhat, u"火力发电机的燃料消耗"},
-    {GeneratorPowerWhat, u"火力发电机的发电量"},
-    {SteelWhat, u"钢铁的可燃性"},
     {HelpValuesLine, u"     {0}:正常 {1},修改 {2}(显示为 {3})\n"},
     {EveryVersion, u"所有版本"},
     {VersionsFrom, u"{0} 及以后"},
@@ -58,34 +57,38 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"文件不能修改的行 \"writable\" 为 false。被截短的值还有 \"cut\": true 和 \"byteLength\"\n"
      u"(值的字节长度)。键名以及 row、state、value、layout、cut、byteLength 字段在所有语言中\n"
      u"都相同。\n"},
-    {HelpStates,
-     u"状态(--json 中的 \"state\")及其退出状态:\n"
-     u"  normal      0  游戏原来的值\n"
-     u"  modified    0  Quillet 的修改值\n"
-     u"  other       0  其他任何值,按原样显示\n"
-     u"  missing     1  该行的文件(或其目录)不存在\n"
-     u"  unopenable  1  文件无法打开:没有权限,或被别的程序占用\n"
-     u"  busy        1  别的程序在整个等待期间(5 秒)一直持有该文件的写入锁\n"
-     u"  not-found   1  文件中没有该行的数值\n"
-     u"  unwritable  1  新内容无法写入;文件保持原来的内容\n"
-     u"  lock-taken  1  写入锁的名称属于别的程序:什么都没写\n"
-     u"  broken-link 1  文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"
-     u"  hard-linked 1  文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"
-     u"  unknown-version 1  没有 Version.txt,植物文件又说不出游戏版本,而这项修改要写的值\n"
+    {HelpStatesHeading, u"状态(--json 中的 \"state\")及其退出状态:\n"},
+    {StateNormal, u"游戏原来的值\n"},
+    {StateModified, u"Quillet 的修改值\n"},
+    {StateOther, u"其他任何值,按原样显示\n"},
+    {StateMissing, u"该行的文件(或其目录)不存在\n"},
+    {StateUnopenable, u"文件无法打开:没有权限,或被别的程序占用\n"},
+    {StateBusy, u"别的程序在整个等待期间(5 秒)一直持有该文件的写入锁\n"},
+    {StateNotFound, u"文件中没有该行的数值\n"},
+    {StateUnwritable, u"新内容无法写入;文件保持原来的内容\n"},
+    {StateLockTaken, u"写入锁的名称属于别的程序:什么都没写\n"},
+    {StateBrokenLink, u"文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"},
+    {StateHardLinked, u"文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"},
+    {StateUnknownVersion,
+     u"没有 Version.txt,植物文件又说不出游戏版本,而这项修改要写的值\n"
      u"                 因版本而异:什么都不写(status 仍显示其值)\n"},
-    {HelpExit, u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态);2 用法错误(什么都不改)。\n"},
+    {HelpExit,
+     u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态),或者没有找到游戏目录、找到多个游戏目录;\n"
+     u"2 用法错误(什么都不改)。\n"},
     {VersionLicence, u"MIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"运行 'quillet --help' 查看帮助。"},
-    {NoCommand, u"没有给出命令(status、toggle、set 或 reset)"},
-    {NotACommand, u"'{0}' 不是命令(status、toggle、set、reset 或 help)"},
+    {NoCommand, u"没有给出命令({0})"},
+    {NotACommand, u"'{0}' 不是命令({1})"},
     {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
     {UnknownOption, u"未知选项 '{0}'"},
     {OptionNeedsFolder, u"{0} 后面要跟一个目录:{0} 目录"},
-    {OptionNeedsLanguage, u"{0} 后面要跟一种语言:zh-Hans、zh、zh-Hant 或 en"},
-    {BadLanguage, u"'{0}' 不是 Quillet 的语言:zh-Hans、zh、zh-Hant 或 en"},
-    {NotARow,
-     u"'{0}' 不是行:strawberry、potato、generator-fuel、generator-power、"
-     u"steel-flammability,或 1 到 5"},
+    {OptionNeedsLanguage, u"{0} 后面要跟一种语言:{1}"},
+    {BadLanguage, u"'{0}' 不是 Quillet 的语言:{1}"},
+    {NotARow, u"'{0}' 不是行:{1},或 1 到 {2}"},
+    {ListSeparator, u"、"},
+    {ListOr, u"{0} 或 {1}"},
+    {TagWithAlias, u"{0}(或 {1})"},
+    {NumberWords, u"零 一 二 三 四 五 六 七 八 九 十"},
     {NeedsRows, u"{0} 至少需要一行"},
     {SetNeedsState, u"set 需要先给出行,再给出 normal 或 modified:set 行... normal|modified"},
     {TakesNoRows, u"reset 不接受行('{0}'):它会检查每一行"},
@@ -135,39 +138,38 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
-    {Usage,
-     u"用法:quillet [-C 目錄] [--json] [--lang 語言] status [行...]\n"
-     u"      quillet [-C 目錄] [--json] [--lang 語言] toggle 行...\n"
-     u"      quillet [-C 目錄] [--json] [--lang 語言] set 行... normal|modified\n"
-     u"      quillet [-C 目錄] [--json] [--lang 語言] reset\n"
-     u"      quillet help | --help | --version\n"},
+    {UsageFirst, u"用法:"},
+    {UsageNext, u"      "},
+    {UsageOptions, u"[-C 目錄] [--json] [--lang 語言] "},
+    {UsageStatus, u"status [行...]"},
+    {UsageToggle, u"toggle 行..."},
+    {UsageSet, u"set 行... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
-     u"Quillet 修改遊戲定義檔案中的五項遊戲數值,只改動數值本身的位元組。\n"
+     u"Quillet 修改遊戲定義檔案中的{0}項遊戲數值,只改動數值本身的位元組。\n"
      u"請在遊戲目錄中執行它,或用 -C 指定遊戲目錄。\n"},
-    {HelpCommands,
-     u"命令:\n"
-     u"  status  顯示遊戲檔案中每一行(或所列各行)現在的值;不做任何修改\n"
-     u"          (只能讀、不能寫的檔案也會顯示)\n"
-     u"  toggle  按所給順序切換每一行:正常值改為修改值,其他任何值改回正常值\n"
-     u"  set     把每一行設為 normal(正常)或 modified(修改),不論現在是什麼;\n"
-     u"          已經是該狀態的行保持不變,所以執行兩次與執行一次相同\n"
-     u"  reset   把所有不是正常值的行改回正常值;只為改動了或無法改動的行輸出一行\n"
+    {HelpCommandsHeading, u"命令:\n"},
+    {HelpStatus,
+     u"顯示遊戲檔案中每一行(或所列各行)現在的值;不做任何修改\n"
+     u"          (只能讀、不能寫的檔案也會顯示)\n"},
+    {HelpToggle, u"按所給順序切換每一行:正常值改為修改值,其他任何值改回正常值\n"},
+    {HelpSet,
+     u"把每一行設為 normal(正常)或 modified(修改),不論現在是什麼;\n"
+     u"          已經是該狀態的行保持不變,所以執行兩次與執行一次相同\n"},
+    {HelpReset, u"把所有不是正常值的行改回正常值;只為改動了或無法改動的行輸出一行\n"},
+    {HelpCommandsNote,
      u"toggle 和 set 先檢查所列的每一行(檔案存在、檔案及其目錄可寫、找到數值),\n"
      u"有一行不行就什麼都不改。\n"},
     {HelpOptions,
      u"選項:\n"
      u"  -C 目錄, --game-dir 目錄  在遊戲目錄中工作(多個 -C 依次生效)\n"
      u"  --json                    輸出 JSON 陣列而不是文字行\n"
-     u"  --lang 語言               文字的語言:zh-Hans(或 zh)、zh-Hant、en\n"
+     u"  --lang 語言               文字的語言:{0}\n"
      u"  -h, --help                顯示本說明\n"
      u"  -V, --version             顯示版本\n"},
     {HelpRowsHeading, u"行,用名稱(不分大小寫)或對話方塊中從上往下的行號指定:\n"},
     {HelpRowLine, u"  {0}  {1}:{2}(按鈕 {3})\n"},
-    {StrawberryWhat, u"收穫草莓植株所得的東西"},
-    {PotatoWhat, u"收穫馬鈴薯植株所得的東西"},
-    {GeneratorFuelWhat, u"火力發電機的燃料消耗"},
-    {GeneratorPowerWhat, u"火力發電機的發電量"},
-    {SteelWhat, u"鋼鐵的可燃性"},
     {HelpValuesLine, u"     {0}:正常 {1},修改 {2}(顯示為 {3})\n"},
     {EveryVersion, u"所有版本"},
     {VersionsFrom, u"{0} 及以後"},
@@ -188,34 +190,38 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"檔案不能修改的行 \"writable\" 為 false。被截短的值還有 \"cut\": true 和 \"byteLength\"\n"
      u"(值的位元組長度)。鍵名以及 row、state、value、layout、cut、byteLength 欄位在所有語言中\n"
      u"都相同。\n"},
-    {HelpStates,
-     u"狀態(--json 中的 \"state\")及其結束狀態:\n"
-     u"  normal      0  遊戲原來的值\n"
-     u"  modified    0  Quillet 的修改值\n"
-     u"  other       0  其他任何值,按原樣顯示\n"
-     u"  missing     1  該行的檔案(或其目錄)不存在\n"
-     u"  unopenable  1  檔案無法開啟:沒有權限,或被別的程式佔用\n"
-     u"  busy        1  別的程式在整個等待期間(5 秒)一直持有該檔案的寫入鎖\n"
-     u"  not-found   1  檔案中沒有該行的數值\n"
-     u"  unwritable  1  新內容無法寫入;檔案保持原來的內容\n"
-     u"  lock-taken  1  寫入鎖的名稱屬於別的程式:什麼都沒寫\n"
-     u"  broken-link 1  檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"
-     u"  hard-linked 1  檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"
-     u"  unknown-version 1  沒有 Version.txt,植物檔案又說不出遊戲版本,而這項修改要寫的值\n"
+    {HelpStatesHeading, u"狀態(--json 中的 \"state\")及其結束狀態:\n"},
+    {StateNormal, u"遊戲原來的值\n"},
+    {StateModified, u"Quillet 的修改值\n"},
+    {StateOther, u"其他任何值,按原樣顯示\n"},
+    {StateMissing, u"該行的檔案(或其目錄)不存在\n"},
+    {StateUnopenable, u"檔案無法開啟:沒有權限,或被別的程式佔用\n"},
+    {StateBusy, u"別的程式在整個等待期間(5 秒)一直持有該檔案的寫入鎖\n"},
+    {StateNotFound, u"檔案中沒有該行的數值\n"},
+    {StateUnwritable, u"新內容無法寫入;檔案保持原來的內容\n"},
+    {StateLockTaken, u"寫入鎖的名稱屬於別的程式:什麼都沒寫\n"},
+    {StateBrokenLink, u"檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"},
+    {StateHardLinked, u"檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"},
+    {StateUnknownVersion,
+     u"沒有 Version.txt,植物檔案又說不出遊戲版本,而這項修改要寫的值\n"
      u"                 因版本而異:什麼都不寫(status 仍顯示其值)\n"},
-    {HelpExit, u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態);2 用法錯誤(什麼都不改)。\n"},
+    {HelpExit,
+     u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態),或者沒有找到遊戲目錄、找到多個遊戲目錄;\n"
+     u"2 用法錯誤(什麼都不改)。\n"},
     {VersionLicence, u"MIT 授權;第三方聲明見 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"執行 'quillet --help' 檢視說明。"},
-    {NoCommand, u"沒有給出命令(status、toggle、set 或 reset)"},
-    {NotACommand, u"'{0}' 不是命令(status、toggle、set、reset 或 help)"},
+    {NoCommand, u"沒有給出命令({0})"},
+    {NotACommand, u"'{0}' 不是命令({1})"},
     {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
     {UnknownOption, u"未知選項 '{0}'"},
     {OptionNeedsFolder, u"{0} 後面要跟一個目錄:{0} 目錄"},
-    {OptionNeedsLanguage, u"{0} 後面要跟一種語言:zh-Hans、zh、zh-Hant 或 en"},
-    {BadLanguage, u"'{0}' 不是 Quillet 的語言:zh-Hans、zh、zh-Hant 或 en"},
-    {NotARow,
-     u"'{0}' 不是行:strawberry、potato、generator-fuel、generator-power、"
-     u"steel-flammability,或 1 到 5"},
+    {OptionNeedsLanguage, u"{0} 後面要跟一種語言:{1}"},
+    {BadLanguage, u"'{0}' 不是 Quillet 的語言:{1}"},
+    {NotARow, u"'{0}' 不是行:{1},或 1 到 {2}"},
+    {ListSeparator, u"、"},
+    {ListOr, u"{0} 或 {1}"},
+    {TagWithAlias, u"{0}(或 {1})"},
+    {NumberWords, u"零 一 二 三 四 五 六 七 八 九 十"},
     {NeedsRows, u"{0} 至少需要一行"},
     {SetNeedsState, u"set 需要先給出行,再給出 normal 或 modified:set 行... normal|modified"},
     {TakesNoRows, u"reset 不接受行('{0}'):它會檢查每一行"},
@@ -265,41 +271,42 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
-    {Usage,
-     u"usage: quillet [-C DIR] [--json] [--lang LANG] status [ROW...]\n"
-     u"       quillet [-C DIR] [--json] [--lang LANG] toggle ROW...\n"
-     u"       quillet [-C DIR] [--json] [--lang LANG] set ROW... normal|modified\n"
-     u"       quillet [-C DIR] [--json] [--lang LANG] reset\n"
-     u"       quillet help | --help | --version\n"},
+    {UsageFirst, u"usage: "},
+    {UsageNext, u"       "},
+    {UsageOptions, u"[-C DIR] [--json] [--lang LANG] "},
+    {UsageStatus, u"status [ROW...]"},
+    {UsageToggle, u"toggle ROW..."},
+    {UsageSet, u"set ROW... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
-     u"Quillet flips five gameplay values in the game's definition files, changing only the\n"
+     u"Quillet flips {0} gameplay values in the game's definition files, changing only the\n"
      u"value's bytes. Run it in the game's folder, or name that folder with -C.\n"},
-    {HelpCommands,
-     u"Commands:\n"
-     u"  status  show what the game's files hold for every row, or for the rows named;\n"
-     u"          changes nothing (a file it may read but not write is shown too)\n"
-     u"  toggle  flip each ROW in the order given: the modified value where the normal one\n"
-     u"          stands, the normal value in place of any other\n"
-     u"  set     put each ROW to normal or modified, whatever it holds now; a row already\n"
-     u"          there is left as it is, so running it twice is the same as once\n"
-     u"  reset   put every row that is not normal back to normal; prints a line only for the\n"
-     u"          rows it changed or could not change\n"
+    {HelpCommandsHeading, u"Commands:\n"},
+    {HelpStatus,
+     u"show what the game's files hold for every row, or for the rows named;\n"
+     u"          changes nothing (a file it may read but not write is shown too)\n"},
+    {HelpToggle,
+     u"flip each ROW in the order given: the modified value where the normal one\n"
+     u"          stands, the normal value in place of any other\n"},
+    {HelpSet,
+     u"put each ROW to normal or modified, whatever it holds now; a row already\n"
+     u"          there is left as it is, so running it twice is the same as once\n"},
+    {HelpReset,
+     u"put every row that is not normal back to normal; prints a line only for the\n"
+     u"          rows it changed or could not change\n"},
+    {HelpCommandsNote,
      u"toggle and set first check every row they name (its file there, the file and its\n"
      u"folder writable, its value found) and change nothing when one fails.\n"},
     {HelpOptions,
      u"Options:\n"
      u"  -C DIR, --game-dir DIR  work in the game folder DIR (several apply one after another)\n"
      u"  --json                  write a JSON array instead of lines\n"
-     u"  --lang LANG             the language of the texts: zh-Hans (or zh), zh-Hant, en\n"
+     u"  --lang LANG             the language of the texts: {0}\n"
      u"  -h, --help              show this help\n"
      u"  -V, --version           show the version\n"},
     {HelpRowsHeading, u"Rows, by name (in any case) or by the dialog's row number from the top:\n"},
     {HelpRowLine, u"  {0}  {1}: {2} (button {3})\n"},
-    {StrawberryWhat, u"what a strawberry plant yields when harvested"},
-    {PotatoWhat, u"what a potato plant yields when harvested"},
-    {GeneratorFuelWhat, u"fuel consumption of the fuelled generator"},
-    {GeneratorPowerWhat, u"power output of the fuelled generator"},
-    {SteelWhat, u"flammability of steel"},
     {HelpValuesLine, u"     {0}: normal {1}, modified {2} (shown as {3})\n"},
     {EveryVersion, u"every version"},
     {VersionsFrom, u"{0} and later"},
@@ -323,39 +330,43 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"\"writable\" false for a row whose file may not be changed. A value cut short also has\n"
      u"\"cut\": true and \"byteLength\", its length in bytes. The keys and the fields row, state,\n"
      u"value, layout, cut and byteLength are the same in every language.\n"},
-    {HelpStates,
-     u"States (\"state\" in --json) and the exit status they give:\n"
-     u"  normal      0  the game's own value\n"
-     u"  modified    0  Quillet's value\n"
-     u"  other       0  any other value, shown as it stands\n"
-     u"  missing     1  the row's file (or its folder) is not there\n"
-     u"  unopenable  1  the file cannot be opened: permissions, or another program holds it\n"
-     u"  busy        1  another program kept the file's writer lock for the whole wait (5 s)\n"
-     u"  not-found   1  the file holds no value for the row\n"
-     u"  unwritable  1  the new content could not be written; the file keeps its old content\n"
-     u"  lock-taken  1  the writer lock's name belongs to another program: nothing written\n"
-     u"  broken-link 1  the file is a symbolic link that leads nowhere or in a loop: nothing is\n"
-     u"                 read or written\n"
-     u"  hard-linked 1  the file has other hard links, which would keep the old content: not\n"
-     u"                 changed (status still shows its value)\n"
-     u"  unknown-version 1  no Version.txt, and the plants file tells no version, while the\n"
+    {HelpStatesHeading, u"States (\"state\" in --json) and the exit status they give:\n"},
+    {StateNormal, u"the game's own value\n"},
+    {StateModified, u"Quillet's value\n"},
+    {StateOther, u"any other value, shown as it stands\n"},
+    {StateMissing, u"the row's file (or its folder) is not there\n"},
+    {StateUnopenable, u"the file cannot be opened: permissions, or another program holds it\n"},
+    {StateBusy, u"another program kept the file's writer lock for the whole wait (5 s)\n"},
+    {StateNotFound, u"the file holds no value for the row\n"},
+    {StateUnwritable, u"the new content could not be written; the file keeps its old content\n"},
+    {StateLockTaken, u"the writer lock's name belongs to another program: nothing written\n"},
+    {StateBrokenLink,
+     u"the file is a symbolic link that leads nowhere or in a loop: nothing is\n"
+     u"                 read or written\n"},
+    {StateHardLinked,
+     u"the file has other hard links, which would keep the old content: not\n"
+     u"                 changed (status still shows its value)\n"},
+    {StateUnknownVersion,
+     u"no Version.txt, and the plants file tells no version, while the\n"
      u"                 value to write differs by version: nothing written (status still\n"
      u"                 shows its value)\n"},
     {HelpExit,
-     u"Exit status: 0 every row done; 1 some row failed (its state above); 2 bad usage\n"
-     u"(nothing is changed).\n"},
+     u"Exit status: 0 every row done; 1 some row failed (its state above), or no game folder or\n"
+     u"several game folders were found; 2 bad usage (nothing is changed).\n"},
     {VersionLicence, u"MIT licence; third-party notices in THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"Run 'quillet --help'."},
-    {NoCommand, u"no command given (status, toggle, set or reset)"},
-    {NotACommand, u"'{0}' is not a command (status, toggle, set, reset or help)"},
+    {NoCommand, u"no command given ({0})"},
+    {NotACommand, u"'{0}' is not a command ({1})"},
     {NotACommandDidYouMean, u"'{0}' is not a command; did you mean '{1}'?"},
     {UnknownOption, u"unknown option '{0}'"},
     {OptionNeedsFolder, u"{0} needs a folder: {0} DIR"},
-    {OptionNeedsLanguage, u"{0} needs a language: zh-Hans, zh, zh-Hant or en"},
-    {BadLanguage, u"'{0}' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
-    {NotARow,
-     u"'{0}' is not a row: strawberry, potato, generator-fuel, generator-power, "
-     u"steel-flammability, or 1 to 5"},
+    {OptionNeedsLanguage, u"{0} needs a language: {1}"},
+    {BadLanguage, u"'{0}' is not a language of Quillet's: {1}"},
+    {NotARow, u"'{0}' is not a row: {1}, or 1 to {2}"},
+    {ListSeparator, u", "},
+    {ListOr, u"{0} or {1}"},
+    {TagWithAlias, u"{0} (or {1})"},
+    {NumberWords, u"zero one two three four five six seven eight nine ten"},
     {NeedsRows, u"{0} needs at least one row"},
     {SetNeedsState, u"set needs the rows and then normal or modified: set ROW... normal|modified"},
     {TakesNoRows, u"reset takes no rows ('{0}'): it puts every row back"},
@@ -412,15 +423,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"definition"},
 }};
 
-constexpr bool InCliTextIdOrder(const std::array<CliTextEntry, kCliTextIdCount>& entries) {
-  for (int i = 0; i < kCliTextIdCount; ++i) {
-    if (static_cast<int>(entries[static_cast<std::size_t>(i)].id) != i) return false;
-    if (entries[static_cast<std::size_t>(i)].text.empty()) return false;
-  }
-  return true;
-}
-static_assert(InCliTextIdOrder(kSimplified) && InCliTextIdOrder(kTraditional) &&
-              InCliTextIdOrder(kEnglish));
+static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish));
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,13 @@ const DefLayout* LayoutWithoutVersion(const RowPlace& place, std::string_view an
   return part != candidates.begin() + count ? *part : candidates[0];
 }
 
+// A release's major.minor as numbers.
+std::pair<std::uint32_t, std::uint32_t> ReleaseNumber(std::string_view name) {
+  const auto major = TakeNumber(&name);
+  name.remove_prefix(1);
+  return {*major, *TakeNumber(&name)};
+}
+
 }  // namespace
 
 std::string_view VersionWordOf(std::string_view text) {
@@ -66,27 +74,14 @@ std::optional<GameVersion> GameVersionFromText(std::string_view text) {
   const auto minor = TakeNumber(&word);
   // After major.minor only the build number may follow: "1.0.2059".
   if (!minor || !(word.empty() || word.starts_with('.'))) return std::nullopt;
-  using enum GameVersion;
-  if (*major == 0) {
-    switch (*minor) {
-      case 14:
-        return V0_14;
-      case 15:
-        return V0_15;
-      case 16:
-      case 17:
-        return V0_16;
-      case 18:
-        return V0_18;
-      case 19:
-        return V1_0;
-      default:
-        // Below 0.14, and 0.20 and above, which the game never had: no layout is known for them.
-        return std::nullopt;
-    }
+  // A release the game had, or one after its last; 0.20 and above, which it never had, and
+  // releases before its first have no layout.
+  const auto release = std::pair(*major, *minor);
+  for (const GameRelease& known : kReleases) {
+    if (ReleaseNumber(known.name) == release) return known.version;
   }
-  if (*major == 1 && *minor == 0) return V1_0;
-  return V1_1;
+  if (release > ReleaseNumber(kReleases.back().name)) return kReleases.back().version;
+  return std::nullopt;
 }
 
 RowValue LocateRow(const DefText& text, const RowPlace& place) {

@@ -32,8 +32,6 @@ constexpr std::string_view kPotatoAnchor1 = "<defName>Plant_Potato</defName>";
 constexpr std::string_view kSteelAnchor = "<defName>Steel</defName>";
 constexpr std::string_view kHarvestOpen = "<harvestedThingDef>";
 constexpr std::string_view kHarvestClose = "</harvestedThingDef>";
-// The dialog's identifiers and texts follow the row's number.
-constexpr int kFirstModifiedText = 6;
 
 }  // namespace
 
@@ -42,54 +40,62 @@ using enum DefFolder;
 
 // Meat is `Chicken_Meat` up to 0.18 and `Meat_Chicken` from 1.0 on: the game makes the meat
 // definitions from the animals at load time, so a name of another version resolves to nothing.
-constexpr std::array<std::array<DefLayout, kVersionCount>, kToggleCount> g_layouts = {{
+constexpr std::array<std::array<DefLayout, kVersionCount>, kToggleCount> Named(
+    std::array<std::array<DefLayout, kVersionCount>, kToggleCount> layouts) {
+  for (auto& row : layouts) {
+    for (DefLayout& layout : row) layout.name = VersionName(layout.version);
+  }
+  return layouts;
+}
+
+constexpr std::array<std::array<DefLayout, kVersionCount>, kToggleCount> g_layouts = Named({{
     {{
-        {V0_16, "0.16", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
+        {V0_16, Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
          u"Chicken_Meat"},
-        {V0_14, "0.14", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
+        {V0_14, Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
          u"Chicken_Meat"},
-        {V0_15, "0.15", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
+        {V0_15, Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
          u"Chicken_Meat"},
-        {V0_18, "0.18", Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
+        {V0_18, Mods, kStrawberryAnchor, "RawBerries", u"RawBerries", "Chicken_Meat",
          u"Chicken_Meat"},
-        {V1_0, "1.0", Mods, kStrawberryAnchor1, "RawBerries", u"RawBerries", "Meat_Chicken",
+        {V1_0, Mods, kStrawberryAnchor1, "RawBerries", u"RawBerries", "Meat_Chicken",
          u"Meat_Chicken"},
-        {V1_1, "1.1", Data, kStrawberryAnchor1, "RawBerries", u"RawBerries", "Meat_Chicken",
+        {V1_1, Data, kStrawberryAnchor1, "RawBerries", u"RawBerries", "Meat_Chicken",
          u"Meat_Chicken"},
     }},
     {{
-        {V0_16, "0.16", Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
-        {V0_14, "0.14", Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
-        {V0_15, "0.15", Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
-        {V0_18, "0.18", Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
-        {V1_0, "1.0", Mods, kPotatoAnchor1, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
-        {V1_1, "1.1", Data, kPotatoAnchor1, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V0_16, Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V0_14, Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V0_15, Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V0_18, Mods, kPotatoAnchor, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V1_0, Mods, kPotatoAnchor1, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
+        {V1_1, Data, kPotatoAnchor1, "RawPotatoes", u"RawPotatoes", "Steel", u"Steel"},
     }},
     {{
-        {V0_16, "0.16", Mods, kGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
-        {V0_14, "0.14", Mods, kGeneratorAnchor, "12.0", u"12.0", "1.2", u"1.2"},
-        {V0_15, "0.15", Mods, kGeneratorAnchor, "16.0", u"16.0", "1.6", u"1.6"},
-        {V0_18, "0.18", Mods, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
-        {V1_0, "1.0", Mods, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
-        {V1_1, "1.1", Data, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
+        {V0_16, Mods, kGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
+        {V0_14, Mods, kGeneratorAnchor, "12.0", u"12.0", "1.2", u"1.2"},
+        {V0_15, Mods, kGeneratorAnchor, "16.0", u"16.0", "1.6", u"1.6"},
+        {V0_18, Mods, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
+        {V1_0, Mods, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
+        {V1_1, Data, kWoodGeneratorAnchor, "22.0", u"22.0", "2.2", u"2.2"},
     }},
     {{
-        {V0_16, "0.16", Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
-        {V0_14, "0.14", Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
-        {V0_15, "0.15", Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
-        {V0_18, "0.18", Mods, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
-        {V1_0, "1.0", Mods, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
-        {V1_1, "1.1", Data, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V0_16, Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V0_14, Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V0_15, Mods, kGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V0_18, Mods, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V1_0, Mods, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
+        {V1_1, Data, kWoodGeneratorAnchor, "-1000", u"-1000", "-100000", u"-100000"},
     }},
     {{
-        {V0_16, "0.16", Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
-        {V0_14, "0.14", Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
-        {V0_15, "0.15", Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
-        {V0_18, "0.18", Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
-        {V1_0, "1.0", Mods, kSteelAnchor, "0.4", u"0.4", "0.0", u"0.0"},
-        {V1_1, "1.1", Data, kSteelAnchor, "0.4", u"0.4", "0.0", u"0.0"},
+        {V0_16, Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
+        {V0_14, Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
+        {V0_15, Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
+        {V0_18, Mods, kSteelAnchor, "0.2", u"0.2", "0.0", u"0.0"},
+        {V1_0, Mods, kSteelAnchor, "0.4", u"0.4", "0.0", u"0.0"},
+        {V1_1, Data, kSteelAnchor, "0.4", u"0.4", "0.0", u"0.0"},
     }},
-}};
+}});
 
 namespace {
 
@@ -128,16 +134,26 @@ constexpr const DefFiles& OwnFiles(int row) {
   return kRowFiles[row][static_cast<int>(Own(row).folder)];
 }
 
-// A row of the catalogue: what only it has, and the rest from its first layout.
-constexpr DefToggle Row(ToggleId id, int captionText, std::string_view openTag,
-                        std::string_view closeTag, std::u16string_view formerTempPathW) {
+// The texts the row shows and says.
+struct RowTexts {
+  TextId caption;
+  TextId modified;
+  TextId what;
+};
+
+// A row of the catalogue: what only it has, and the rest from its first layout. The dialog's
+// identifiers follow the row's number.
+constexpr DefToggle Row(ToggleId id, std::string_view name, RowTexts texts,
+                        std::string_view openTag, std::string_view closeTag,
+                        std::u16string_view formerTempPathW) {
   const int row = static_cast<int>(id);
   const DefFiles& files = OwnFiles(row);
   const DefLayout& own = Own(row);
   return {id,
+          name,
           1000 + row,
           1011 + row,
-          captionText,
+          texts.caption,
           files.defPathW,
           files.defPathA,
           files.tempPathW,
@@ -149,23 +165,30 @@ constexpr DefToggle Row(ToggleId id, int captionText, std::string_view openTag,
           own.normalValueW,
           own.modifiedValueA,
           own.modifiedValueW,
-          kFirstModifiedText + row,
+          texts.modified,
+          texts.what,
           formerTempPathW};
 }
 
 }  // namespace
 
 const std::array<DefToggle, kToggleCount> g_toggles = {{
-    Row(ToggleId::StrawberryHarvest, 0, kHarvestOpen, kHarvestClose,
+    Row(ToggleId::StrawberryHarvest, "strawberry",
+        {TextId::StrawberryCaption, TextId::StrawberryModified, TextId::StrawberryWhat},
+        kHarvestOpen, kHarvestClose,
         u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm2.xml"),
-    Row(ToggleId::PotatoHarvest, 1, kHarvestOpen, kHarvestClose,
-        u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml2"),
-    Row(ToggleId::GeneratorFuel, 2, "<fuelConsumptionRate>", "</fuelConsumptionRate>",
-        kPowerFormerTempW),
-    Row(ToggleId::GeneratorPower, 3, "<basePowerConsumption>", "</basePowerConsumption>",
-        kPowerFormerTempW),
-    Row(ToggleId::SteelFlammability, 4, "<Flammability>", "</Flammability>",
-        u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff2.xml"),
+    Row(ToggleId::PotatoHarvest, "potato",
+        {TextId::PotatoCaption, TextId::PotatoModified, TextId::PotatoWhat}, kHarvestOpen,
+        kHarvestClose, u"Mods\\Core\\Defs\\ThingDefs_Plants\\Plants_Cultivated_Farm.xml2"),
+    Row(ToggleId::GeneratorFuel, "generator-fuel",
+        {TextId::GeneratorFuelCaption, TextId::GeneratorFuelModified, TextId::GeneratorFuelWhat},
+        "<fuelConsumptionRate>", "</fuelConsumptionRate>", kPowerFormerTempW),
+    Row(ToggleId::GeneratorPower, "generator-power",
+        {TextId::GeneratorPowerCaption, TextId::GeneratorPowerModified, TextId::GeneratorPowerWhat},
+        "<basePowerConsumption>", "</basePowerConsumption>", kPowerFormerTempW),
+    Row(ToggleId::SteelFlammability, "steel-flammability",
+        {TextId::SteelCaption, TextId::SteelModified, TextId::SteelWhat}, "<Flammability>",
+        "</Flammability>", u"Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff2.xml"),
 }};
 
 DefFiles FilesOf(ToggleId id, DefFolder folder) {
@@ -185,9 +208,13 @@ constexpr RowAnchors AnchorsOfLayouts(int row) {
   return anchors;
 }
 
-constexpr std::array<RowAnchors, kToggleCount> kRowAnchors = {
-    AnchorsOfLayouts(0), AnchorsOfLayouts(1), AnchorsOfLayouts(2), AnchorsOfLayouts(3),
-    AnchorsOfLayouts(4)};
+constexpr std::array<RowAnchors, kToggleCount> kRowAnchors = [] {
+  std::array<RowAnchors, kToggleCount> anchors{};
+  for (int row = 0; row < kToggleCount; ++row) {
+    anchors[static_cast<std::size_t>(row)] = AnchorsOfLayouts(row);
+  }
+  return anchors;
+}();
 
 }  // namespace
 

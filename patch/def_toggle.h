@@ -1,4 +1,4 @@
-// The five changes Quillet can make, and the texts the dialog shows for them.
+// The changes Quillet can make, and the texts the dialog shows for them.
 #pragma once
 
 #include <array>
@@ -25,9 +25,11 @@ inline constexpr int kToggleCount = 5;
 // from there: the references name them in the row's own words, with one source for each.
 struct DefToggle {
   ToggleId id;
+  // The row as the command line names it, the same in every language: "strawberry".
+  std::string_view name;
   std::int32_t buttonId;
   std::int32_t statusId;
-  int captionText;
+  TextId captionText;  // an index into g_texts
   const std::u16string_view& defPathW;
   const std::string_view& defPathA;
   // Beside the definitions file, named so that the game never reads it as one.
@@ -40,7 +42,9 @@ struct DefToggle {
   const std::u16string_view& normalValueW;
   const std::string_view& modifiedValueA;
   const std::u16string_view& modifiedValueW;
-  int modifiedText;
+  TextId modifiedText;
+  // What the row changes, as the command line's help says it.
+  TextId whatText;
   // The temporary path of earlier versions (".xml" at its end for most rows, so the game read a
   // leftover of it as one more definitions file). A file there is removed only when its content
   // shows it is our leftover (former_temp.h); its name alone proves nothing.
@@ -49,20 +53,90 @@ struct DefToggle {
 
 extern const std::array<DefToggle, kToggleCount> g_toggles;
 
-// The eleven catalogue texts (captions, "normal", the modified texts) in the chosen language.
-inline constexpr int kTextCount = 11;
-inline constexpr int kNormalText = 5;
+// The catalogue's texts (captions, "normal", the modified texts) in the chosen language.
+inline constexpr TextId kNormalText = TextId::Normal;
 struct CatalogueTexts {
-  std::u16string_view operator[](int index) const { return Text(static_cast<TextId>(index)); }
+  std::u16string_view operator[](TextId id) const { return Text(id); }
 };
 inline constexpr CatalogueTexts g_texts{};
 
 inline const DefToggle& ToggleOf(ToggleId id) { return g_toggles[static_cast<int>(id)]; }
 
-// The game's versions, as far as they lay these rows out differently. V0_16 also stands for 0.17
-// (the rows above), V1_0 for 0.19, the 1.0 beta, and V1_1 for 1.1 and every later version.
+// Every row, in the dialog's order from the top.
+inline constexpr std::array<ToggleId, kToggleCount> kAllToggles = [] {
+  std::array<ToggleId, kToggleCount> all{};
+  for (int i = 0; i < kToggleCount; ++i)
+    all[static_cast<std::size_t>(i)] = static_cast<ToggleId>(i);
+  return all;
+}();
+
+// The game's versions, as far as they lay these rows out differently; which releases each stands
+// for is kReleases'.
 enum class GameVersion : int { V0_16 = 0, V0_14 = 1, V0_15 = 2, V0_18 = 3, V1_0 = 4, V1_1 = 5 };
 inline constexpr int kVersionCount = 6;
+
+// The game's releases from the oldest, each with the layout it has: the one source of which
+// release is which version. The last release stands for every later one too.
+struct GameRelease {
+  std::string_view name;  // major.minor, as Version.txt begins: "0.17"
+  GameVersion version;
+  bool namesLayout;  // the release the layout is named by ("1.0", not its beta 0.19)
+};
+inline constexpr std::array<GameRelease, 8> kReleases = {{
+    {"0.14", GameVersion::V0_14, true},
+    {"0.15", GameVersion::V0_15, true},
+    {"0.16", GameVersion::V0_16, true},
+    {"0.17", GameVersion::V0_16, false},
+    {"0.18", GameVersion::V0_18, true},
+    {"0.19", GameVersion::V1_0, false},
+    {"1.0", GameVersion::V1_0, true},
+    {"1.1", GameVersion::V1_1, true},
+}};
+
+// The releases of one version, which follow one another in kReleases.
+struct ReleaseSpan {
+  GameVersion version;
+  std::string_view name;  // the layout's
+  std::string_view first;
+  std::string_view last;
+  bool andLater;  // the last release, which stands for every later one too
+};
+inline constexpr std::array<ReleaseSpan, kVersionCount> kReleaseSpans = [] {
+  std::array<ReleaseSpan, kVersionCount> spans{};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < kReleases.size(); ++i) {
+    const GameRelease& release = kReleases[i];
+    if (i == 0 || release.version != kReleases[i - 1].version) {
+      spans[count++] = {release.version, {}, release.name, release.name, false};
+    }
+    ReleaseSpan& span = spans[count - 1];
+    span.last = release.name;
+    if (release.namesLayout) span.name = release.name;
+  }
+  spans[count - 1].andLater = true;
+  return spans;
+}();
+static_assert(
+    [] {
+      for (int v = 0; v < kVersionCount; ++v) {
+        int spans = 0;
+        for (const ReleaseSpan& span : kReleaseSpans) spans += static_cast<int>(span.version) == v;
+        if (spans != 1) return false;
+      }
+      int names = 0;
+      for (const GameRelease& release : kReleases) names += release.namesLayout;
+      for (const ReleaseSpan& span : kReleaseSpans) names -= span.name.empty() ? kVersionCount : 0;
+      return names == kVersionCount;
+    }(),
+    "every version's releases follow one another in kReleases, one of them naming its layout");
+
+// The layout's name: "0.16" stands for 0.16 and 0.17, "1.0" for 0.19 and 1.0.
+constexpr std::string_view VersionName(GameVersion version) {
+  for (const ReleaseSpan& span : kReleaseSpans) {
+    if (span.version == version) return span.name;
+  }
+  return {};
+}
 
 // The folder below the game's that holds the definitions: `Mods\Core\Defs` up to 1.0,
 // `Data\Core\Defs` from 1.1 on, with the same sub-folders and file names.
@@ -73,13 +147,13 @@ inline constexpr int kFolderCount = 2;
 // is the row's in every version (`openTag`, `closeTag`).
 struct DefLayout {
   GameVersion version;
-  std::string_view name;  // the version as the command line names the layout: "0.14", "1.1"
   DefFolder folder;
   std::string_view anchor;
   std::string_view normalValueA;
   std::u16string_view normalValueW;
   std::string_view modifiedValueA;
   std::u16string_view modifiedValueW;
+  std::string_view name = {};  // VersionName(version): "0.14", "1.1"
 };
 
 // Every row's layouts in the order of GameVersion: the row itself (0.16 and 0.17) first.
@@ -123,8 +197,8 @@ enum class MessageId : int {
   UnknownVersion = 8,   // a change that writes by the game's version, which nothing tells
 };
 inline constexpr int kMessageCount = 9;
-static_assert(kTextCount == kFirstMessageText && static_cast<int>(TextId::UnknownVersionMessage) ==
-                                                     kFirstMessageText + kMessageCount - 1);
+static_assert(static_cast<int>(TextId::UnknownVersionMessage) ==
+              kFirstMessageText + kMessageCount - 1);
 
 // In the chosen language.
 inline std::u16string_view MessageText(MessageId id) {

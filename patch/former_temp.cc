@@ -19,16 +19,7 @@ struct RowSpan {
 
 // The row's value in `text`, found by any version's anchor, or none.
 std::optional<ValueSpan> SpanOf(const DefToggle& toggle, const DefText& text) {
-  std::array<std::string_view, kVersionCount> anchors;
-  std::size_t count = 0;
-  for (const DefLayout& layout : LayoutsOf(toggle.id)) {
-    if (std::find(anchors.begin(), anchors.begin() + count, layout.anchor) ==
-        anchors.begin() + count) {
-      anchors[count++] = layout.anchor;
-    }
-  }
-  return LocateValueIn(text, std::span(anchors.data(), count), toggle.openTag, toggle.closeTag)
-      .span;
+  return LocateValueIn(text, AnchorsOf(toggle.id).all(), toggle.openTag, toggle.closeTag).span;
 }
 
 bool IsValueOfRow(ToggleId id, std::string_view value) {

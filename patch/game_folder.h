@@ -19,10 +19,6 @@
 inline constexpr std::u16string_view kVersionFileW = u"Version.txt";
 inline constexpr std::size_t kVersionReadBytes = 64;
 
-inline constexpr std::array<ToggleId, kToggleCount> kAllToggles = {
-    ToggleId::StrawberryHarvest, ToggleId::PotatoHarvest, ToggleId::GeneratorFuel,
-    ToggleId::GeneratorPower, ToggleId::SteelFlammability};
-
 // Why the plants file told steel no era (without a version, below `Mods`).
 enum class EraGap {
   None,        // it told one, or none was asked of it

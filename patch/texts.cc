@@ -16,6 +16,11 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
     {GeneratorFuelModified, u"1/10"},
     {GeneratorPowerModified, u"100倍"},
     {SteelModified, u"不可燃"},
+    {StrawberryWhat, u"收获草莓植株所得的东西"},
+    {PotatoWhat, u"收获土豆植株所得的东西"},
+    {GeneratorFuelWhat, u"火力发电机的燃料消耗"},
+    {GeneratorPowerWhat, u"火力发电机的发电量"},
+    {SteelWhat, u"钢铁的可燃性"},
     {FileMissingMessage, u"找不到文件,请把修改器放在游戏程序所在目录下"},
     {OpenFailedMessage, u"文件无法打开"},
     {ValueNotFoundMessage, u"文件中找不到要修改的数值"},
@@ -45,6 +50,11 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
     {GeneratorFuelModified, u"1/10"},
     {GeneratorPowerModified, u"100倍"},
     {SteelModified, u"不可燃"},
+    {StrawberryWhat, u"收穫草莓植株所得的東西"},
+    {PotatoWhat, u"收穫馬鈴薯植株所得的東西"},
+    {GeneratorFuelWhat, u"火力發電機的燃料消耗"},
+    {GeneratorPowerWhat, u"火力發電機的發電量"},
+    {SteelWhat, u"鋼鐵的可燃性"},
     {FileMissingMessage, u"找不到檔案,請把修改器放在遊戲程式所在目錄下"},
     {OpenFailedMessage, u"檔案無法開啟"},
     {ValueNotFoundMessage, u"檔案中找不到要修改的數值"},
@@ -73,6 +83,11 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {GeneratorFuelModified, u"1/10 fuel"},
     {GeneratorPowerModified, u"100x power"},
     {SteelModified, u"Nonflammable"},
+    {StrawberryWhat, u"what a strawberry plant yields when harvested"},
+    {PotatoWhat, u"what a potato plant yields when harvested"},
+    {GeneratorFuelWhat, u"fuel consumption of the fuelled generator"},
+    {GeneratorPowerWhat, u"power output of the fuelled generator"},
+    {SteelWhat, u"flammability of steel"},
     {FileMissingMessage,
      u"The game's files were not found. Put Quillet.exe in the game's folder (the one that holds "
      u"the Data or Mods folder) and start it there."},
@@ -96,14 +111,7 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {GameRunningMessage, u"The game is running: it reads this change only when it next starts."},
 }};
 
-constexpr bool InTextIdOrder(const std::array<TextEntry, kTextIdCount>& entries) {
-  for (int i = 0; i < kTextIdCount; ++i) {
-    if (static_cast<int>(entries[static_cast<std::size_t>(i)].id) != i) return false;
-    if (entries[static_cast<std::size_t>(i)].text.empty()) return false;
-  }
-  return true;
-}
-static_assert(InTextIdOrder(kSimplified) && InTextIdOrder(kTraditional) && InTextIdOrder(kEnglish));
+static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish));
 
 Language g_uiLanguage = Language::SimplifiedChinese;
 
@@ -112,9 +120,15 @@ Language g_uiLanguage = Language::SimplifiedChinese;
 // English needs wider buttons and labels: under Wine its longest caption ("Strawberry harvest")
 // takes 102 pixels at 96 DPI and 200 at 192, its longest status ("Nonflammable") 80 and 152.
 const std::array<TextTable, kLanguageCount> g_textTables = {{
-    {Language::SimplifiedChinese, "zh-Hans", {100, 60, 150}, kSimplified},
-    {Language::TraditionalChinese, "zh-Hant", {100, 60, 150}, kTraditional},
-    {Language::English, "en", {120, 90, 150}, kEnglish},
+    {Language::SimplifiedChinese,
+     NamesOf(Language::SimplifiedChinese).tag,
+     {100, 60, 150},
+     kSimplified},
+    {Language::TraditionalChinese,
+     NamesOf(Language::TraditionalChinese).tag,
+     {100, 60, 150},
+     kTraditional},
+    {Language::English, NamesOf(Language::English).tag, {120, 90, 150}, kEnglish},
 }};
 
 void SetUiLanguage(Language language) { g_uiLanguage = language; }
@@ -144,22 +158,20 @@ std::u16string FormatText(std::u16string_view pattern,
 }
 
 Language LanguageOfLangId(std::uint16_t langId) {
-  constexpr std::uint16_t kChinese = 0x04;
-  if ((langId & 0x3FF) != kChinese) return Language::English;
-  switch (langId) {
-    case 0x0404:  // Taiwan
-    case 0x0C04:  // Hong Kong
-    case 0x1404:  // Macao
-    case 0x7C04:  // Traditional, no region
-      return Language::TraditionalChinese;
-    default:
-      return Language::SimplifiedChinese;
+  const LanguageNames* first = nullptr;
+  for (const LanguageNames& names : kLanguages) {
+    if (names.primaryLangId != (langId & 0x3FF)) continue;
+    if (first == nullptr) first = &names;
+    for (const std::uint16_t listed : names.langIds) {
+      if (listed != 0 && listed == langId) return names.language;
+    }
   }
+  return first != nullptr ? first->language : kFallbackLanguage;
 }
 
 std::optional<Language> LanguageOfTag(std::string_view tag) {
-  if (tag == "zh" || tag == "zh-Hans") return Language::SimplifiedChinese;
-  if (tag == "zh-Hant") return Language::TraditionalChinese;
-  if (tag == "en") return Language::English;
+  for (const LanguageNames& names : kLanguages) {
+    if (tag == names.tag || (!names.alias.empty() && tag == names.alias)) return names.language;
+  }
   return std::nullopt;
 }

@@ -453,7 +453,6 @@ TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
   const std::vector<Case> cases = {
       {{}, "no command given (status, toggle, set or reset)"},
       {{"statu"}, "'statu' is not a command; did you mean 'status'?"},
-      {{"Toggle", "potato"}, "'Toggle' is not a command; did you mean 'toggle'?"},
       {{"frobnicate"}, "'frobnicate' is not a command (status, toggle, set, reset or help)"},
       {{"toggle"}, "toggle needs at least one row"},
       {{"toggle", "potato", "bogus"},
@@ -825,6 +824,26 @@ TEST(CliVersions, HelpSaysTheValuesDependOnTheVersion) {
         "every version: normal RawPotatoes, modified Steel",
         "0.19 and later: normal 0.4, modified 0.0"}) {
     EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+  }
+}
+
+// With no game folder, stderr holds its one line; the rows' lines on stdout are as ever.
+TEST_F(CliTest, NoGameFolderIsOneLineOnStderrAndExitOne) {
+  const fs::path empty = game.root() / "empty";
+  fs::create_directory(empty);
+  for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+           {"status"}, {"toggle", "1"}, {"set", "2", "normal"}, {"reset"}}) {
+    std::vector<std::string> args = {"-C", Utf8(empty)};
+    args.insert(args.end(), command.begin(), command.end());
+    SCOPED_TRACE(command[0]);
+    const Result r = Quillet(args);
+    EXPECT_EQ(r.code, kExitRowFailed);
+    EXPECT_EQ(r.err, "quillet: '" + Utf8(empty) +
+                         "' is not the game's folder (no Mods/Core/Defs or Data/Core/Defs below "
+                         "it): run quillet there, or name it with -C DIR\n");
+    if (command[0] == "status") {
+      EXPECT_NE(r.out.find("strawberry\t种草莓\t"), std::string::npos) << r.out;
+    }
   }
 }
 

@@ -14,8 +14,8 @@ TEST(Catalogue, RowsFollowTheDialogNumbering) {
     EXPECT_EQ(static_cast<int>(t.id), i);
     EXPECT_EQ(t.buttonId, 1000 + i);
     EXPECT_EQ(t.statusId, 1011 + i);
-    EXPECT_EQ(t.captionText, i);
-    EXPECT_EQ(t.modifiedText, 6 + i);
+    EXPECT_EQ(static_cast<int>(t.captionText), i);
+    EXPECT_EQ(static_cast<int>(t.modifiedText), 6 + i);
   }
 }
 
@@ -71,10 +71,10 @@ TEST(Catalogue, SharedFilesAndTheirTemporaryFiles) {
 }
 
 TEST(Catalogue, TextsAndMessages) {
-  EXPECT_EQ(g_texts[0], u"种草莓");
-  EXPECT_EQ(g_texts[4], u"钢铁可燃性");
+  EXPECT_EQ(g_texts[TextId::StrawberryCaption], u"种草莓");
+  EXPECT_EQ(g_texts[TextId::SteelCaption], u"钢铁可燃性");
   EXPECT_EQ(g_texts[kNormalText], u"正常");
-  EXPECT_EQ(g_texts[10], u"不可燃");
+  EXPECT_EQ(g_texts[TextId::SteelModified], u"不可燃");
   EXPECT_EQ(MessageText(MessageId::FileMissing), u"找不到文件,请把修改器放在游戏程序所在目录下");
   EXPECT_EQ(MessageText(MessageId::OpenFailed), u"文件无法打开");
 }

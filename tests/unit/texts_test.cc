@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -101,6 +102,38 @@ TEST(Texts, TheChosenLanguageGivesTheTexts) {
   EXPECT_EQ(Text(PotatoCaption), u"種馬鈴薯");
   SetUiLanguage(Language::SimplifiedChinese);
   EXPECT_EQ(Text(PotatoCaption), u"种土豆");
+}
+
+// A regional variant's table holds only what differs from its base: the rest is the base's.
+namespace variant {
+enum class Id : int { Hello, Goodbye, Thanks, Count };
+struct Entry {
+  Id id;
+  std::u16string_view text;
+};
+constexpr std::array<Entry, 3> kBase = {{
+    {Id::Hello, u"hola"},
+    {Id::Goodbye, u"adiós"},
+    {Id::Thanks, u"gracias"},
+}};
+constexpr std::array<Entry, 3> kRegional = WithChanges(kBase, {{Id::Goodbye, u"chau"}});
+static_assert(InIdOrder(kBase) && InIdOrder(kRegional));
+}  // namespace variant
+
+TEST(Texts, ARegionalVariantHoldsOnlyWhatDiffers) {
+  using variant::Id;
+  EXPECT_EQ(variant::kRegional[static_cast<int>(Id::Hello)].text, u"hola");
+  EXPECT_EQ(variant::kRegional[static_cast<int>(Id::Goodbye)].text, u"chau");
+  EXPECT_EQ(variant::kRegional[static_cast<int>(Id::Thanks)].text, u"gracias");
+  EXPECT_EQ(variant::kBase[static_cast<int>(Id::Goodbye)].text, u"adiós");
+  // The dialog's own tables take the same form.
+  const auto& english = TextTableOf(Language::English).entries;
+  const auto shut = WithChanges(english, {{CloseCaption, u"Shut"}});
+  for (int i = 0; i < kTextIdCount; ++i) {
+    const auto id = static_cast<TextId>(i);
+    EXPECT_EQ(shut[static_cast<std::size_t>(i)].text,
+              id == CloseCaption ? u"Shut" : english[static_cast<std::size_t>(i)].text);
+  }
 }
 
 TEST(Texts, LanguageOfTheWindowsUserInterfaceLanguage) {

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "patch/def_layout.h"
 #include "patch/game_folder.h"
@@ -489,6 +492,41 @@ TEST(Versions, ABusyEraLabelsSteelAsUnopenable) {
   // The refresh asks again, as for another writer.
   EXPECT_EQ(RefreshToggle(ToggleId::SteelFlammability, 30, folder).outcome, RefreshOutcome::Busy);
 }
+
+#ifdef QUILLET_README
+// The README's table of versions says which releases each layout stands for, and its folder, as
+// kReleases does.
+TEST(Versions, TheReadmesTableIsTheReleases) {
+  std::ifstream readme(QUILLET_README);
+  ASSERT_TRUE(readme) << QUILLET_README;
+  std::vector<std::pair<std::string, std::string>> rows;  // the first two cells
+  bool inTable = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("| game version | folder |")) {
+      inTable = true;
+    } else if (inTable && !line.starts_with("|")) {
+      break;
+    } else if (inTable && !line.starts_with("|---")) {
+      const std::size_t second = line.find(" | ");
+      const std::size_t third = line.find(" | ", second + 3);
+      rows.emplace_back(line.substr(2, second - 2), line.substr(second + 3, third - second - 3));
+    }
+  }
+  ASSERT_EQ(rows.size(), kReleaseSpans.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ReleaseSpan& span = kReleaseSpans[i];
+    std::string releases;
+    for (const GameRelease& release : kReleases) {
+      if (release.version != span.version) continue;
+      releases += (releases.empty() ? "" : ", ") + std::string(release.name);
+    }
+    if (span.andLater) releases += " and later";
+    EXPECT_EQ(rows[i].first, releases);
+    const DefFolder folder = LayoutOf(ToggleId::StrawberryHarvest, span.version).folder;
+    EXPECT_EQ(rows[i].second, folder == DefFolder::Data ? "`Data`" : "`Mods`") << releases;
+  }
+}
+#endif
 
 // Without Version.txt a plants file that tells no era is said at once, never waited for as a
 // held file: steel's label keeps its value, and only a press that writes by era is refused,

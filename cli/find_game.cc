@@ -1,0 +1,73 @@
+#include "cli/find_game.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "cli/game_search.h"
+#include "cli/shown.h"
+
+namespace cli {
+
+namespace fs = std::filesystem;
+
+bool EnterFolder(const std::string& folder, std::string* why) {
+  const fs::path path(std::u8string(folder.begin(), folder.end()));
+  std::error_code error;
+  fs::current_path(path, error);
+  if (!error) return true;
+  std::error_code ignored;
+  // Windows reports a file given as the folder as an invalid argument.
+  if (fs::is_regular_file(path, ignored)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  *why = error.message();
+  return false;
+}
+
+GameFound FindGame(bool named, std::ostream& err, const Words& words) {
+  GameSearchInputs inputs;
+  std::error_code error;
+  inputs.folder = fs::current_path(error);
+  inputs.named = named;
+#ifdef _WIN32
+  inputs.platform = SearchPlatform::Windows;
+  inputs.steamPath = SteamPathFromRegistry();
+  if (const wchar_t* home = _wgetenv(L"USERPROFILE")) inputs.home = home;
+#else
+#ifdef __APPLE__
+  inputs.platform = SearchPlatform::MacOS;
+#endif
+  if (const char* home = std::getenv("HOME")) inputs.home = home;
+#endif
+  const GameSearchResult result = FindGameFolder(inputs);
+  for (const SearchWarning& warning : result.warnings) {
+    err << "quillet: " << words(CliTextId::PassedOver, Utf8Of(warning.file), warning.what) << '\n';
+  }
+  GameFound found = GameFound::Yes;
+  switch (result.outcome) {
+    case SearchOutcome::Found:
+      if (result.searched) {
+        const std::string folder = Utf8Of(result.folders[0]);
+        err << "quillet: " << words(CliTextId::UsingGameFolder, folder) << '\n';
+        std::string why;
+        if (!EnterFolder(folder, &why)) {
+          err << "quillet: " << words(CliTextId::CannotEnter, folder, why) << '\n';
+          found = GameFound::Unenterable;
+        }
+      }
+      break;
+    case SearchOutcome::Several:
+      err << "quillet: " << words(CliTextId::SeveralGameFolders) << '\n';
+      for (const fs::path& folder : result.folders) err << "  " << Utf8Of(folder) << '\n';
+      found = GameFound::Several;
+      break;
+    case SearchOutcome::None:
+      err << "quillet: " << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder)) << '\n';
+      found = GameFound::No;
+      break;
+  }
+  err.flush();
+  return found;
+}
+
+}  // namespace cli

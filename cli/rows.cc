@@ -1,0 +1,243 @@
+#include "cli/rows.h"
+
+#include "cli/shown.h"
+#include "os/utf.h"
+#include "patch/def_lock.h"
+#include "patch/toggle_probe.h"
+
+namespace cli {
+
+void Rows::Plan(std::span<const ToggleId> rows, ChangeMode mode) {
+  PlanOptions options;
+  options.hold = PlanHold::Look;
+  options.mode = mode;
+  options.noticeMs = kWaitNoticeMs;
+  options.onWait = [this](std::u16string_view defPathW) {
+    err_ << "quillet: " << words_(CliTextId::Waiting, ShownPath(defPathW)) << '\n';
+    err_.flush();
+  };
+  plan_ = MakePlan(rows, options, services_);
+}
+
+void Rows::NoteUntoldEra(ToggleId id) {
+  const RowPlan& row = plan_->row(id);
+  if (eraNoted_ || !row.read || !row.needsEra) return;
+  eraNoted_ = true;
+  err_ << "quillet: " << ToggleOf(id).name << ": " << ShownPath(PathOf(id)) << ": "
+       << EraUntold(words_, plan_->folder()) << '\n';
+  err_.flush();
+}
+
+RowLine Rows::Status(ToggleId id) {
+  const RowPlan& row = plan_->row(id);
+  RowLine line = Line(id);
+  if (row.read) {
+    const FilePlan& file = *plan_->fileOf(id);
+    line.writable = file.writeRefusal == ::Refusal::None;
+    if (!line.writable && IsLockRefusal(file.writeRefusal)) {
+      SayLockRefusal(id, file.writeRefusal);
+    } else if (!line.writable) {
+      line.problem = Problem(words_, CliTextId::ReadOnly,
+                             Explain(words_, WhyRefused(id, file.writeRefusal, file.writeError)));
+    }
+    NoteUntoldEra(id);
+    return line;
+  }
+  return Refused(id, row.refusal, CliTextId::CannotRead);
+}
+
+RowLine Rows::RefusedLine(ToggleId id) {
+  return Refused(id, plan_->row(id).refusal, CliTextId::CannotChange);
+}
+
+std::optional<RowLine> Rows::Change(ToggleId id, bool reportUnchanged) {
+  const RowPlan& row = plan_->row(id);
+  if (row.refused()) return RefusedLine(id);
+  FilePlan* file = FileOf(id);
+  Carried& carried = carried_[FileIndex(file)];
+  if (!carried.done) {
+    carried.result = plan_->CarryOut(*file, &carried.error);
+    carried.done = true;
+  }
+  const DefToggle& toggle = ToggleOf(id);
+  RowLine line = Line(id);
+  line.value = Utf8FromUtf16(row.value);
+  if (!row.changes) {
+    if (row.written == ToggleState::Normal && !reportUnchanged) return std::nullopt;
+    line.state = StateOf(row.written);
+    line.status = Utf8FromUtf16(StatusText(toggle, row.written, {}));
+    return line;
+  }
+  if (carried.result != CarryResult::Written) {
+    line.state = RowState::Unwritable;
+    line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
+    line.writable = false;
+    line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(id, carried.error));
+    return line;
+  }
+  changed_ = true;
+  line.state = StateOf(row.written);
+  line.value = std::string(row.newValue);
+  line.status = Utf8FromUtf16(StatusText(toggle, row.written, {}));
+  return line;
+}
+
+bool Rows::IsLockRefusal(::Refusal refusal) {
+  return refusal == ::Refusal::LockTaken || refusal == ::Refusal::LockUnmakeable;
+}
+
+std::u16string_view Rows::PathOf(ToggleId id) const {
+  return plan_->folder().PlaceOf(id).files.defPathW;
+}
+
+std::u16string_view Rows::TargetOf(ToggleId id) const {
+  const FilePlan* file = plan_->fileOf(id);
+  return file != nullptr && !file->paths.defPathW.empty()
+             ? std::u16string_view(file->paths.defPathW)
+             : PathOf(id);
+}
+
+FilePlan* Rows::FileOf(ToggleId id) {
+  for (const auto& file : plan_->files()) {
+    if (std::find(file->rows.begin(), file->rows.end(), id) != file->rows.end()) {
+      return file.get();
+    }
+  }
+  return nullptr;
+}
+
+std::size_t Rows::FileIndex(const FilePlan* file) const {
+  const auto files = plan_->files();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files[i].get() == file) return i;
+  }
+  return 0;
+}
+
+RowLine Rows::Line(ToggleId id) {
+  const RowPlan& row = plan_->row(id);
+  RowLine line{id, RowState::Other, std::nullopt, ""};
+  line.path = PathOf(id);
+  if (row.read) {
+    const DefToggle& toggle = ToggleOf(id);
+    line.state = StateOf(row.state);
+    line.value = Utf8FromUtf16(row.value);
+    line.status = Utf8FromUtf16(StatusText(toggle, row.state, row.value, row.valueCut));
+    if (row.valueCut) line.cutFrom = row.valueBytes;
+    line.layout = row.layout;
+  }
+  return line;
+}
+
+void Rows::SayLockRefusal(ToggleId id, ::Refusal refusal) {
+  // No wait or retry would help: the lock's name is another program's, or cannot be made.
+  const CliTextId text =
+      refusal == ::Refusal::LockTaken ? CliTextId::LockTaken : CliTextId::LockUnmakeable;
+  err_ << "quillet: " << words_(text, ToggleOf(id).name, ShownPath(PathOf(id))) << '\n';
+  err_.flush();
+}
+
+Cause Rows::WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error) {
+  switch (refusal) {
+    case ::Refusal::EraBusy:
+    case ::Refusal::LockBusy:
+      return {CliTextId::WhyLockBusy, {}, {}};
+    case ::Refusal::BrokenLink:
+      return {CliTextId::WhyBrokenLink, {}, {}};
+    case ::Refusal::Unresolvable:
+      return error.text.empty() ? Cause{CliTextId::WhyUnresolvable, {}, {}}
+                                : Cause{CliTextId::WhyUnresolvable, {}, Utf8FromUtf16(error.text)};
+    case ::Refusal::OtherNames:
+      return {CliTextId::WhyOtherNames, {}, {}};
+    case ::Refusal::FolderDenied:
+      return {CliTextId::WhyReadOnlyFolder, {}, Utf8FromUtf16(error.text)};
+    case ::Refusal::FileDenied:
+      return {CliTextId::WhyPermissionDenied, {}, Utf8FromUtf16(error.text)};
+    case ::Refusal::NotFound:
+    case ::Refusal::HalfWritten:
+      return {CliTextId::WhyValueNotThere, {}, {}};
+    case ::Refusal::ReadOnly:
+      return CauseOf(TargetOf(id), true, error, services_);
+    default:
+      return CauseOf(TargetOf(id), false, error, services_);
+  }
+}
+
+RowLine Rows::Refused(ToggleId id, ::Refusal refusal, CliTextId what) {
+  const RowPlan& row = plan_->row(id);
+  RowLine line = Line(id);
+  line.writable = false;
+  const auto say = [&](RowState state, MessageId status) {
+    line.state = state;
+    line.status = Utf8FromUtf16(MessageText(status));
+  };
+  switch (refusal) {
+    case ::Refusal::None:
+      return line;
+    case ::Refusal::EraBusy:
+    case ::Refusal::LockBusy:
+      say(RowState::Busy, MessageId::OpenFailed);
+      break;
+    case ::Refusal::BrokenLink:
+      say(RowState::BrokenLink, MessageId::BrokenLink);
+      break;
+    case ::Refusal::Unresolvable:
+    case ::Refusal::Unopenable:
+    case ::Refusal::ReadOnly:
+      say(RowState::Unopenable, MessageId::OpenFailed);
+      break;
+    case ::Refusal::FileMissing: {
+      const Cause cause = WhyRefused(id, refusal, row.error);
+      // A folder on the way that cannot be entered hides the file: that is no missing file.
+      const bool missing = IsAbsence(cause);
+      say(missing ? RowState::Missing : RowState::Unopenable,
+          missing ? MessageId::FileMissing : MessageId::OpenFailed);
+      line.problem = Problem(words_, what, Explain(words_, cause));
+      return line;
+    }
+    case ::Refusal::LockTaken:
+    case ::Refusal::LockUnmakeable:
+      say(RowState::LockTaken, MessageId::OpenFailed);
+      SayLockRefusal(id, refusal);
+      return line;
+    case ::Refusal::HalfWritten:
+    case ::Refusal::NotFound:
+      say(RowState::NotFound, MessageId::StatusNotFound);
+      line.writable = plan_->fileOf(id)->writeRefusal == ::Refusal::None;
+      break;
+    case ::Refusal::OtherNames:
+      // The value it holds is shown: only the change was refused.
+      say(RowState::HardLinked, MessageId::OtherNames);
+      break;
+    case ::Refusal::FolderDenied:
+    case ::Refusal::FileDenied:
+      say(RowState::Unwritable, MessageId::WriteFailed);
+      break;
+    case ::Refusal::UnknownVersion:
+      say(RowState::UnknownVersion, MessageId::UnknownVersion);
+      line.layout = nullptr;
+      line.problem = Problem(words_, what, EraUntold(words_, plan_->folder()));
+      return line;
+  }
+  line.problem = Problem(words_, what, Explain(words_, WhyRefused(id, refusal, row.error)));
+  return line;
+}
+
+std::string Rows::WhyNotWritten(ToggleId id, const OsError& met) {
+  switch (met.kind) {
+    case OsErrorKind::HeldByOther:
+    case OsErrorKind::AccessDenied:
+      return Explain(words_, CauseOf(TargetOf(id), true, met, services_));
+    case OsErrorKind::Other:
+      if (!met.text.empty()) {
+        return words_(CliTextId::WithSystemText, words_(CliTextId::WhyWriteFailed),
+                      Utf8FromUtf16(met.text));
+      }
+      break;
+    default:
+      break;
+  }
+  return words_(CliTextId::WhyWriteFailed);
+}
+
+}  // namespace cli
