@@ -14,21 +14,10 @@
 #include <string>
 
 #include "os/game_processes.h"
+#include "os/posix/file_id.h"
 #include "os/utf.h"
 
 namespace {
-
-struct FileId {
-  dev_t device;
-  ino_t inode;
-  bool operator==(const FileId&) const = default;
-};
-
-std::optional<FileId> IdOf(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileId{st.st_dev, st.st_ino};
-}
 
 std::optional<std::string> LinkTarget(const std::string& link) {
   std::string target(256, '\0');

@@ -15,21 +15,10 @@
 #include <vector>
 
 #include "os/game_processes.h"
+#include "os/posix/file_id.h"
 #include "os/utf.h"
 
 namespace {
-
-struct FileId {
-  dev_t device;
-  ino_t inode;
-  bool operator==(const FileId&) const = default;
-};
-
-std::optional<FileId> IdOf(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileId{st.st_dev, st.st_ino};
-}
 
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
