@@ -14,35 +14,64 @@
 
 #include "patch/text_table.h"
 
-enum class Language : int { SimplifiedChinese = 0, TraditionalChinese = 1, English = 2 };
-inline constexpr int kLanguageCount = 3;
+enum class Language : int {
+  SimplifiedChinese = 0,
+  TraditionalChinese = 1,
+  English = 2,
+  Russian = 3,
+  German = 4,
+  SpanishSpain = 5,
+  SpanishLatinAmerica = 6,
+  BrazilianPortuguese = 7,
+};
+inline constexpr int kLanguageCount = 8;
 
 // How people and systems name each language, in the order of Language: the list a new language
-// joins beside its table.
+// joins beside its table. A name ("zh_TW.Big5", "es-MX", "zh-Hant-TW") is a language code and
+// subtags; of the languages of its code, the first that lists its first listed subtag, else the
+// first of the code.
 struct LanguageNames {
   Language language;
   std::string_view tag;    // as --lang names it: "zh-Hant"
   std::string_view alias;  // one more name --lang takes ("zh"), or none
-  // A POSIX locale names it by its language code ("zh" of "zh_TW.UTF-8"): of the languages of one
-  // code, the first whose region or script (lower case) starts the locale's rest, else the first.
-  std::string_view code;
-  std::array<std::string_view, 4> regions;
+  // The codes that name it, ISO 639-1 first ("zh"; "nan" for Min Nan, written in Traditional in
+  // Taiwan).
+  std::array<std::string_view, 6> codes;
+  // The regions and scripts (lower case) that choose it among the languages of its code.
+  std::array<std::string_view, 24> regions;
   // Windows names it by a LANGID: of the languages of its primary language, the first that lists
-  // the LANGID, else the first.
+  // the LANGID, else the first that lists none.
   std::uint16_t primaryLangId;
   std::array<std::uint16_t, 4> langIds;
 };
+inline constexpr std::array<std::string_view, 6> kChineseCodes = {"zh",  "cmn", "nan",
+                                                                  "hak", "yue", "lzh"};
 inline constexpr std::array<LanguageNames, kLanguageCount> kLanguages = {{
-    {Language::SimplifiedChinese, "zh-Hans", "zh", "zh", {"hans"}, 0x04, {}},
-    // Taiwan, Hong Kong, Macao, and Traditional with no region.
+    {Language::SimplifiedChinese, "zh-Hans", "zh", kChineseCodes, {"hans"}, 0x04, {}},
+    // Taiwan, Hong Kong, Macao (which read Taiwan's words), and Traditional with no region.
     {Language::TraditionalChinese,
      "zh-Hant",
      {},
-     "zh",
+     kChineseCodes,
      {"hant", "tw", "hk", "mo"},
      0x04,
      {0x0404, 0x0C04, 0x1404, 0x7C04}},
-    {Language::English, "en", {}, "en", {}, 0x09, {}},
+    {Language::English, "en", {}, {"en"}, {}, 0x09, {}},
+    {Language::Russian, "ru", {}, {"ru"}, {}, 0x19, {}},
+    {Language::German, "de", {}, {"de"}, {}, 0x07, {}},
+    // Spain, both of its LANGIDs, and Spanish with no region.
+    {Language::SpanishSpain, "es-ES", "es", {"es"}, {"es"}, 0x0A, {0x0C0A, 0x040A, 0x000A}},
+    // Latin America and the United States: every other Spanish LANGID.
+    {Language::SpanishLatinAmerica,
+     "es-419",
+     {},
+     {"es"},
+     {"419", "mx", "ar", "co", "cl", "pe", "ve", "ec", "gt", "cu", "bo",
+      "do",  "hn", "py", "sv", "ni", "cr", "pr", "pa", "uy", "us"},
+     0x0A,
+     {}},
+    // Brazil, and every other Portuguese until Portugal has a table of its own.
+    {Language::BrazilianPortuguese, "pt-BR", "pt", {"pt"}, {"br"}, 0x16, {}},
 }};
 // Where the system names a language of none of them.
 inline constexpr Language kFallbackLanguage = Language::English;
@@ -137,8 +166,17 @@ inline std::u16string_view Text(TextId id) { return TextOf(id, UiLanguage()); }
 std::u16string FormatText(std::u16string_view pattern,
                           std::initializer_list<std::u16string_view> args);
 
-// The Windows user interface language (a LANGID): Chinese of Taiwan, Hong Kong or Macao is
-// Traditional, any other Chinese Simplified, every other language English.
+// The Windows user interface language (a LANGID), by kLanguages: kFallbackLanguage for a language
+// of none of them.
 Language LanguageOfLangId(std::uint16_t langId);
-// The names --lang takes: each language's tag and alias ("zh-Hans" and "zh"); none for another.
+// A language's name as a locale or Windows gives it ("zh_TW", "zh-Hant-TW", "es-MX", "nan_TW"), in
+// any case, "-" or "_" between the parts; none for a language Quillet lacks or a malformed name.
+std::optional<Language> LanguageOfName(std::string_view name);
+// The names --lang takes: each language's tag and alias, and any name LanguageOfName knows.
 std::optional<Language> LanguageOfTag(std::string_view tag);
+// Windows: the first of the user's preferred UI languages (names, each ended by a NUL) that
+// Quillet has; none when no name is one.
+std::optional<Language> LanguageOfPreferredNames(std::u16string_view names);
+// Windows' choice: by the preferred UI languages where Windows gives them (English when none is
+// one of ours), else by the UI language's LANGID.
+Language LanguageOfWindowsUser(std::u16string_view preferredNames, std::uint16_t langId);

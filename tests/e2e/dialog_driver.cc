@@ -7,6 +7,8 @@
 #include <cwchar>
 #include <vector>
 
+#include "os/win32/preferred_languages.h"
+
 namespace e2e {
 
 namespace {
@@ -180,7 +182,7 @@ std::string TextUtf8(TextId id) {
 
 bool ChooseDriverLanguage() {
   const LANGID langId = GetUserDefaultUILanguage();
-  SetUiLanguage(LanguageOfLangId(langId));
+  SetUiLanguage(LanguageOfWindowsUser(PreferredUiLanguageNames(), langId));
   std::printf("e2e: the user interface language is 0x%04X (%s)\n", langId,
               std::string(TextTableOf(UiLanguage()).tag).c_str());
   wchar_t asked[16];

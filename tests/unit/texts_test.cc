@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,36 @@ TEST(Texts, EveryLanguageHasEveryTextInItsPlace) {
   }
 }
 
+// The placeholders a text takes, in order of their number; "{{" is none.
+std::vector<int> Placeholders(std::u16string_view text) {
+  std::vector<int> numbers;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'{') continue;
+    if (i + 1 < text.size() && text[i + 1] == u'{') {
+      ++i;
+    } else if (i + 2 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9' &&
+               text[i + 2] == u'}') {
+      numbers.push_back(text[i + 1] - u'0');
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// Every language fills the same placeholders as the English: a text that lost one drops a name
+// or a path from a message.
+TEST(Texts, EveryTableTakesTheEnglishPlaceholders) {
+  for (const TextTable& table : g_textTables) {
+    for (int i = 0; i < kTextIdCount; ++i) {
+      const auto id = static_cast<TextId>(i);
+      EXPECT_EQ(Placeholders(TextOf(id, table.language)),
+                Placeholders(TextOf(id, Language::English)))
+          << table.tag << " " << i;
+    }
+  }
+  EXPECT_EQ(Placeholders(u"{1} {{0} {0}"), (std::vector<int>{0, 1}));
+}
+
 // Chinese keeps the dialog's first layout to the pixel; English may be wider, never narrower.
 TEST(Texts, ChineseKeepsTheDialogsWidths) {
   for (const Language language : {Language::SimplifiedChinese, Language::TraditionalChinese}) {
@@ -152,10 +184,12 @@ TEST(Texts, LanguageOfTheWindowsUserInterfaceLanguage) {
       {0x0809, Language::English},             // United Kingdom
       {0x0411, Language::English},             // Japanese
       {0x0412, Language::English},             // Korean
-      {0x0419, Language::English},             // Russian
-      {0x0C0A, Language::English},             // Spanish
-      {0x0416, Language::English},             // Portuguese (Brazil)
-      {0x0000, Language::English},             // none
+      {0x0419, Language::Russian},
+      {0x0422, Language::English},  // Ukrainian: never a neighbour's language
+      {0x0C0A, Language::SpanishSpain},
+      {0x080A, Language::SpanishLatinAmerica},  // Mexico
+      {0x0416, Language::BrazilianPortuguese},
+      {0x0000, Language::English},  // none
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(LanguageOfLangId(c.langId), c.language) << std::hex << c.langId;
@@ -172,9 +206,17 @@ TEST(Texts, LanguageOfATag) {
       {"zh-Hant", Language::TraditionalChinese},
       {"en", Language::English},
       {"", std::nullopt},
-      {"EN", std::nullopt},
-      {"zh-hant", std::nullopt},
-      {"en-US", std::nullopt},
+      {"EN", Language::English},
+      {"zh-hant", Language::TraditionalChinese},
+      {"en-US", Language::English},
+      {"ru", Language::Russian},
+      {"de", Language::German},
+      {"es-ES", Language::SpanishSpain},
+      {"es", Language::SpanishSpain},
+      {"es-419", Language::SpanishLatinAmerica},
+      {"es_MX", Language::SpanishLatinAmerica},
+      {"pt-BR", Language::BrazilianPortuguese},
+      {"uk", std::nullopt},
       {"fr", std::nullopt},
       {"zh-Hans ", std::nullopt},
   };
