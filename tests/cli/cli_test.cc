@@ -782,6 +782,37 @@ std::string AllTextsOf(Language language) {
   return all;
 }
 
+// The placeholders a text takes, sorted; "{{" is none.
+std::vector<int> Placeholders(std::u16string_view text) {
+  std::vector<int> numbers;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'{') continue;
+    if (i + 1 < text.size() && text[i + 1] == u'{') {
+      ++i;
+    } else if (i + 2 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9' &&
+               text[i + 2] == u'}') {
+      numbers.push_back(text[i + 1] - u'0');
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// Every table of the command line fills the English placeholders and ends its lines as the English
+// does: the help is put together from these parts.
+TEST(CliTexts, EveryTableTakesTheEnglishPlaceholdersAndLineEnds) {
+  for (const CliTextTable& table : g_cliTextTables) {
+    for (int i = 0; i < kCliTextIdCount; ++i) {
+      const auto id = static_cast<CliTextId>(i);
+      const std::u16string_view text = CliTextOf(id, table.language);
+      const std::u16string_view english = CliTextOf(id, Language::English);
+      SCOPED_TRACE(std::string(NamesOf(table.language).tag) + " " + std::to_string(i));
+      EXPECT_EQ(Placeholders(text), Placeholders(english));
+      EXPECT_EQ(text.ends_with(u'\n'), english.ends_with(u'\n'));
+    }
+  }
+}
+
 // Each language natively: its locale and its tag choose it; each row's caption holds the game's
 // own word for its thing; nothing of another table shows; the JSON's stable fields stay.
 TEST_F(CliTest, EachLanguageSpeaksInTheGamesOwnWords) {
