@@ -306,28 +306,16 @@ Language g_uiLanguage = Language::SimplifiedChinese;
 
 }  // namespace
 
-// English needs wider buttons and labels: under Wine its longest caption ("Strawberry harvest")
-// takes 102 pixels at 96 DPI and 200 at 192, its longest status ("Nonflammable") 80 and 152.
 const std::array<TextTable, kLanguageCount> g_textTables = {{
-    {Language::SimplifiedChinese,
-     NamesOf(Language::SimplifiedChinese).tag,
-     {100, 60, 150},
-     kSimplified},
-    {Language::TraditionalChinese,
-     NamesOf(Language::TraditionalChinese).tag,
-     {100, 60, 150},
-     kTraditional},
-    {Language::English, NamesOf(Language::English).tag, {120, 90, 150}, kEnglish},
-    {Language::Russian, NamesOf(Language::Russian).tag, {200, 130, 150}, kRussian},
-    {Language::German, NamesOf(Language::German).tag, {170, 110, 150}, kGerman},
-    {Language::SpanishSpain, NamesOf(Language::SpanishSpain).tag, {170, 110, 150}, kSpanishSpain},
-    {Language::SpanishLatinAmerica,
-     NamesOf(Language::SpanishLatinAmerica).tag,
-     {170, 110, 150},
+    {Language::SimplifiedChinese, NamesOf(Language::SimplifiedChinese).tag, kSimplified},
+    {Language::TraditionalChinese, NamesOf(Language::TraditionalChinese).tag, kTraditional},
+    {Language::English, NamesOf(Language::English).tag, kEnglish},
+    {Language::Russian, NamesOf(Language::Russian).tag, kRussian},
+    {Language::German, NamesOf(Language::German).tag, kGerman},
+    {Language::SpanishSpain, NamesOf(Language::SpanishSpain).tag, kSpanishSpain},
+    {Language::SpanishLatinAmerica, NamesOf(Language::SpanishLatinAmerica).tag,
      kSpanishLatinAmerica},
-    {Language::BrazilianPortuguese,
-     NamesOf(Language::BrazilianPortuguese).tag,
-     {170, 110, 150},
+    {Language::BrazilianPortuguese, NamesOf(Language::BrazilianPortuguese).tag,
      kBrazilianPortuguese},
 }};
 

@@ -5,6 +5,7 @@
 // a table of their own in cli/, so Quillet.exe carries none.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -125,15 +126,19 @@ enum class TextId : int {
 };
 inline constexpr int kTextIdCount = static_cast<int>(TextId::Count);
 inline constexpr int kFirstMessageText = static_cast<int>(TextId::FileMissingMessage);
+// The rows' captions come first, one per row.
+inline constexpr int kToggleCaptionCount = static_cast<int>(TextId::SteelCaption) + 1;
 
-// The dialog's widths in pixels at 96 DPI, where a language's texts need other room. One layout
-// function places every language's controls from these: each label 10 pixels right of its
-// button, the close button 20 right of the labels.
+// The dialog's column widths in pixels. One layout function places every language's controls
+// from these: each label 10 pixels (at 96 DPI) right of its button, the close button 20 right of
+// the labels.
 struct DialogWidths {
   int buttonWidth;
   int labelWidth;
   int closeWidth;
 };
+// The narrowest, at 96 DPI: the dialog's first layout, which the Simplified texts keep exactly.
+inline constexpr DialogWidths kNarrowestWidths{100, 60, 150};
 
 struct TextEntry {
   TextId id;
@@ -143,7 +148,6 @@ struct TextEntry {
 struct TextTable {
   Language language;
   std::string_view tag;  // NamesOf(language).tag
-  DialogWidths widths;
   std::array<TextEntry, kTextIdCount> entries;
 };
 
@@ -161,6 +165,41 @@ inline std::u16string_view TextOf(TextId id, Language language) {
   return TextTableOf(language).entries[static_cast<int>(id)].text;
 }
 inline std::u16string_view Text(TextId id) { return TextOf(id, UiLanguage()); }
+
+// The statuses a label shows of its own; a value of another kind shows as it stands.
+inline constexpr std::array<TextId, 10> kStatusTexts = {TextId::Normal,
+                                                        TextId::StrawberryModified,
+                                                        TextId::PotatoModified,
+                                                        TextId::GeneratorFuelModified,
+                                                        TextId::GeneratorPowerModified,
+                                                        TextId::SteelModified,
+                                                        TextId::NotFoundStatus,
+                                                        TextId::BrokenLinkStatus,
+                                                        TextId::MissingFileStatus,
+                                                        TextId::UnopenableStatus};
+
+// The widths, in pixels at `dpi`, that show a language's captions and statuses whole: each button
+// its widest caption with `buttonPadding` pixels beside it, each label its widest status, never
+// narrower than kNarrowestWidths. `textWidth` measures a text in the dialog's font at that DPI.
+template <typename TextWidth>
+DialogWidths WidthsForTexts(Language language, int dpi, int buttonPadding, TextWidth&& textWidth) {
+  // As Windows' MulDiv rounds (the layout's other figures are scaled by it).
+  const auto scale = [dpi](int pixels) {
+    return static_cast<int>((static_cast<long long>(pixels) * dpi + 48) / 96);
+  };
+  DialogWidths widths{scale(kNarrowestWidths.buttonWidth), scale(kNarrowestWidths.labelWidth),
+                      scale(kNarrowestWidths.closeWidth)};
+  for (int i = 0; i < kToggleCaptionCount; ++i) {
+    widths.buttonWidth = std::max(
+        widths.buttonWidth, textWidth(TextOf(static_cast<TextId>(i), language)) + buttonPadding);
+  }
+  for (const TextId id : kStatusTexts) {
+    widths.labelWidth = std::max(widths.labelWidth, textWidth(TextOf(id, language)));
+  }
+  widths.closeWidth = std::max(widths.closeWidth,
+                               textWidth(TextOf(TextId::CloseCaption, language)) + buttonPadding);
+  return widths;
+}
 
 // The text with "{0}", "{1}", ... replaced by the arguments; "{{" is one "{".
 std::u16string FormatText(std::u16string_view pattern,

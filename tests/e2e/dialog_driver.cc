@@ -262,6 +262,21 @@ SIZE TextExtent(HFONT font, const std::wstring& text) {
   return size;
 }
 
+DialogWidths MeasuredWidths(const DialogTemplateInfo& info, int dpi) {
+  HFONT font =
+      CreateFontW(-MulDiv(info.pointSize, dpi, 72), 0, 0, 0, info.weight, info.italic, FALSE, FALSE,
+                  static_cast<BYTE>(info.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, info.face.c_str());
+  // A caption's 8 pixels (at 96 DPI) beside its text, within the button's raised edges.
+  const int padding = 2 * GetSystemMetrics(SM_CXEDGE) + MulDiv(8, dpi, 96);
+  const DialogWidths widths =
+      WidthsForTexts(UiLanguage(), dpi, padding, [font](std::u16string_view text) {
+        return static_cast<int>(TextExtent(font, std::wstring(text.begin(), text.end())).cx);
+      });
+  DeleteObject(font);
+  return widths;
+}
+
 QuilletProcess::QuilletProcess(const std::filesystem::path& exe,
                                const std::filesystem::path& folder) {
   std::wstring commandLine = L"\"" + exe.wstring() + L"\"";

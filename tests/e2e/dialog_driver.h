@@ -70,6 +70,10 @@ HFONT CreateTemplateFont(const DialogTemplateInfo& info);
 // The size of one line of `text` in `font`.
 SIZE TextExtent(HFONT font, const std::wstring& text);
 
+// The column widths the program gives the dialog at `dpi`, in pixels: the language's texts
+// measured, as the program measures them, in the template's font made at that DPI.
+DialogWidths MeasuredWidths(const DialogTemplateInfo& info, int dpi);
+
 struct MessageBoxSeen {
   HWND window = nullptr;
   std::string caption;

@@ -533,14 +533,19 @@ int Scaled(int pixels) { return MulDiv(pixels, g_dpi, USER_DEFAULT_SCREEN_DPI); 
 Box ScaledBox(int x, int y, int width, int height) {
   return {Scaled(x), Scaled(y), Scaled(width), Scaled(height)};
 }
-// The widths are the language's: in Chinese a button of 100, a label of 60 at 120, the close
-// button of 150 at 200 (the unit tests hold the table to them); the gaps between them are fixed.
-const DialogWidths& Widths() { return TextTableOf(UiLanguage()).widths; }
-int LabelX() { return 10 + Widths().buttonWidth + 10; }
-int CloseX() { return LabelX() + Widths().labelWidth + 20; }
-Box ButtonBox(int row) { return ScaledBox(10, 10 + 30 * row, Widths().buttonWidth, 20); }
-Box LabelBox(int row) { return ScaledBox(LabelX(), 10 + 30 * row, Widths().labelWidth, 20); }
-Box CloseBox() { return ScaledBox(CloseX(), 10, Widths().closeWidth, 120); }
+// The widths are measured from the language's texts: in Simplified Chinese a button of 100, a
+// label of 60 at 120, the close button of 150 at 200 (at 96 DPI); the gaps between them are fixed.
+DialogWidths Widths() {
+  const auto dialogTemplate = ReadDialogTemplate(g_quillet, 102);
+  return dialogTemplate ? MeasuredWidths(*dialogTemplate, g_dpi) : DialogWidths{};
+}
+int LabelX() { return Scaled(10) + Widths().buttonWidth + Scaled(10); }
+int CloseX() { return LabelX() + Widths().labelWidth + Scaled(20); }
+Box ButtonBox(int row) {
+  return {Scaled(10), Scaled(10 + 30 * row), Widths().buttonWidth, Scaled(20)};
+}
+Box LabelBox(int row) { return {LabelX(), Scaled(10 + 30 * row), Widths().labelWidth, Scaled(20)}; }
+Box CloseBox() { return {CloseX(), Scaled(10), Widths().closeWidth, Scaled(120)}; }
 constexpr int kLayoutMargin = 10;
 
 // Every status the language has, shown in any label, and the widest value shown as itself.

@@ -113,18 +113,39 @@ TEST(Texts, EveryTableTakesTheEnglishPlaceholders) {
   EXPECT_EQ(Placeholders(u"{1} {{0} {0}"), (std::vector<int>{0, 1}));
 }
 
-// Chinese keeps the dialog's first layout to the pixel; English may be wider, never narrower.
-TEST(Texts, ChineseKeepsTheDialogsWidths) {
-  for (const Language language : {Language::SimplifiedChinese, Language::TraditionalChinese}) {
-    const DialogWidths& widths = TextTableOf(language).widths;
-    EXPECT_EQ(widths.buttonWidth, 100);
-    EXPECT_EQ(widths.labelWidth, 60);
-    EXPECT_EQ(widths.closeWidth, 150);
+// The widths come from the texts as measured, never narrower than the first layout's: the
+// Simplified texts keep it to the pixel at every scale; a longer text widens only its column.
+TEST(Texts, DialogWidthsHoldTheTextsAndNeverShrinkBelowTheFirstLayout) {
+  // 12 pixels a character at 96 DPI, as the dialog's font about draws a Chinese one.
+  const auto perCharacter = [](int dpi) {
+    return
+        [dpi](std::u16string_view text) { return static_cast<int>(text.size()) * 12 * dpi / 96; };
+  };
+  const struct {
+    Language language;
+    int dpi, padding;
+    DialogWidths widths;
+  } kCases[] = {
+      {Language::SimplifiedChinese, 96, 12, {100, 60, 150}},
+      {Language::SimplifiedChinese, 192, 24, {200, 120, 300}},
+      {Language::SimplifiedChinese, 120, 15, {125, 75, 188}},
+      // "Strawberry harvest" (18), "Gives chicken" (13) and "Close".
+      {Language::English, 96, 12, {18 * 12 + 12, 13 * 12, 150}},
+      {Language::English, 192, 24, {18 * 24 + 24, 13 * 24, 300}},
+      // "Энерговыработка генератора" (26), "Не воспламеняется" (17).
+      {Language::Russian, 96, 12, {26 * 12 + 12, 17 * 12, 150}},
+  };
+  for (const auto& c : kCases) {
+    const DialogWidths widths = WidthsForTexts(c.language, c.dpi, c.padding, perCharacter(c.dpi));
+    EXPECT_EQ(widths.buttonWidth, c.widths.buttonWidth) << NamesOf(c.language).tag << " " << c.dpi;
+    EXPECT_EQ(widths.labelWidth, c.widths.labelWidth) << NamesOf(c.language).tag << " " << c.dpi;
+    EXPECT_EQ(widths.closeWidth, c.widths.closeWidth) << NamesOf(c.language).tag << " " << c.dpi;
   }
-  const DialogWidths& english = TextTableOf(Language::English).widths;
-  EXPECT_GE(english.buttonWidth, 100);
-  EXPECT_GE(english.labelWidth, 60);
-  EXPECT_GE(english.closeWidth, 150);
+  // A close caption wider than the first layout's button widens it, with its padding.
+  const auto wide = [](std::u16string_view text) {
+    return text == TextOf(CloseCaption, Language::German) ? 170 : 10;
+  };
+  EXPECT_EQ(WidthsForTexts(Language::German, 96, 12, wide).closeWidth, 182);
 }
 
 TEST(Texts, TheChosenLanguageGivesTheTexts) {
