@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "patch/def_path.h"
+#include "patch/def_plan.h"
 #include "patch/toggle_probe.h"
 
 // Sent from Windows 8.1 on; the headers declare it for newer targets only.
@@ -89,6 +90,7 @@ ON_BN_CLICKED(IDCANCEL, &CQuilletDlg::OnCloseClicked)
 ON_COMMAND(IDOK, &CQuilletDlg::OnOkCommand)
 ON_MESSAGE(WM_DPICHANGED, &CQuilletDlg::OnDpiChanged)
 ON_MESSAGE(WM_DEFFILESCHANGED, &CQuilletDlg::OnDefFilesChanged)
+ON_MESSAGE(WM_REFRESHCOUNT, &CQuilletDlg::OnRefreshCount)
 ON_WM_TIMER()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -196,13 +198,17 @@ BOOL CQuilletDlg::OnInitDialog() {
   // Watching from before the probes, so that no change after them goes unseen.
   StartWatch();
   ++m_operations;
-  // The probes are one operation: the game folder is decided once for all of them. Every row is
-  // probed, also after row 0 has asked to end the dialog.
-  const GameFolder folder = DecideGameFolder();
-  for (int i = 0; i < kToggleCount; ++i) {
-    const ProbeOutcome outcome = ProbeToggle(*this, static_cast<ToggleId>(i), folder);
-    if (outcome == ProbeOutcome::OpenFailed || outcome == ProbeOutcome::Busy) {
-      m_unopenableRows |= 1u << i;
+  // The probes are one operation, one plan of every row: the game folder is decided once and
+  // each file read once. Every row is shown, also after row 0 has asked to end the dialog.
+  {
+    PlanOptions options;
+    options.hold = PlanHold::Exclusive;
+    const auto plan = MakePlan(kAllToggles, options);
+    for (int i = 0; i < kToggleCount; ++i) {
+      const ProbeOutcome outcome = ShowProbe(*this, *plan, static_cast<ToggleId>(i));
+      if (outcome == ProbeOutcome::OpenFailed || outcome == ProbeOutcome::Busy) {
+        m_unopenableRows |= 1u << i;
+      }
     }
   }
   ScheduleUnopenableRows();
@@ -308,11 +314,15 @@ void CQuilletDlg::RefreshPendingRows() {
   for (int i = 0; i < kToggleCount; ++i) {
     if ((m_pendingFolders & m_rowFolderBit[i]) != 0) rows.push_back(static_cast<ToggleId>(i));
   }
-  const GameFolder folder = DecideGameFolder(rows, SystemFileServices(), kRefreshLockWaitMs);
+  PlanOptions options;
+  options.hold = PlanHold::Load;
+  options.lockWaitMs = kRefreshLockWaitMs;
+  const auto plan = MakePlan(rows, options);
+  ++m_refreshes;
   for (int i = 0; i < kToggleCount; ++i) {
     if ((m_pendingFolders & m_rowFolderBit[i]) == 0 || (again & m_rowFolderBit[i]) != 0) continue;
     const DefToggle& toggle = g_toggles[i];
-    const RowRefresh refresh = RefreshToggle(toggle.id, kRefreshLockWaitMs, folder);
+    const RowRefresh refresh = RefreshOf(*plan, toggle.id);
     CWnd* label = GetDlgItem(toggle.statusId);
     const bool showsValue =
         label != nullptr && label->GetWindowText() != Wide(MessageText(MessageId::StatusNotFound));
@@ -333,7 +343,9 @@ void CQuilletDlg::RefreshPendingRows() {
       case RefreshOutcome::Unopenable:
       case RefreshOutcome::BrokenLink: {
         if (refresh.outcome == RefreshOutcome::Show) m_transientRetries[i] = 0;
-        if (refresh.outcome == RefreshOutcome::Unopenable) {
+        // A plants file that cannot be read tells steel no era: asked again as an unopenable
+        // file is, since its becoming readable is no change the watch sees.
+        if (refresh.outcome == RefreshOutcome::Unopenable || refresh.eraUnreadable) {
           m_unopenableRows |= rowBit;
         } else {
           m_unopenableRows &= ~rowBit;

@@ -1,4 +1,5 @@
-// The main dialog: five rows of a toggle button and its status label, and the close button.
+// The main dialog: a row of a toggle button and its status label for each change, and the close
+// button.
 #pragma once
 
 #include <array>
@@ -22,6 +23,9 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   enum { IDD = IDD_QUILLET_DIALOG };
   // Posted by the folder watch; WPARAM: the bits of the folders whose files changed.
   static constexpr UINT WM_DEFFILESCHANGED = WM_APP + 1;
+  // Answered with how many times the rows were read again since the dialog opened: a count for
+  // the tests to see that a file which cannot be read sets off no storm of refreshes.
+  static constexpr UINT WM_REFRESHCOUNT = WM_APP + 2;
 
   void SetStatusText(std::int32_t controlId, std::u16string_view text) override;
   void ShowMessage(std::u16string_view text) override;
@@ -43,6 +47,7 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   void OnDestroy();
   void OnTimer(UINT_PTR idEvent);
   LRESULT OnDefFilesChanged(WPARAM folders, LPARAM);
+  LRESULT OnRefreshCount(WPARAM, LPARAM) { return static_cast<LRESULT>(m_refreshes); }
 
   HICON m_hIcon;
 
@@ -91,6 +96,7 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   int m_operations = 0;                // probes or presses running: a refresh waits for their end
   int m_closeResult = 0;               // a close asked for during an operation (IDOK or IDCANCEL)
   GameRunNotice m_gameRun;             // whether this run of the game was told about
+  int m_refreshes = 0;                 // the rows' reads since the start, one per refresh
   // Reads of each row that found the file half written, missing or unopenable, since its last
   // change.
   std::array<int, kToggleCount> m_transientRetries{};

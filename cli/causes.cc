@@ -1,107 +1,40 @@
 #include "cli/causes.h"
 
-#include <cerrno>
-#include <system_error>
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include "cli/shown.h"
 #include "os/utf.h"
 
 namespace cli {
-
-namespace fs = std::filesystem;
-
-std::optional<Cause> FolderNotWritable(const fs::path& folder) {
-#ifndef _WIN32
-  if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
-    return Cause{CliTextId::WhyReadOnlyFolder, {}, SystemText(errno)};
-  }
-#else
-  (void)folder;
-#endif
-  return std::nullopt;
-}
-
-std::optional<Cause> FileNotWritable(const fs::path& path) {
-#ifndef _WIN32
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) {
-    return Cause{CliTextId::WhyReadOnlyFile, {}, {}};
-  }
-  if (::access(path.c_str(), W_OK) != 0) {
-    return Cause{CliTextId::WhyPermissionDenied, {}, SystemText(errno)};
-  }
-#else
-  std::error_code error;
-  const fs::perms perms = fs::status(path, error).permissions();
-  if (!error && (perms & fs::perms::owner_write) == fs::perms::none) {
-    return Cause{CliTextId::WhyReadOnlyFile, {}, {}};
-  }
-#endif
-  return std::nullopt;
-}
-
-bool LockBusy(std::u16string_view defPathW, FileServices& services) {
-  OsHandle lock = kNoHandle;
-  const LockStatus status = services.LockWriter(defPathW, 0, &lock);
-  if (status == LockStatus::Held || status == LockStatus::Abandoned) services.UnlockWriter(lock);
-  return status == LockStatus::Busy;
-}
-
-Cause LookedCause(std::u16string_view defPathW, bool forChange, FileServices& services) {
-  const fs::path path = NativePath(defPathW);
-  fs::path prefix;
-  for (const fs::path& part : path.parent_path()) {
-    const fs::path parent = prefix;
-    prefix /= part;
-    std::error_code error;
-    const fs::file_status status = fs::status(prefix, error);
-    if (error && error != std::errc::no_such_file_or_directory) {
-      return {CliTextId::WhyNotEnterable, Utf8Of(parent.empty() ? fs::path(".") : parent),
-              error.message()};
-    }
-    if (!fs::exists(status)) return {CliTextId::WhyNoFolder, Utf8Of(prefix), {}};
-    if (!fs::is_directory(status)) return {CliTextId::WhyNotAFolder, Utf8Of(prefix), {}};
-  }
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error && error != std::errc::no_such_file_or_directory) {
-    return {CliTextId::WhyNotEnterable, Utf8Of(path.parent_path()), error.message()};
-  }
-  if (!fs::exists(status)) return {CliTextId::WhyNoFile, {}, {}};
-#ifndef _WIN32
-  if (::access(path.c_str(), R_OK) != 0) {
-    return {CliTextId::WhyPermissionDenied, {}, SystemText(errno)};
-  }
-#endif
-  if (forChange) {
-    if (auto cause = FileNotWritable(path)) return *cause;
-    if (auto cause = FolderNotWritable(path.parent_path())) return *cause;
-  }
-  if (LockBusy(defPathW, services)) return {CliTextId::WhyLockBusy, {}, {}};
-  return {CliTextId::WhyHeld, {}, {}};
-}
 
 bool IsAbsence(const Cause& cause) {
   return cause.why == CliTextId::WhyNoFile || cause.why == CliTextId::WhyNoFolder ||
          cause.why == CliTextId::WhyNotAFolder;
 }
 
-bool IsRefusal(const Cause& cause) {
-  return cause.why == CliTextId::WhyNotEnterable || cause.why == CliTextId::WhyPermissionDenied ||
-         cause.why == CliTextId::WhyReadOnlyFile || cause.why == CliTextId::WhyReadOnlyFolder;
+std::optional<Cause> CauseOnTheWay(const PathLook& look) {
+  switch (look.kind) {
+    case OsErrorKind::NoFolder:
+      return Cause{CliTextId::WhyNoFolder, ShownPath(look.where), {}};
+    case OsErrorKind::NotAFolder:
+      return Cause{CliTextId::WhyNotAFolder, ShownPath(look.where), {}};
+    case OsErrorKind::AccessDenied:
+      return Cause{CliTextId::WhyNotEnterable, ShownPath(look.where),
+                   Utf8FromUtf16(look.error.text)};
+    case OsErrorKind::NoFile:
+      return Cause{CliTextId::WhyNoFile, {}, {}};
+    default:
+      return std::nullopt;
+  }
 }
 
-Cause CauseOf(std::u16string_view defPathW, bool forChange, const OsError& met,
+std::string ParentShown(std::u16string_view path) {
+  const std::size_t slash = path.find_last_of(u"\\/");
+  return slash == std::u16string_view::npos ? std::string(".") : ShownPath(path.substr(0, slash));
+}
+
+Cause CauseOf(std::u16string_view path, bool forChange, const OsError& met,
               FileServices& services) {
   const std::string system = Utf8FromUtf16(met.text);
   switch (met.kind) {
-    case OsErrorKind::None:
-      break;
     case OsErrorKind::HeldByOther:
       // The system's text would only say the same again.
       return {CliTextId::WhyHeld, {}, {}};
@@ -110,25 +43,33 @@ Cause CauseOf(std::u16string_view defPathW, bool forChange, const OsError& met,
     case OsErrorKind::NoFile:
     case OsErrorKind::NoFolder:
     case OsErrorKind::NotAFolder: {
-      const Cause looked = LookedCause(defPathW, forChange, services);
-      if (IsAbsence(looked)) return looked;
+      if (const auto onTheWay = CauseOnTheWay(services.LookAlong(path))) {
+        if (IsAbsence(*onTheWay) || onTheWay->why == CliTextId::WhyNotEnterable) return *onTheWay;
+      }
       // There again by now: the step still met it missing, somewhere on the way to the file.
       if (met.kind == OsErrorKind::NoFile) return {CliTextId::WhyNoFile, {}, {}};
       return {met.kind == OsErrorKind::NoFolder ? CliTextId::WhyNoFolder : CliTextId::WhyNotAFolder,
-              Utf8Of(NativePath(defPathW).parent_path()),
+              ParentShown(path),
               {}};
     }
     case OsErrorKind::AccessDenied: {
-      const Cause looked = LookedCause(defPathW, forChange, services);
-      if (IsRefusal(looked)) return looked;
+      const PathLook look = services.LookAlong(path);
+      if (look.kind == OsErrorKind::AccessDenied) return *CauseOnTheWay(look);
+      if (forChange && look.readOnly) return {CliTextId::WhyReadOnlyFile, {}, {}};
       return {CliTextId::WhyPermissionDenied, {}, system};
     }
     case OsErrorKind::IsAFolder:
     case OsErrorKind::Other:
       if (!system.empty()) return {std::nullopt, {}, system};
       break;
+    case OsErrorKind::None:
+      break;
   }
-  return LookedCause(defPathW, forChange, services);
+  const PathLook look = services.LookAlong(path);
+  if (const auto onTheWay = CauseOnTheWay(look)) return *onTheWay;
+  if (forChange && look.readOnly) return {CliTextId::WhyReadOnlyFile, {}, {}};
+  if (look.unreadable) return {CliTextId::WhyPermissionDenied, {}, Utf8FromUtf16(look.error.text)};
+  return {CliTextId::WhyHeld, {}, {}};
 }
 
 std::string Explain(const Words& words, const Cause& cause) {
@@ -140,6 +81,29 @@ std::string Explain(const Words& words, const Cause& cause) {
 
 std::string Problem(const Words& words, CliTextId what, const std::string& why) {
   return words(what) + ": " + why;
+}
+
+std::string EraUntold(const Words& words, const GameFolder& folder) {
+  const std::string version = folder.versionWord.empty()
+                                  ? words(CliTextId::EraNoVersionFile)
+                                  : words(CliTextId::EraUnknownVersionWord,
+                                          Utf8FromUtf16(Utf16FromUtf8(folder.versionWord)));
+  const std::string plants = ShownPath(folder.plantsPathW);
+  const PlantsEra& era = folder.plantsEra;
+  switch (era.gap) {
+    case EraGap::Missing:
+      return words(CliTextId::EraPlantsMissing, version, plants);
+    case EraGap::Empty:
+      return words(CliTextId::EraPlantsEmpty, version, plants);
+    case EraGap::NoPlants:
+      return words(CliTextId::EraPlantsNoPlants, version, plants);
+    case EraGap::Unreadable:
+    case EraGap::None:
+      break;
+  }
+  const std::string system = Utf8FromUtf16(era.error.text);
+  return words(CliTextId::EraPlantsUnreadable, version, plants,
+               system.empty() ? words(CliTextId::WhyPermissionDenied) : system);
 }
 
 }  // namespace cli

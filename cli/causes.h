@@ -1,7 +1,6 @@
 // Why a file cannot be read or changed: what the failed step met, named for the player.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "cli/cli_texts.h"
 #include "cli/words.h"
 #include "os/file_services.h"
+#include "patch/game_folder.h"
 
 namespace cli {
 
@@ -18,30 +18,24 @@ struct Cause {
   std::string system;            // the system's own text, when there is one
 };
 
-// The folder a change writes its new file into must take new files.
-std::optional<Cause> FolderNotWritable(const std::filesystem::path& folder);
-
-std::optional<Cause> FileNotWritable(const std::filesystem::path& path);
-
-// Whether another program holds the file's writer lock right now.
-bool LockBusy(std::u16string_view defPathW, FileServices& services);
-
-// Looked for on the way to the file, from the game folder down: the first folder that is missing,
-// not a folder or cannot be entered, then the file itself, its permissions and its folder's.
-Cause LookedCause(std::u16string_view defPathW, bool forChange, FileServices& services);
-
 bool IsAbsence(const Cause& cause);
 
-bool IsRefusal(const Cause& cause);
+// What stops the path on its way, as the file services looked: a folder missing, a file where a
+// folder should be, a folder that may not be entered, or the file not there.
+std::optional<Cause> CauseOnTheWay(const PathLook& look);
 
-// Why the file cannot be read or changed: what the failed step itself met (`met`), which a later
-// look at the path cannot contradict; the look only says which folder or permission it was, and
-// decides alone where the services said nothing.
-Cause CauseOf(std::u16string_view defPathW, bool forChange, const OsError& met,
-              FileServices& services);
+std::string ParentShown(std::u16string_view path);
+
+// Why the file at `path` cannot be read or changed: what the failed step itself met (`met`),
+// which a later look cannot contradict; the file services' look along the path only says which
+// folder or permission it was, and decides alone where the step said nothing.
+Cause CauseOf(std::u16string_view path, bool forChange, const OsError& met, FileServices& services);
 
 std::string Explain(const Words& words, const Cause& cause);
 
 std::string Problem(const Words& words, CliTextId what, const std::string& why);
+
+// Why steel's era cannot be told: the missing version and what the plants file was.
+std::string EraUntold(const Words& words, const GameFolder& folder);
 
 }  // namespace cli

@@ -69,6 +69,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {StateLockTaken, u"写入锁的名称属于别的程序:什么都没写\n"},
     {StateBrokenLink, u"文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"},
     {StateHardLinked, u"文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"},
+    {StateUnknownVersion,
+     u"没有 Version.txt,植物文件又说不出游戏版本,而这项修改要写的值\n"
+     u"                 因版本而异:什么都不写(status 仍显示其值)\n"},
     {HelpExit,
      u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态),或者没有找到游戏目录、找到多个游戏目录;\n"
      u"2 用法错误(什么都不改)。\n"},
@@ -125,6 +128,13 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {GameRunningChanged, u"游戏正在运行({0},进程 {1}){2}:游戏下次启动时才会读取这项改动"},
     {GameRunningStatus, u"游戏正在运行({0},进程 {1}){2}:游戏使用的仍是它启动时读取的数值"},
     {GameRunningMore, u"(另有 {0} 个)"},
+    {WhyUnresolvable, u"它是链接,而它指向的路径在这里无法表示"},
+    {EraNoVersionFile, u"没有 Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt 写的版本({0})不认识"},
+    {EraPlantsMissing, u"无法判断游戏版本:{0},而植物文件 {1} 不存在"},
+    {EraPlantsEmpty, u"无法判断游戏版本:{0},而植物文件 {1} 是空的"},
+    {EraPlantsUnreadable, u"无法判断游戏版本:{0},而植物文件 {1} 无法读取({2})"},
+    {EraPlantsNoPlants, u"无法判断游戏版本:{0},而植物文件 {1} 中没有植物的定义"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
@@ -192,6 +202,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
     {StateLockTaken, u"寫入鎖的名稱屬於別的程式:什麼都沒寫\n"},
     {StateBrokenLink, u"檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"},
     {StateHardLinked, u"檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"},
+    {StateUnknownVersion,
+     u"沒有 Version.txt,植物檔案又說不出遊戲版本,而這項修改要寫的值\n"
+     u"                 因版本而異:什麼都不寫(status 仍顯示其值)\n"},
     {HelpExit,
      u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態),或者沒有找到遊戲目錄、找到多個遊戲目錄;\n"
      u"2 用法錯誤(什麼都不改)。\n"},
@@ -248,6 +261,13 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
     {GameRunningChanged, u"遊戲正在執行({0},處理程序 {1}){2}:遊戲下次啟動時才會讀取這項變更"},
     {GameRunningStatus, u"遊戲正在執行({0},處理程序 {1}){2}:遊戲使用的仍是它啟動時讀取的數值"},
     {GameRunningMore, u"(另有 {0} 個)"},
+    {WhyUnresolvable, u"它是連結,而它指向的路徑在這裡無法表示"},
+    {EraNoVersionFile, u"沒有 Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt 寫的版本({0})不認識"},
+    {EraPlantsMissing, u"無法判斷遊戲版本:{0},而植物檔案 {1} 不存在"},
+    {EraPlantsEmpty, u"無法判斷遊戲版本:{0},而植物檔案 {1} 是空的"},
+    {EraPlantsUnreadable, u"無法判斷遊戲版本:{0},而植物檔案 {1} 無法讀取({2})"},
+    {EraPlantsNoPlants, u"無法判斷遊戲版本:{0},而植物檔案 {1} 中沒有植物的定義"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
@@ -326,6 +346,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {StateHardLinked,
      u"the file has other hard links, which would keep the old content: not\n"
      u"                 changed (status still shows its value)\n"},
+    {StateUnknownVersion,
+     u"no Version.txt, and the plants file tells no version, while the\n"
+     u"                 value to write differs by version: nothing written (status still\n"
+     u"                 shows its value)\n"},
     {HelpExit,
      u"Exit status: 0 every row done; 1 some row failed (its state above), or no game folder or\n"
      u"several game folders were found; 2 bad usage (nothing is changed).\n"},
@@ -386,6 +410,17 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {GameRunningStatus,
      u"the game is running ({0}, process {1}){2}: it uses the values it read when it started"},
     {GameRunningMore, u" (and {0} more)"},
+    {WhyUnresolvable, u"it is a link to a path that cannot be named here"},
+    {EraNoVersionFile, u"no Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt names no version known here ({0})"},
+    {EraPlantsMissing,
+     u"the game's version cannot be told: {0}, and the plants file {1} is missing"},
+    {EraPlantsEmpty, u"the game's version cannot be told: {0}, and the plants file {1} is empty"},
+    {EraPlantsUnreadable,
+     u"the game's version cannot be told: {0}, and the plants file {1} cannot be read ({2})"},
+    {EraPlantsNoPlants,
+     u"the game's version cannot be told: {0}, and the plants file {1} holds no plant's "
+     u"definition"},
 }};
 
 // BEGIN the tables made from the reviewed translations (scripts/translation_tables.py)

@@ -49,6 +49,7 @@ enum class CliTextId : int {
   StateLockTaken,
   StateBrokenLink,
   StateHardLinked,
+  StateUnknownVersion,
   HelpExit,
   VersionLicence,
   RunHelp,
@@ -103,6 +104,13 @@ enum class CliTextId : int {
   GameRunningChanged,
   GameRunningStatus,
   GameRunningMore,
+  WhyUnresolvable,
+  EraNoVersionFile,
+  EraUnknownVersionWord,
+  EraPlantsMissing,
+  EraPlantsEmpty,
+  EraPlantsUnreadable,
+  EraPlantsNoPlants,
   Count
 };
 inline constexpr int kCliTextIdCount = static_cast<int>(CliTextId::Count);

@@ -1,27 +1,32 @@
 #include "cli/commands.h"
 
-#include <set>
-
 #include "cli/arguments.h"
 #include "cli/report.h"
 #include "cli/rows.h"
 #include "cli/shown.h"
 #include "patch/former_temp.h"
-#include "patch/game_folder.h"
 
 namespace cli {
 
-// An interrupted change (a kill, a power cut) can leave a temporary file that the game would read
-// as one more definitions file. Taking a row's lock removes its leftover, so status and reset,
-// which take every row's, clean them all; toggle and set, given some rows only, sweep.
+ChangeMode PlannedMode(const Arguments& parsed) {
+  switch (*parsed.command) {
+    case Command::Toggle:
+      return ChangeMode::Flip;
+    case Command::Reset:
+      return ChangeMode::ResetToNormal;
+    case Command::Set:
+      return parsed.target == ToggleState::Modified ? ChangeMode::SetModified
+                                                    : ChangeMode::ResetToNormal;
+    case Command::Status:
+    case Command::Help:
+      break;
+  }
+  return ChangeMode::Flip;
+}
 
 void RunStatus(CommandRun& run) {
-  if (run.parsed.rows.empty()) {
-    for (const ToggleId id : kAllToggles) run.report.Add(run.rows.Status(id));
-  } else {
-    RemoveLeftoverTemps(run.services);
-    for (const ToggleId id : run.parsed.rows) run.report.Add(run.rows.Status(id));
-  }
+  for (const ToggleId id : run.named) run.report.Add(run.rows.Status(id));
+  run.rows.Release();
   // Removed only by a press, and only when it is our leftover: anything else is someone's.
   for (const std::u16string_view name : ForeignFormerXmlFiles(run.services)) {
     run.err << "quillet: " << run.words(CliTextId::ForeignFormer, ShownPath(name)) << '\n';
@@ -30,34 +35,24 @@ void RunStatus(CommandRun& run) {
 }
 
 void RunChange(CommandRun& run) {
-  RemoveLeftoverTemps(run.services);
-  // Every row named is checked first: the common failures leave nothing half done.
-  bool checked = true;
-  std::set<ToggleId> seen;
-  for (const ToggleId id : run.parsed.rows) {
-    if (!seen.insert(id).second) continue;
-    if (const auto failure = run.rows.Check(id)) {
-      run.report.Add(*failure);
-      checked = false;
+  if (run.rows.refused()) {
+    for (const ToggleId id : run.named) {
+      if (run.rows.IsRefused(id)) run.report.Add(run.rows.RefusedLine(id));
     }
-  }
-  if (!checked) {
     run.err << "quillet: " << run.words(CliTextId::NothingChanged) << '\n';
     run.err.flush();
     return;
   }
-  const ChangeMode mode = run.parsed.command == Command::Toggle        ? ChangeMode::Flip
-                          : run.parsed.target == ToggleState::Modified ? ChangeMode::SetModified
-                                                                       : ChangeMode::ResetToNormal;
-  for (const ToggleId id : run.parsed.rows) {
-    if (const auto line = run.rows.Change(id, mode, true)) run.report.Add(*line);
+  for (const ToggleId id : run.named) {
+    if (const auto line = run.rows.Change(id, true)) run.report.Add(*line);
   }
 }
 
 void RunReset(CommandRun& run) {
+  // File by file: each file whose plan holds is reset, the others reported.
   bool any = false;
-  for (const ToggleId id : kAllToggles) {
-    if (const auto line = run.rows.Change(id, ChangeMode::ResetToNormal)) {
+  for (const ToggleId id : run.named) {
+    if (const auto line = run.rows.Change(id, false)) {
       run.report.Add(*line);
       any = true;
     }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
 
 #include "os/file_services.h"
+#include "patch/def_toggle.h"
+#include "patch/toggle_action.h"
 
 namespace cli {
 
@@ -13,19 +16,23 @@ class Rows;
 class Words;
 
 // What a command works with: the words given, its lines on stderr (none with no game folder), the
-// rows of the decided game folder and the report they go to.
+// rows of its plan, each once in the order named, and the report they go to.
 struct CommandRun {
   const Arguments& parsed;
   const Words& words;
   std::ostream& err;
   FileServices& services;
   Rows& rows;
+  const std::vector<ToggleId>& named;
   Report& report;
 };
 
+// What the command's plan is made for (status plans a flip, to say what a toggle would meet).
+ChangeMode PlannedMode(const Arguments& parsed);
+
 // Every row, or the rows named; changes nothing.
 void RunStatus(CommandRun& run);
-// toggle and set: every row named is checked first, and nothing changes unless all can.
+// toggle and set: all or nothing; one refusal of the plan, and no file is written.
 void RunChange(CommandRun& run);
 // Every row that is not normal back to normal, file by file.
 void RunReset(CommandRun& run);

@@ -73,15 +73,15 @@ std::string ValuesByVersion(const Words& words, const DefToggle& toggle) {
   return text;
 }
 
-// Each state's name and exit status in columns, then what it means.
+// Each state's name and exit status, then what it means. The names' column is as wide as
+// "broken-link": a longer name pushes only its own line's status along.
 std::string StatesText(const Words& words) {
-  std::size_t width = 0;
-  for (const RowStateName& state : kRowStates) width = std::max(width, state.name.size());
+  constexpr std::size_t kNameWidth = 11;
   std::string text = words(CliTextId::HelpStatesHeading);
   for (const RowStateName& state : kRowStates) {
     text += "  ";
     text += state.name;
-    text += std::string(width - state.name.size() + 1, ' ');
+    text += std::string(std::max(kNameWidth, state.name.size()) - state.name.size() + 1, ' ');
     text += std::to_string(state.failed ? kExitRowFailed : kExitDone) + "  ";
     text += words(state.meaning);
   }

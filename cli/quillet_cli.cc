@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
@@ -13,6 +15,7 @@
 #include "cli/report.h"
 #include "cli/rows.h"
 #include "cli/words.h"
+#include "patch/former_temp.h"
 #include "patch/game_folder.h"
 
 // Sets up (the arguments, the languages, the folder, the game) and dispatches through kCommands.
@@ -30,9 +33,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const Arguments parsed = ParseArguments(args);
   const auto languages = ChooseLanguages(environment, parsed.lang);
   if (!languages) {
-    return UsageFailure(err, Words(environment.messages),
-                        Words(environment.messages)(CliTextId::BadLanguage, *parsed.lang,
-                                                    Words(environment.messages).Tags()));
+    const Words said(environment.messages);
+    return UsageFailure(err, said, said(CliTextId::BadLanguage, *parsed.lang, said.Tags()));
   }
   const UiLanguageScope rowsLanguage(languages->rows);
   const Words words(languages->messages);
@@ -57,12 +59,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
   }
 
-  const bool named = std::any_of(parsed.folders.begin(), parsed.folders.end(),
-                                 [](const std::string& folder) { return !folder.empty(); });
+  const bool folderNamed = std::any_of(parsed.folders.begin(), parsed.folders.end(),
+                                       [](const std::string& folder) { return !folder.empty(); });
   // With no game folder its one line is all stderr says: every row fails the same way, and the
   // rows' lines on stdout show it.
   std::ostream noRowProblems(nullptr);
-  const GameFound found = FindGame(named, err, words);
+  const GameFound found = FindGame(folderNamed, err, words);
   std::ostream& rowsErr = found == GameFound::No ? noRowProblems : err;
   switch (found) {
     case GameFound::Yes:
@@ -74,16 +76,28 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       return kExitUsage;
   }
 
-  // One decision of the game folder per command, before any row is read: its version, each row's
-  // folder and, without a version, the era the files tell.
+  // One plan per command: the game folder decided once (its version, each row's folder and,
+  // without a version, the era the files tell), each file's link resolved, the locks taken, and
+  // under them every file read once; what it says is what a change does.
   const CommandSpec& command = SpecOf(*parsed.command);
-  const GameFolder folder = parsed.rows.empty() || command.rows == RowsTaken::None
-                                ? DecideGameFolder(services)
-                                : DecideGameFolder(parsed.rows, services);
-  Report report(out, rowsErr, parsed.json, VersionWord(folder));
-  Rows rows(words, rowsErr, folder, services);
-  CommandRun run{parsed, words, rowsErr, services, rows, report};
+  Rows rows(words, rowsErr, services);
+  const std::vector<ToggleId> every(kAllToggles.begin(), kAllToggles.end());
+  // An interrupted change (a kill, a power cut) can leave a temporary file that the game would
+  // read as one more definitions file. Taking a row's lock removes its leftover, so status and
+  // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
+  const bool someRows = !parsed.rows.empty() && command.rows != RowsTaken::None;
+  if (someRows) RemoveLeftoverTemps(services);
+  rows.Plan(someRows ? std::span<const ToggleId>(parsed.rows) : std::span<const ToggleId>(every),
+            PlannedMode(parsed));
+  Report report(out, rowsErr, parsed.json, VersionWord(rows.folder()));
+  // Each row once, in the order named.
+  std::vector<ToggleId> named;
+  for (const ToggleId id : someRows ? parsed.rows : every) {
+    if (std::find(named.begin(), named.end(), id) == named.end()) named.push_back(id);
+  }
+  CommandRun run{parsed, words, rowsErr, services, rows, named, report};
   command.run(run);
+  rows.Release();
   SayIfGameRunning(rowsErr, ".",
                    parsed.command == Command::Status ? GameRunNote::Status
                    : rows.changed()                  ? GameRunNote::Changed

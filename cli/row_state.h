@@ -27,6 +27,7 @@ enum class RowState {
   LockTaken,
   BrokenLink,
   HardLinked,
+  UnknownVersion,
 };
 
 struct RowStateName {
@@ -37,7 +38,7 @@ struct RowStateName {
 };
 
 // In the order of RowState, as the help lists them.
-inline constexpr std::array<RowStateName, 11> kRowStates = {{
+inline constexpr std::array<RowStateName, 12> kRowStates = {{
     {RowState::Normal, "normal", false, CliTextId::StateNormal},
     {RowState::Modified, "modified", false, CliTextId::StateModified},
     {RowState::Other, "other", false, CliTextId::StateOther},
@@ -49,6 +50,7 @@ inline constexpr std::array<RowStateName, 11> kRowStates = {{
     {RowState::LockTaken, "lock-taken", true, CliTextId::StateLockTaken},
     {RowState::BrokenLink, "broken-link", true, CliTextId::StateBrokenLink},
     {RowState::HardLinked, "hard-linked", true, CliTextId::StateHardLinked},
+    {RowState::UnknownVersion, "unknown-version", true, CliTextId::StateUnknownVersion},
 }};
 static_assert([] {
   for (std::size_t i = 0; i < kRowStates.size(); ++i) {

@@ -1,16 +1,21 @@
-// The rows read and changed for a command: each row's line, with the cause of what failed.
+// The rows of a command: its one plan, each row's line made from it, and the change carried out
+// from it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "cli/causes.h"
 #include "cli/row_state.h"
 #include "cli/words.h"
 #include "os/file_services.h"
+#include "patch/def_plan.h"
 #include "patch/game_folder.h"
 #include "patch/toggle_action.h"
 
@@ -19,41 +24,78 @@ namespace cli {
 // A lock wait longer than this is said on stderr: a change takes milliseconds.
 inline constexpr std::uint32_t kWaitNoticeMs = 500;
 
+enum class Verb { Status, Change };
+
+// The command's one plan: every row it names, each file read once under its lock, the lines
+// made from that plan, and the change carried out from it.
 class Rows {
  public:
-  Rows(const Words& words, std::ostream& err, const GameFolder& folder, FileServices& services)
-      : words_(words), err_(err), folder_(folder), services_(services) {}
+  Rows(const Words& words, std::ostream& err, FileServices& services)
+      : words_(words), err_(err), services_(services) {}
 
-  std::u16string_view PathOf(ToggleId id) const { return folder_.PlaceOf(id).files.defPathW; }
-  bool changed() const { return changed_; }
+  // Plans `rows` for `mode` (status plans a flip, to say what a toggle would meet).
+  void Plan(std::span<const ToggleId> rows, ChangeMode mode);
 
-  // Says once per file when another program holds its lock for longer than a moment; the
-  // operation then waits as long as it always does.
-  void NoteWait(std::u16string_view defPathW);
+  const GameFolder& folder() const { return plan_->folder(); }
+  bool refused() const { return plan_->refused(); }
+  bool changed() const { return changed_; }  // some file was changed
+  bool Named(ToggleId id) const { return plan_->row(id).named; }
 
-  // What `status` shows: the value of a file it may only read too.
+  // Once per command: the row shows its value, but a change of it would need the era.
+  void NoteUntoldEra(ToggleId id);
+
+  // What `status` shows of the row: its value, also of a file it may only read.
   RowLine Status(ToggleId id);
 
-  // Whether a change of the row can go ahead: its file there and writable, its folder too, its
-  // value found. The failed row's line, or none.
-  std::optional<RowLine> Check(ToggleId id);
+  // The line of a row refused by the plan, for a change.
+  RowLine RefusedLine(ToggleId id);
+  bool IsRefused(ToggleId id) const { return plan_->row(id).refused(); }
 
-  // The line for a change, or none for a row that a reset found normal and left alone (set
-  // reports such a row, `reportUnchanged`).
-  std::optional<RowLine> Change(ToggleId id, ChangeMode mode, bool reportUnchanged = false);
+  // Carries out the plan of the row's file (once per file), then the row's line; none for a
+  // row that a reset found normal and left alone (set reports such a row, `reportUnchanged`).
+  std::optional<RowLine> Change(ToggleId id, bool reportUnchanged);
+
+  void Release() { plan_->Release(); }
 
  private:
+  struct Carried {
+    bool done = false;
+    CarryResult result = CarryResult::Unchanged;
+    OsError error;
+  };
+
+  static bool IsLockRefusal(::Refusal refusal);
+
+  std::u16string_view PathOf(ToggleId id) const;
+
+  // The path the file's steps worked on: a link's target.
+  std::u16string_view TargetOf(ToggleId id) const;
+
+  FilePlan* FileOf(ToggleId id);
+
+  std::size_t FileIndex(const FilePlan* file) const;
+
+  RowLine Line(ToggleId id);
+
+  void SayLockRefusal(ToggleId id, ::Refusal refusal);
+
+  // The cause of a refusal, from the step of the plan that met it.
+  Cause WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error);
+
+  RowLine Refused(ToggleId id, ::Refusal refusal, CliTextId what);
+
   // Why the new content is not in place. The failed step was on our temporary file beside it or
   // the move: a refusal or another program's hold is the player's to fix, the system's own text
   // may help, and the other kinds name only our temporary file.
-  std::string WhyNotWritten(std::u16string_view path, const OsError& met);
+  std::string WhyNotWritten(ToggleId id, const OsError& met);
 
   const Words& words_;
   std::ostream& err_;
-  const GameFolder& folder_;
   FileServices& services_;
-  std::set<std::u16string> noted_;
-  bool changed_ = false;  // some file was changed
+  std::unique_ptr<OperationPlan> plan_;
+  std::array<Carried, kToggleCount> carried_{};
+  bool eraNoted_ = false;
+  bool changed_ = false;
 };
 
 }  // namespace cli

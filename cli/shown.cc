@@ -18,11 +18,6 @@ std::string ShownPath(std::u16string_view path) {
   return shown;
 }
 
-fs::path NativePath(std::u16string_view path) {
-  const std::string shown = ShownPath(path);
-  return fs::path(std::u8string(shown.begin(), shown.end()));
-}
-
 std::string Utf8Of(const fs::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());

@@ -8,7 +8,6 @@
 namespace cli {
 
 std::string ShownPath(std::u16string_view path);
-std::filesystem::path NativePath(std::u16string_view path);
 std::string Utf8Of(const std::filesystem::path& path);
 // The system's own text for an errno value.
 std::string SystemText(int error);

@@ -33,6 +33,7 @@ enum class DefPathStatus {
   DanglingLink,  // a link whose target is not there
   LinkLoop,      // links that lead back into themselves (or too many in a row)
   Failed,        // the path cannot be looked at (a folder on the way may not be entered)
+  Unnameable,    // a link whose target the paths here cannot name (not UTF-8, or holding a `\`)
 };
 
 struct ResolvedPath {
@@ -63,6 +64,22 @@ struct OsError {
 
 // The kind and text of a system error code of this platform (errno, or GetLastError()).
 OsError OsErrorFromCode(int code);
+
+// What a look along a path found (LookAlong): the first name on the way from the path's first
+// folder down that stops it, or the file itself.
+struct PathLook {
+  // NoFolder, NotAFolder: that folder on the way is missing, or is a file; AccessDenied: the folder
+  // `where` may not be entered; NoFile: the folders are there, the file is not; None: it is there.
+  OsErrorKind kind = OsErrorKind::None;
+  std::u16string where;     // the folder meant, as this system writes it ("." for the current one)
+  OsError error;            // the system's error of the look that stopped, when one did
+  bool readOnly = false;    // the file is there and marked read-only (no write permission bit)
+  bool unreadable = false;  // the file is there and may not be read
+};
+
+// Whether a replacement of a file may be made where it lies: its folder must take a new file and
+// the file must go from under its name.
+enum class ReplaceRight { Granted, FolderDenied, FileDenied };
 
 // What one step of the replacement came to. Busy: another program has the file for a moment (a
 // virus scanner, an indexer, a sync client, or a delete it still holds pending), so the same step
@@ -127,6 +144,16 @@ class FileServices {
   // stays a link. Only a link at `path` itself changes the path; `names` counts its hard links.
   virtual ResolvedPath ResolveDefPath(std::u16string_view path) = 0;
 
+  // What stops `path` on its way, looked at name by name; it opens nothing for writing.
+  virtual PathLook LookAlong(std::u16string_view path) = 0;
+  // Whether a change may replace the file at `defPath` (after links): on POSIX its folder may be
+  // written and entered; on Windows the folder may take a new file (FILE_ADD_FILE) and the file
+  // may be deleted (DELETE), the rights a move over it needs. Denied: LastError says why.
+  virtual ReplaceRight MayReplace(std::u16string_view defPath) = 0;
+  // What LockWriter locks for `defPath`: two paths with the same key share one lock, which a
+  // process takes once (on POSIX the folder's, on Windows the file's).
+  virtual std::u16string WriterLockKey(std::u16string_view defPath) = 0;
+
   // Takes the file at `path` for a look and then either its removal or its return, so that no
   // other file can take its place in between: on Windows a handle without sharing that may delete
   // the file; on POSIX the file is moved aside to a unique name of ours first and opened there.
@@ -139,8 +166,9 @@ class FileServices {
 
   // The cause of the last call on this thread that failed (OpenExclusive, OpenShared, LockWriter
   // when not held, CreateTemp, WriteAll, Flush, CloseWritten, MoveReplacing, RemoveFile,
-  // ResolveDefPath, TakeAside, SettleAside). Success leaves it as it was; ClearLastError empties
-  // it, so that a caller can clear it before an operation and read it after one that failed.
+  // ResolveDefPath, MayReplace when denied, TakeAside, SettleAside). Success leaves it as it was;
+  // ClearLastError empties it, so that a caller can clear it before an operation and read it after
+  // one that failed.
   virtual OsError LastError() = 0;
   virtual void ClearLastError() = 0;
 

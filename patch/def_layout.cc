@@ -91,6 +91,19 @@ RowValue LocateRow(const DefText& text, const RowPlace& place) {
   RowValue row;
   if (!located.span) return row;
   row.span = located.span;
+  if (place.eraUnknown) {
+    // Only a value that is one era's normal tells the era; any other (0.0 included, modified in
+    // both) leaves it untold.
+    const std::u16string value =
+        IsCutValue(*located.span) ? std::u16string() : ExtractValue(text, *located.span);
+    for (const DefLayout& layout : LayoutsOf(place.id)) {
+      if (layout.folder == place.folder && layout.normalValueW == value) {
+        row.layout = &layout;
+        break;
+      }
+    }
+    return row;
+  }
   if (place.layout != nullptr) {
     row.layout = place.layout;
   } else {

@@ -31,6 +31,11 @@ struct RowPlace {
   // The file that tells the layout stayed held by another writer or program for the whole wait:
   // the row is busy, never guessed.
   bool busy = false;
+  // Steel without a version below `Mods` whose plants file told no era: its value tells where it
+  // can (the normal value of one era), and a change that writes by era cannot be made.
+  bool eraUnknown = false;
+  // Steel's era is to come from the plants file's own plan, read under the operation's lock.
+  bool eraPending = false;
 
   std::span<const std::string_view> anchors() const { return {anchorList.data(), anchorCount}; }
 };
@@ -39,6 +44,7 @@ struct RowPlace {
 // The first anchor the text holds decides: its definition gives the value or nothing.
 struct RowValue {
   std::optional<ValueSpan> span;
-  const DefLayout* layout = nullptr;  // when span
+  // When span; none for steel whose era neither the plants file nor its own value tells.
+  const DefLayout* layout = nullptr;
 };
 RowValue LocateRow(const DefText& text, const RowPlace& place);

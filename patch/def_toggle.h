@@ -194,9 +194,11 @@ enum class MessageId : int {
   OtherNames = 6,       // it has other hard links, which a replacement would leave with the old
                         // content: a change is refused
   BrokenLinkLabel = 7,  // the label of a row whose file is such a link
+  UnknownVersion = 8,   // a change that writes by the game's version, which nothing tells
 };
-inline constexpr int kMessageCount = 8;
-static_assert(static_cast<int>(TextId::BrokenLinkStatus) == kFirstMessageText + kMessageCount - 1);
+inline constexpr int kMessageCount = 9;
+static_assert(static_cast<int>(TextId::UnknownVersionMessage) ==
+              kFirstMessageText + kMessageCount - 1);
 
 // In the chosen language.
 inline std::u16string_view MessageText(MessageId id) {

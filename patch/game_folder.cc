@@ -32,46 +32,60 @@ std::optional<std::string> ReadVersionText(FileServices& services) {
   return std::string(bytes.data(), length);
 }
 
-enum class Era { Before1_0, From1_0, Busy };
+}  // namespace
 
 // Whether the plants file beside steel's file holds a definition named as from 1.0 on. Read under
 // the plants file's writer lock, so that no press of ours is between its truncation and its move,
-// and again while another program holds the file for itself, until `deadline`.
-Era ReadPlantsEra(DefFolder folder, FileServices& services, std::uint32_t waitMs) {
+// and again while another program holds the file for itself, until `deadline`. A permission or a
+// missing file is no hold: it is said at once.
+PlantsEra ReadPlantsEra(DefFolder folder, FileServices& services, std::uint32_t waitMs) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
   const DefFiles plants = FilesOf(ToggleId::StrawberryHarvest, folder);
+  PlantsEra era;
   OsHandle lock = kNoHandle;
+  services.ClearLastError();
   const LockStatus status = services.LockWriter(plants.defPathW, waitMs, &lock);
-  if (status == LockStatus::Busy) return Era::Busy;
-  if (status == LockStatus::Missing) return Era::Before1_0;  // no plants folder tells nothing
+  if (status == LockStatus::Busy) {
+    era.busy = true;
+    return era;
+  }
+  if (status == LockStatus::Missing) {
+    era.gap = EraGap::Missing;
+    era.error = services.LastError();
+    return era;
+  }
   const bool held = status == LockStatus::Held || status == LockStatus::Abandoned;
-  const std::array<std::string_view, 2> anchors = {
-      LayoutOf(ToggleId::StrawberryHarvest, GameVersion::V1_0).anchor,
-      LayoutOf(ToggleId::PotatoHarvest, GameVersion::V1_0).anchor};
-  const DefToggle& plantsRow = ToggleOf(ToggleId::StrawberryHarvest);
-  Era era = Era::Busy;
   for (bool done = false; !done;) {
     DefText text;
-    switch (LoadDefText(plants.defPathW, &text, services)) {
+    services.ClearLastError();
+    const DefLoadResult loaded = LoadDefText(plants.defPathW, &text, services);
+    const OsError error = services.LastError();
+    done = true;
+    switch (loaded) {
       case DefLoadResult::Loaded:
-        era = LocateValueIn(text, anchors, plantsRow.openTag, plantsRow.closeTag).anchorIndex >= 0
-                  ? Era::From1_0
-                  : Era::Before1_0;
-        done = true;
+        era = EraOfPlantsText(text);
         break;
       case DefLoadResult::FileMissing:
+        era.gap = EraGap::Missing;
+        era.error = error;
+        break;
       case DefLoadResult::Empty:
-        // No definitions there: nothing tells 1.0.
-        era = Era::Before1_0;
-        done = true;
+        era.gap = EraGap::Empty;
         break;
       case DefLoadResult::OpenFailed:
-      case DefLoadResult::ReadFailed:
-        if (Clock::now() >= deadline) {
-          done = true;
+        if (error.kind != OsErrorKind::HeldByOther) {
+          era.gap = EraGap::Unreadable;
+          era.error = error;
           break;
         }
+        [[fallthrough]];
+      case DefLoadResult::ReadFailed:
+        if (Clock::now() >= deadline) {
+          era.busy = true;
+          break;
+        }
+        done = false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         break;
     }
@@ -81,7 +95,23 @@ Era ReadPlantsEra(DefFolder folder, FileServices& services, std::uint32_t waitMs
   return era;
 }
 
-}  // namespace
+PlantsEra EraOfPlantsText(const DefText& text) {
+  // The 1.0 names first: a file that holds both is from 1.0 on.
+  const std::array<std::string_view, 4> anchors = {
+      LayoutOf(ToggleId::StrawberryHarvest, GameVersion::V1_0).anchor,
+      LayoutOf(ToggleId::PotatoHarvest, GameVersion::V1_0).anchor,
+      LayoutsOf(ToggleId::StrawberryHarvest).front().anchor,
+      LayoutsOf(ToggleId::PotatoHarvest).front().anchor};
+  const DefToggle& plantsRow = ToggleOf(ToggleId::StrawberryHarvest);
+  const int told = LocateValueIn(text, anchors, plantsRow.openTag, plantsRow.closeTag).anchorIndex;
+  PlantsEra era;
+  if (told < 0) {
+    era.gap = EraGap::NoPlants;
+  } else {
+    era.era = told < 2 ? GameVersion::V1_0 : LayoutsOf(ToggleId::SteelFlammability).front().version;
+  }
+  return era;
+}
 
 std::optional<GameVersion> ReadGameVersion(FileServices& services) {
   const auto text = ReadVersionText(services);
@@ -111,7 +141,7 @@ RowPlace PlaceRow(ToggleId id, std::optional<GameVersion> version, FileServices&
 }
 
 GameFolder DecideGameFolder(std::span<const ToggleId> rows, FileServices& services,
-                            std::uint32_t waitMs) {
+                            std::uint32_t waitMs, bool eraFromPlan) {
   GameFolder folder;
   if (const auto text = ReadVersionText(services)) {
     folder.versionWord = std::string(VersionWordOf(*text));
@@ -122,17 +152,25 @@ GameFolder DecideGameFolder(std::span<const ToggleId> rows, FileServices& servic
     place = PlaceRow(id, folder.version, services);
     folder.decided[static_cast<int>(id)] = true;
     if (place.layout != nullptr || id != ToggleId::SteelFlammability) continue;
-    switch (ReadPlantsEra(place.folder, services, waitMs)) {
-      case Era::From1_0:
-        place.layout = &LayoutOf(id, GameVersion::V1_0);
-        break;
-      case Era::Before1_0:
-        place.layout = &LayoutsOf(id).front();
-        break;
-      case Era::Busy:
-        place.busy = true;
-        break;
+    folder.plantsPathW = FilesOf(ToggleId::StrawberryHarvest, place.folder).defPathW;
+    if (eraFromPlan) {
+      place.eraPending = true;
+      continue;
     }
+    TellSteelEra(&folder, ReadPlantsEra(place.folder, services, waitMs));
   }
   return folder;
+}
+
+void TellSteelEra(GameFolder* folder, const PlantsEra& era) {
+  RowPlace& place = folder->rows[static_cast<int>(ToggleId::SteelFlammability)];
+  folder->plantsEra = era;
+  place.eraPending = false;
+  if (era.busy) {
+    place.busy = true;
+  } else if (era.era) {
+    place.layout = &LayoutOf(ToggleId::SteelFlammability, *era.era);
+  } else {
+    place.eraUnknown = true;
+  }
 }

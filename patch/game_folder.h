@@ -19,6 +19,27 @@
 inline constexpr std::u16string_view kVersionFileW = u"Version.txt";
 inline constexpr std::size_t kVersionReadBytes = 64;
 
+// Why the plants file told steel no era (without a version, below `Mods`).
+enum class EraGap {
+  None,        // it told one, or none was asked of it
+  Missing,     // the plants file (or its folder) is not there
+  Empty,       // it holds nothing
+  NoPlants,    // it holds no plant's definition: no definitions file of the game
+  Unreadable,  // it may not be read (a permission, not a hold)
+};
+
+// What the plants file told of steel's era.
+struct PlantsEra {
+  std::optional<GameVersion> era;  // V1_0, or the rows' own layout (before 1.0)
+  EraGap gap = EraGap::None;
+  bool busy = false;  // held by another writer or program for the whole wait
+  OsError error;      // what the read met, for Missing and Unreadable
+};
+
+// The era a plants text that was read tells: from 1.0 on when it names a plant as from 1.0 on,
+// before when it names one as before; NoPlants when it names none.
+PlantsEra EraOfPlantsText(const DefText& text);
+
 struct GameFolder {
   std::optional<GameVersion> version;
   // The first word of Version.txt as it stands ("1.0.2059"), also of a version Quillet does not
@@ -27,6 +48,10 @@ struct GameFolder {
   std::array<RowPlace, kToggleCount> rows{};
   // The rows the folder was decided for: only those had their era read.
   std::array<bool, kToggleCount> decided{};
+  // Steel's era as the plants file told it, when it was asked.
+  PlantsEra plantsEra;
+  // The plants file asked, as the catalogue names it.
+  std::u16string_view plantsPathW;
 
   const RowPlace& PlaceOf(ToggleId id) const { return rows[static_cast<int>(id)]; }
   bool Decided(ToggleId id) const { return decided[static_cast<int>(id)]; }
@@ -36,8 +61,15 @@ struct GameFolder {
 // without a version) waits up to `waitMs` for its writer lock and for another program's exclusive
 // hold, the same wait the operation gives its own lock; a file still held then makes the rows
 // that need it busy.
+// `eraFromPlan`: the operation locks the plants file itself, so steel's era is left pending for
+// the plan to tell (TellSteelEra) from that file's own read under its lock.
 GameFolder DecideGameFolder(std::span<const ToggleId> rows, FileServices& services,
-                            std::uint32_t waitMs = kWriterWaitMs);
+                            std::uint32_t waitMs = kWriterWaitMs, bool eraFromPlan = false);
+// Steel's place once the plants file told `era`.
+void TellSteelEra(GameFolder* folder, const PlantsEra& era);
+// Steel's era as the plants file in `folder` tells it, read under that file's lock. Another
+// writer's lock and another program's hold of the file are waited for up to `waitMs`.
+PlantsEra ReadPlantsEra(DefFolder folder, FileServices& services, std::uint32_t waitMs);
 inline GameFolder DecideGameFolder(FileServices& services = SystemFileServices(),
                                    std::uint32_t waitMs = kWriterWaitMs) {
   return DecideGameFolder(kAllToggles, services, waitMs);

@@ -32,6 +32,7 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
     {BrokenLinkMessage, u"文件是无效的链接"},
     {OtherNamesMessage, u"文件另有硬链接,无法修改"},
     {BrokenLinkStatus, u"无效链接"},
+    {UnknownVersionMessage, u"无法判断游戏版本，没有修改。"},
     {MissingFileStatus, u"缺少文件"},
     {UnopenableStatus, u"无法打开"},
     {CloseCaption, u"关闭程序"},
@@ -65,6 +66,7 @@ constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
     {BrokenLinkMessage, u"檔案是無效的連結"},
     {OtherNamesMessage, u"檔案另有硬連結,無法修改"},
     {BrokenLinkStatus, u"無效連結"},
+    {UnknownVersionMessage, u"無法判斷遊戲版本，沒有修改。"},
     {MissingFileStatus, u"缺少檔案"},
     {UnopenableStatus, u"無法開啟"},
     {CloseCaption, u"關閉程式"},
@@ -105,6 +107,7 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
      u"The file has other names (hard links), which would keep the old content: it is not "
      u"changed."},
     {BrokenLinkStatus, u"Broken link"},
+    {UnknownVersionMessage, u"The game's version cannot be told: nothing was changed."},
     {MissingFileStatus, u"File missing"},
     {UnopenableStatus, u"Cannot open"},
     {CloseCaption, u"Close"},

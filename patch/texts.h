@@ -115,6 +115,7 @@ enum class TextId : int {
   BrokenLinkMessage,
   OtherNamesMessage,
   BrokenLinkStatus,
+  UnknownVersionMessage,
   // The labels of a row whose file is missing, or cannot be opened.
   MissingFileStatus,
   UnopenableStatus,

@@ -1,152 +1,98 @@
 #include "patch/toggle_action.h"
 
-#include <cstdint>
-#include <limits>
+#include "patch/def_plan.h"
 
-#include "patch/def_layout.h"
-#include "patch/def_lock.h"
-#include "patch/def_path.h"
-#include "patch/def_replace.h"
-#include "patch/def_text.h"
-#include "patch/former_temp.h"
+ToggleResult ResultOf(const OperationPlan& plan, ToggleId id, CarryResult carried,
+                      const OsError& error) {
+  const RowPlan& row = plan.row(id);
+  ToggleResult result;
+  if (row.read) {
+    result.layout = row.layout;
+    result.valueBefore = row.value;
+    result.before = row.state;
+  }
+  result.error = row.error;
+  if (const FilePlan* file = plan.fileOf(id)) result.lock = file->lock;
+  switch (row.refusal) {
+    case Refusal::None:
+      break;
+    case Refusal::EraBusy:
+    case Refusal::LockBusy:
+      result.outcome = ActionOutcome::Busy;
+      return result;
+    case Refusal::BrokenLink:
+      result.outcome = ActionOutcome::BrokenLink;
+      return result;
+    case Refusal::Unresolvable:
+    case Refusal::Unopenable:
+    case Refusal::ReadOnly:
+      result.outcome = ActionOutcome::OpenFailed;
+      return result;
+    case Refusal::FileMissing:
+      result.outcome = ActionOutcome::FileMissing;
+      return result;
+    case Refusal::LockTaken:
+    case Refusal::LockUnmakeable:
+      result.lock = row.refusal == Refusal::LockTaken ? LockStatus::Taken : LockStatus::Failed;
+      result.outcome = ActionOutcome::LockFailed;
+      return result;
+    case Refusal::HalfWritten:
+    case Refusal::NotFound:
+      result.outcome = ActionOutcome::NotFound;
+      return result;
+    case Refusal::OtherNames:
+      result.outcome = ActionOutcome::OtherNames;
+      return result;
+    case Refusal::FolderDenied:
+    case Refusal::FileDenied:
+      // Refused before anything is written: the old file stays, as a failed write leaves it.
+      result.outcome = ActionOutcome::WriteFailed;
+      return result;
+    case Refusal::UnknownVersion:
+      result.outcome = ActionOutcome::UnknownVersion;
+      return result;
+  }
+  result.written = row.written;
+  if (!row.changes) {
+    result.outcome = row.written == ToggleState::Normal ? ActionOutcome::LeftNormal
+                                                        : ActionOutcome::LeftModified;
+    return result;
+  }
+  if (carried != CarryResult::Written) {
+    result.outcome = ActionOutcome::WriteFailed;
+    result.error = error;
+    return result;
+  }
+  result.outcome = ActionOutcome::Written;
+  result.valueWritten = row.newValue;
+  return result;
+}
 
 namespace {
 
-// The new-content buffer of one press, from the platform and given back to it.
-class ContentBuffer {
- public:
-  ContentBuffer(FileServices& services, std::size_t size)
-      : services_(services), size_(size), bytes_(services.AllocateContent(size)) {}
-  ~ContentBuffer() {
-    if (bytes_ != nullptr) services_.FreeContent(bytes_, size_);
-  }
-  ContentBuffer(const ContentBuffer&) = delete;
-  ContentBuffer& operator=(const ContentBuffer&) = delete;
-  char* get() const { return bytes_; }
-
- private:
-  FileServices& services_;
-  std::size_t size_;
-  char* bytes_;
-};
+ToggleResult ChangeOne(ToggleId id, ChangeMode mode, const GameFolder* folder,
+                       FileServices& services) {
+  PlanOptions options;
+  options.hold = PlanHold::Exclusive;
+  options.mode = mode;
+  options.folder = folder;
+  const ToggleId rows[] = {id};
+  const auto plan = MakePlan(rows, options, services);
+  OsError error;
+  CarryResult carried = CarryResult::Unchanged;
+  if (!plan->refused()) carried = plan->CarryOut(*plan->files()[0], &error);
+  return ResultOf(*plan, id, carried, error);
+}
 
 }  // namespace
 
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, FileServices& services) {
-  const ToggleId row[] = {id};
-  return ChangeToggle(id, mode, DecideGameFolder(row, services), services);
+  return ChangeOne(id, mode, nullptr, services);
 }
 
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder,
                           FileServices& services) {
-  ToggleResult result;
-  if (!folder.Decided(id)) return ChangeToggle(id, mode, services);
-  if (folder.PlaceOf(id).busy) {
-    result.outcome = ActionOutcome::Busy;
-    return result;
-  }
-  // A link is changed where it points: every step below is the target's. Each step starts with an
-  // empty error record, so that a failure carries its own cause and never an earlier one.
-  services.ClearLastError();
-  const DefPaths paths = ResolveDefFiles(folder.PlaceOf(id).files, services);
-  if (paths.brokenLink() || paths.status == DefPathStatus::Failed) {
-    result.outcome = paths.brokenLink() ? ActionOutcome::BrokenLink : ActionOutcome::OpenFailed;
-    result.error = services.LastError();
-    return result;
-  }
-  const RowPlace place = AtTarget(folder.PlaceOf(id), paths);
-  // Held until the new content is in place: another writer between our read and our move would
-  // have its change silently undone by ours.
-  services.ClearLastError();
-  const DefWriterLock lock(place.files.defPathW, place.files.tempPathW, services);
-  if (!lock.held()) {
-    result.lock = lock.status();
-    result.error = services.LastError();
-    result.outcome = lock.failed()                          ? ActionOutcome::LockFailed
-                     : lock.status() == LockStatus::Missing ? ActionOutcome::FileMissing
-                                                            : ActionOutcome::Busy;
-    return result;
-  }
-  services.ClearLastError();
-  DefText text;
-  const DefOpenResult opened = OpenDefText(place.files.defPathW, &text, services);
-  if (opened != DefOpenResult::Opened) result.error = services.LastError();
-  switch (opened) {
-    case DefOpenResult::Opened:
-      break;
-    case DefOpenResult::FileMissing:
-      result.outcome = ActionOutcome::FileMissing;
-      return result;
-    case DefOpenResult::OpenFailed:
-      result.outcome = ActionOutcome::OpenFailed;
-      return result;
-    case DefOpenResult::MapFailed:
-      result.outcome = ActionOutcome::NotFound;
-      return result;
-  }
-  // An earlier version's leftover goes only now, under the lock and compared with what the file
-  // holds: a file of that name that is anything else is someone else's. Those names lie below
-  // `Mods` only.
-  if (place.folder == DefFolder::Mods) RemoveFormerLeftovers(id, text, services);
-  const RowValue row = LocateRow(text, place);
-  if (!row.span) {
-    ReleaseDefText(&text);
-    result.outcome = ActionOutcome::NotFound;
-    return result;
-  }
-  const auto& span = row.span;
-  const DefLayout& layout = *row.layout;
-  result.layout = &layout;
-  result.valueBefore = ExtractValue(text, *span);
-  result.before = ClassifyValue(layout, result.valueBefore);
-  if (mode == ChangeMode::ResetToNormal && result.before == ToggleState::Normal) {
-    ReleaseDefText(&text);
-    result.outcome = ActionOutcome::LeftNormal;
-    return result;
-  }
-  if (mode == ChangeMode::SetModified && result.before == ToggleState::Modified) {
-    ReleaseDefText(&text);
-    result.written = ToggleState::Modified;
-    result.outcome = ActionOutcome::LeftModified;
-    return result;
-  }
-  if (paths.otherNames()) {
-    ReleaseDefText(&text);
-    result.outcome = ActionOutcome::OtherNames;
-    return result;
-  }
-  const bool toModified = mode == ChangeMode::SetModified ||
-                          (mode == ChangeMode::Flip && result.before == ToggleState::Normal);
-  result.written = toModified ? ToggleState::Modified : ToggleState::Normal;
-  const std::string_view newValue =
-      result.written == ToggleState::Modified ? layout.modifiedValueA : layout.normalValueA;
-
-  const std::int64_t prefix = span->valueStart;
-  const std::int64_t suffix = static_cast<std::int64_t>(text.fileSize) - span->closeOffset;
-  const std::int64_t byteCount = prefix + static_cast<std::int64_t>(newValue.size()) + suffix;
-  // The new size must fit the offsets too; without memory for it nothing is written either.
-  const bool fits = byteCount <= std::numeric_limits<std::int32_t>::max();
-  const ContentBuffer content(services, fits ? static_cast<std::size_t>(byteCount) + 1 : 0);
-  if (!fits || content.get() == nullptr) {
-    ReleaseDefText(&text);
-    result.outcome = ActionOutcome::WriteFailed;
-    return result;
-  }
-  SpliceValue(text.view, newValue.data(), span->valueStart, span->closeOffset - 1, content.get(),
-              static_cast<std::int32_t>(text.fileSize), static_cast<std::int32_t>(newValue.size()));
-  // The file must not be held while it is replaced.
-  ReleaseDefText(&text);
-
-  services.ClearLastError();
-  if (ReplaceDefFile(place.files.defPathW, place.files.tempPathW, content.get(),
-                     static_cast<std::int32_t>(byteCount), services) != ReplaceResult::Replaced) {
-    result.outcome = ActionOutcome::WriteFailed;
-    result.error = services.LastError();
-    return result;
-  }
-  result.outcome = ActionOutcome::Written;
-  result.valueWritten = newValue;
-  return result;
+  return ChangeOne(id, mode, &folder, services);
 }
 
 bool ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
@@ -177,6 +123,9 @@ bool ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
       return false;
     case ActionOutcome::OtherNames:
       dialog.ShowMessage(MessageText(MessageId::OtherNames));
+      return false;
+    case ActionOutcome::UnknownVersion:
+      dialog.ShowMessage(MessageText(MessageId::UnknownVersion));
       return false;
   }
   return false;

@@ -5,16 +5,11 @@
 #include <string_view>
 
 #include "os/file_services.h"
+#include "patch/def_plan.h"
 #include "patch/def_toggle.h"
 #include "patch/dialog_services.h"
 #include "patch/game_folder.h"
 #include "patch/toggle_probe.h"
-
-enum class ChangeMode {
-  Flip,           // normal becomes modified; anything else becomes normal
-  ResetToNormal,  // anything but normal becomes normal; a normal value is left alone
-  SetModified,    // anything but modified becomes modified; a modified value is left alone
-};
 
 // LockFailed: the writer lock cannot be had at all (its name is another program's, or it cannot
 // be made): nothing is written, and the dialog says the file cannot be opened. Busy: another
@@ -22,7 +17,8 @@ enum class ChangeMode {
 // whole wait; the dialog says the same. BrokenLink: the file is a symbolic link that leads nowhere
 // or in a loop, and nothing is read or created.
 // OtherNames: the file has other hard links, which would keep the old content; the value was
-// read (`valueBefore`) and nothing is written.
+// read (`valueBefore`) and nothing is written. UnknownVersion: what the change writes differs by
+// the game's version, and neither Version.txt nor the files tell it; nothing is written.
 enum class ActionOutcome {
   Written,
   LeftNormal,
@@ -35,6 +31,7 @@ enum class ActionOutcome {
   Busy,
   BrokenLink,
   OtherNames,
+  UnknownVersion,
 };
 
 struct ToggleResult {
@@ -54,6 +51,11 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode,
                           FileServices& services = SystemFileServices());
 ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder,
                           FileServices& services = SystemFileServices());
+
+// What the change of row `id` in `plan` came to, once carried out (`carried`, with the write's
+// `error`) or refused.
+ToggleResult ResultOf(const OperationPlan& plan, ToggleId id, CarryResult carried,
+                      const OsError& error);
 
 // The button press: flips the row and sets its label, or shows why nothing changed. True when it
 // changed the file.

@@ -6,17 +6,11 @@
 #include <string_view>
 
 #include "os/file_services.h"
+#include "patch/def_plan.h"
 #include "patch/def_text.h"
 #include "patch/def_toggle.h"
 #include "patch/dialog_services.h"
 #include "patch/game_folder.h"
-
-enum class ToggleState { Normal, Modified, Other };
-
-// Whole-text, code-unit comparison: never trimmed, never read as a number.
-ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value);
-// The same against one version's values.
-ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value);
 
 // Busy: another writer kept the file's lock, or another program the file the game folder is told
 // by, for the whole wait. BrokenLink: the file is a symbolic link that leads nowhere or in a loop.
@@ -25,16 +19,18 @@ enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound, Busy, Broken
 struct ToggleStatus {
   ProbeOutcome outcome = ProbeOutcome::NotFound;
   ToggleState state = ToggleState::Other;  // meaningful when outcome is Found
-  const DefLayout* layout = nullptr;       // the values `state` is taken against, when Found
-  std::u16string value;                    // the value as read, when outcome is Found
-  std::int32_t valueBytes = 0;             // the whole value's length in the file
-  bool valueCut = false;                   // `value` is only its beginning (always Other)
+  // The values `state` is taken against, when Found; none for steel whose era nothing tells.
+  const DefLayout* layout = nullptr;
+  std::u16string value;         // the value as read, when outcome is Found
+  std::int32_t valueBytes = 0;  // the whole value's length in the file
+  bool valueCut = false;        // `value` is only its beginning (always Other)
   OsError error;  // what the services met in the step that failed; None when they said nothing
 };
 
 // Reads a row's value without changing anything; every handle is released before it returns.
 // Under the row's writer lock, waiting for it up to kWriterWaitMs; the file is mapped as `mode`
-// says (Shared: no write access needed). The first form decides the game folder for the row.
+// says (Shared: read shared where the exclusive open is refused). The first form decides the game
+// folder for the row.
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services = SystemFileServices());
 ToggleStatus ReadToggleStatus(ToggleId id, const GameFolder& folder,
                               FileServices& services = SystemFileServices(),
@@ -60,6 +56,9 @@ struct RowRefresh {
   RefreshOutcome outcome = RefreshOutcome::Missing;
   std::u16string text;  // when outcome is Show, Missing or Unopenable
   bool found = false;   // when outcome is Show: the text is a value's, not "not found"
+  // The file that tells the row's era (steel's plants file) cannot be read: its becoming readable
+  // is no change a watch sees, so the row is asked again as an unopenable one is.
+  bool eraUnreadable = false;
 };
 
 // Reads the row as the start-up probe does, but waits at most `lockWaitMs` for another writer,
@@ -71,6 +70,9 @@ RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs,
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, const GameFolder& folder,
                          FileServices& services = SystemFileServices());
 
+// The refresh of row `id` as `plan` (made with PlanHold::Load) found it.
+RowRefresh RefreshOf(const OperationPlan& plan, ToggleId id);
+
 // What a row's label shows for a file that is missing or cannot be opened (also when busy).
 std::u16string_view FailureStatusText(ProbeOutcome outcome);
 
@@ -81,3 +83,5 @@ ProbeOutcome ProbeToggle(DialogServices& dialog, ToggleId id,
                          FileServices& services = SystemFileServices());
 ProbeOutcome ProbeToggle(DialogServices& dialog, ToggleId id, const GameFolder& folder,
                          FileServices& services = SystemFileServices());
+// The probe of row `id` as the start's one plan of every row (PlanHold::Exclusive) found it.
+ProbeOutcome ShowProbe(DialogServices& dialog, const OperationPlan& plan, ToggleId id);

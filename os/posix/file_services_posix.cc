@@ -318,13 +318,76 @@ class PosixFileServices final : public FileServices {
     // A target that the paths here cannot name (not UTF-8, or a `\` that would read as a folder).
     if (Utf8FromUtf16(targetW) != target || target.find('\\') != std::string::npos) {
       t_lastError = {OsErrorKind::Other, 0, {}};
-      resolved.status = DefPathStatus::Failed;
+      resolved.status = DefPathStatus::Unnameable;
       return resolved;
     }
     if (::stat(target.c_str(), &st) == 0) resolved.names = static_cast<std::uint32_t>(st.st_nlink);
     resolved.status = DefPathStatus::Linked;
     resolved.path = targetW;
     return resolved;
+  }
+
+  PathLook LookAlong(std::u16string_view path) override {
+    PathLook look;
+    const std::string native = NativePath(path);
+    std::string parent = ".";
+    // Each folder on the way, from the first: "a/b/c.xml" looks at "a", then "a/b".
+    for (std::size_t slash = native.find('/', 1); slash != std::string::npos;
+         slash = native.find('/', slash + 1)) {
+      const std::string prefix = native.substr(0, slash);
+      struct stat st;
+      if (::stat(prefix.c_str(), &st) != 0) {
+        const int error = errno;
+        look.error = OsErrorFromCode(error);
+        if (error == ENOENT) {
+          look.kind = OsErrorKind::NoFolder;
+          look.where = Utf16FromUtf8(prefix);
+        } else if (error == ENOTDIR) {
+          look.kind = OsErrorKind::NotAFolder;
+          look.where = Utf16FromUtf8(prefix);
+        } else {
+          look.kind = OsErrorKind::AccessDenied;
+          look.where = Utf16FromUtf8(parent);
+        }
+        return look;
+      }
+      if (!S_ISDIR(st.st_mode)) {
+        look.kind = OsErrorKind::NotAFolder;
+        look.where = Utf16FromUtf8(prefix);
+        return look;
+      }
+      parent = prefix;
+    }
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0) {
+      const int error = errno;
+      look.error = OsErrorFromCode(error);
+      look.kind = error == ENOENT ? OsErrorKind::NoFile : OsErrorKind::AccessDenied;
+      look.where = Utf16FromUtf8(FolderOf(native));
+      return look;
+    }
+    look.readOnly = (st.st_mode & 0222) == 0;
+    if (::access(native.c_str(), R_OK) != 0) {
+      look.unreadable = true;
+      look.error = OsErrorFromCode(errno);
+    }
+    return look;
+  }
+
+  ReplaceRight MayReplace(std::u16string_view defPath) override {
+    const std::string folder = FolderOf(NativePath(defPath));
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return ReplaceRight::Granted;
+    Record(errno);
+    return ReplaceRight::FolderDenied;
+  }
+
+  std::u16string WriterLockKey(std::u16string_view defPath) override {
+    const std::string folder = FolderOf(NativePath(defPath));
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (real == nullptr) return Utf16FromUtf8(folder);
+    const std::u16string key = Utf16FromUtf8(real);
+    std::free(real);
+    return key;
   }
 
   OpenStatus TakeAside(std::u16string_view path, OsHandle* file, std::uint64_t* size) override {

@@ -20,6 +20,10 @@ std::wstring Wide(std::u16string_view path) {
   return std::wstring(reinterpret_cast<const wchar_t*>(path.data()), path.size());
 }
 
+std::u16string Narrow16(const std::wstring& path) {
+  return std::u16string(reinterpret_cast<const char16_t*>(path.data()), path.size());
+}
+
 HANDLE AsHandle(OsHandle h) { return reinterpret_cast<HANDLE>(h); }
 OsHandle FromHandle(HANDLE h) { return reinterpret_cast<OsHandle>(h); }
 
@@ -456,6 +460,111 @@ class Win32FileServices final : public FileServices {
     resolved.path.assign(reinterpret_cast<const char16_t*>(target.data()), target.size());
     resolved.names = info.nNumberOfLinks;
     return resolved;
+  }
+
+  PathLook LookAlong(std::u16string_view path) override {
+    PathLook look;
+    const std::wstring wide = Wide(path);
+    std::wstring parent = L".";
+    // Each folder on the way, from the first; the root (a drive, a share, "\\?\C:") is taken as
+    // there.
+    std::size_t rootEnd = 0;
+    if (wide.starts_with(L"\\\\")) {
+      const bool device = wide.starts_with(L"\\\\?\\") || wide.starts_with(L"\\\\.\\");
+      // \\?\C:\ or \\server\share\: past the drive, or the server and the share.
+      std::size_t at = device ? 4 : 2;
+      for (int part = 0; part < (device ? 1 : 2) && at != std::wstring::npos; ++part) {
+        at = wide.find_first_of(L"\\/", at);
+        if (at != std::wstring::npos) ++at;
+      }
+      rootEnd = at == std::wstring::npos ? wide.size() : at;
+    } else if (wide.size() >= 3 && wide[1] == L':') {
+      rootEnd = 3;
+    }
+    if (rootEnd > 0) parent = wide.substr(0, rootEnd);
+    for (std::size_t slash = wide.find_first_of(L"\\/", std::max<std::size_t>(rootEnd, 1));
+         slash != std::wstring::npos; slash = wide.find_first_of(L"\\/", slash + 1)) {
+      const std::wstring prefix = wide.substr(0, slash);
+      const DWORD attributes = GetFileAttributesW(prefix.c_str());
+      if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        look.error = OsErrorFromCode(static_cast<int>(error));
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+          look.kind = OsErrorKind::NoFolder;
+          look.where = Narrow16(prefix);
+        } else {
+          look.kind = OsErrorKind::AccessDenied;
+          look.where = Narrow16(parent);
+        }
+        return look;
+      }
+      if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        look.kind = OsErrorKind::NotAFolder;
+        look.where = Narrow16(prefix);
+        return look;
+      }
+      parent = prefix;
+    }
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      const DWORD error = GetLastError();
+      look.error = OsErrorFromCode(static_cast<int>(error));
+      look.kind = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                      ? OsErrorKind::NoFile
+                      : OsErrorKind::AccessDenied;
+      look.where = Narrow16(parent);
+      return look;
+    }
+    look.readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    const HANDLE h = CreateFileW(wide.c_str(), FILE_READ_DATA,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_ACCESS_DENIED) {
+        look.unreadable = true;
+        look.error = OsErrorFromCode(static_cast<int>(error));
+      }
+    } else {
+      CloseHandle(h);
+    }
+    return look;
+  }
+
+  // Asked of the system with the very rights the replacement uses, since an access list decides
+  // them, not the attributes: a player with "Modify" rights has both.
+  ReplaceRight MayReplace(std::u16string_view defPath) override {
+    const std::wstring wide = Wide(defPath);
+    std::wstring folder = ParentOf(wide);
+    if (folder.empty()) folder = L".";
+    if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE dir = CreateFileW(folder.c_str(), FILE_ADD_FILE, kShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (dir == INVALID_HANDLE_VALUE) {
+      Record(GetLastError());
+      return ReplaceRight::FolderDenied;
+    }
+    CloseHandle(dir);
+    const HANDLE file = CreateFileW(wide.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      // Only a refusal of the right: a file gone or held meanwhile is the open's to say.
+      if (error == ERROR_ACCESS_DENIED) {
+        Record(error);
+        return ReplaceRight::FileDenied;
+      }
+      return ReplaceRight::Granted;
+    }
+    CloseHandle(file);
+    return ReplaceRight::Granted;
+  }
+
+  std::u16string WriterLockKey(std::u16string_view defPath) override {
+    std::wstring name;
+    if (WriterLockName(defPath, &name) != LockStatus::Held) return std::u16string(defPath);
+    return Narrow16(name);
   }
 
   // Without sharing, so that the file cannot be renamed, replaced or deleted by another program

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -333,6 +335,179 @@ TEST(CliFailures, StatusReadsWhatItMayNotWrite) {
   EXPECT_EQ(game.Read(kPlants), PlantsXml());
 }
 
+// The folders a player meets where the check and the change once disagreed. Each is run through
+// status, a toggle of two rows of different files and a set: what status says of the row is
+// what the change does, and a refused change leaves every file's bytes as they were.
+TEST(CliPlans, WhatStatusSaysIsWhatTheChangeDoes) {
+  const std::optional<User> player = Player();
+  if (!player) GTEST_SKIP() << "no user 'quillet' to run as (scripts/lib.sh makes it)";
+  struct Case {
+    const char* name;
+    std::function<void(GameFolder&)> prepare;
+    std::string row;      // the row whose file the case is about
+    std::string other;    // a row of another file, named with it
+    std::string state;    // status's state of the row
+    bool writable;        // status's "writable"
+    std::string layout;   // status's "layout" ("" for null)
+    std::string refusal;  // the change's state of the row; "" when the change goes ahead
+    std::string cause;    // part of the row's line on stderr
+  };
+  const auto outside = [](GameFolder& game, std::string_view catalogPath, const fs::path& target) {
+    // The catalogue's file becomes a link to `target`, which gets its bytes.
+    fs::create_directories(target.parent_path());
+    fs::rename(game.PathOf(catalogPath), target);
+    fs::create_symlink(target, game.PathOf(catalogPath));
+  };
+  const auto oneZeroGame = [](GameFolder& game) {
+    // A 1.0 game without Version.txt: steel's 0.0 tells no era, only the plants file could.
+    game.Write(kItems, ItemsXml("0.0"));
+  };
+  const std::vector<Case> cases = {
+      {"the power file has a second hard link",
+       [](GameFolder& game) {
+         fs::create_hard_link(game.PathOf(kPower), game.root() / "Power-copy.xml");
+       },
+       "generator-fuel", "strawberry", "normal", false, "0.16", "hard-linked", "hard links"},
+      {"the link's target lies in a read-only folder",
+       [&](GameFolder& game) {
+         outside(game, kPower, game.root() / "elsewhere" / "Buildings_Power.xml");
+         GiveTo(game.root(), *player);
+         fs::permissions(game.root() / "elsewhere", fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "generator-fuel", "strawberry", "normal", false, "0.16", "unwritable",
+       "its folder is read-only"},
+      {"the link's own folder is read-only, its target's is not",
+       [&](GameFolder& game) {
+         outside(game, kPower, game.root() / "elsewhere" / "Buildings_Power.xml");
+         GiveTo(game.root(), *player);
+         fs::permissions(game.PathOf(kPower).parent_path(),
+                         fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "generator-fuel", "strawberry", "normal", true, "0.16", "", ""},
+      {"the power file links into the plants file's folder, whose lock is taken once",
+       [&](GameFolder& game) {
+         outside(game, kPower, game.PathOf(kPlants).parent_path() / "Buildings_Power.xml");
+       },
+       "generator-fuel", "strawberry", "normal", true, "0.16", "", ""},
+      {"the link's target path holds a backslash",
+       [&](GameFolder& game) {
+         outside(game, kPower, game.root() / "elsewhere" / "Buildings\\Power.xml");
+       },
+       "generator-fuel", "strawberry", "unopenable", false, "", "unopenable",
+       "a link to a path that cannot be named here"},
+      {"no Version.txt, an empty plants file",
+       [&](GameFolder& game) {
+         oneZeroGame(game);
+         game.Write(kPlants, "");
+       },
+       "steel-flammability", "generator-fuel", "modified", true, "", "unknown-version",
+       "the game's version cannot be told: no Version.txt, and the plants file " + Shown(kPlants) +
+           " is empty"},
+      {"no Version.txt, no plants file",
+       [&](GameFolder& game) {
+         oneZeroGame(game);
+         fs::remove(game.PathOf(kPlants));
+       },
+       "steel-flammability", "generator-fuel", "modified", true, "", "unknown-version",
+       "the plants file " + Shown(kPlants) + " is missing"},
+      {"no Version.txt, a plants file that may not be read",
+       [&](GameFolder& game) {
+         oneZeroGame(game);
+         GiveTo(game.root(), *player);
+         fs::permissions(game.PathOf(kPlants), fs::perms::none);
+       },
+       "steel-flammability", "generator-fuel", "modified", true, "", "unknown-version",
+       "the plants file " + Shown(kPlants) + " cannot be read (Permission denied)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder game;
+    game.WriteNormalGame();
+    c.prepare(game);
+    GiveTo(game.root(), *player);
+    // Read as the tests' user, whom no permission refuses; a file that is not there as none.
+    const auto files = [&] {
+      std::vector<std::string> bytes;
+      for (const std::string& path : {kPlants, kPower, kItems}) {
+        bytes.push_back(fs::exists(game.PathOf(path)) ? game.Read(path) : "(none)");
+      }
+      return bytes;
+    };
+    const auto before = files();
+
+    const std::string rowNumber = c.row == "generator-fuel" ? "3" : "5";
+    Process p =
+        RunBinary({"--json", "status", rowNumber, c.row}, Stdout::Pipe, {"LC_ALL=C"}, player);
+    const auto rows = nlohmann::json::parse(p.out);
+    ASSERT_EQ(rows.size(), 1u) << "a row named twice is one row";
+    EXPECT_EQ(rows[0]["state"], c.state);
+    EXPECT_EQ(rows[0]["writable"], c.writable);
+    EXPECT_EQ(rows[0]["layout"], c.layout.empty() ? nlohmann::json() : nlohmann::json(c.layout));
+    if (!c.cause.empty()) {
+      EXPECT_NE(p.err.find(c.cause), std::string::npos) << p.err;
+    }
+    // Only the era's cause, once: status of the row needs no change.
+    if (c.refusal == "unknown-version") {
+      EXPECT_EQ(p.code, kExitDone);
+      EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    }
+
+    for (const std::vector<std::string>& change :
+         {std::vector<std::string>{"--json", "toggle", c.other, c.row},
+          std::vector<std::string>{"--json", "set", c.row, c.other,
+                                   c.refusal == "unknown-version" ? "normal" : "modified"}}) {
+      SCOPED_TRACE(change[1]);
+      p = RunBinary(change, Stdout::Pipe, {"LC_ALL=C"}, player);
+      const auto changed = nlohmann::json::parse(p.out);
+      if (c.refusal.empty()) {
+        EXPECT_EQ(p.code, kExitDone) << p.err;
+        ASSERT_EQ(changed.size(), 2u);
+        EXPECT_EQ(changed[1]["state"], "modified");
+        continue;
+      }
+      EXPECT_EQ(p.code, kExitRowFailed);
+      ASSERT_EQ(changed.size(), 1u) << p.out;
+      EXPECT_EQ(changed[0]["row"], c.row);
+      EXPECT_EQ(changed[0]["state"], c.refusal);
+      if (c.refusal == "unknown-version") {
+        EXPECT_TRUE(changed[0]["layout"].is_null());
+      }
+      EXPECT_NE(p.err.find(c.cause), std::string::npos) << p.err;
+      EXPECT_NE(p.err.find("nothing changed"), std::string::npos) << p.err;
+      EXPECT_EQ(files(), before) << "nothing half done";
+      EXPECT_EQ(game.Read(kPower), PowerXml());
+      EXPECT_EQ(game.Read(kItems), c.row == "steel-flammability" ? ItemsXml("0.0") : ItemsXml());
+    }
+    if (c.refusal.empty()) {
+      EXPECT_EQ(game.Read(kPower), PowerXml("2.2"));
+      EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+    }
+  }
+}
+
+// Without Version.txt steel's own value tells its era where it can: 1.0's normal is written
+// back as 1.0's, and what the plants file cannot tell is never guessed.
+TEST_F(CliTest, SteelsValueTellsItsEraWhereThePlantsFileCannot) {
+  fs::remove(game.PathOf(kPlants));
+  game.Write(kItems, ItemsXml("0.4"));
+  Result r = Quillet({"--json", "toggle", "5"});
+  EXPECT_EQ(r.code, kExitDone) << r.err;
+  auto rows = nlohmann::json::parse(r.out);
+  EXPECT_EQ(rows[0]["state"], "modified");
+  EXPECT_EQ(rows[0]["layout"], "1.0");
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+  r = Quillet({"reset"});
+  EXPECT_EQ(r.code, kExitRowFailed);
+  EXPECT_NE(r.err.find("steel-flammability: " + Shown(kItems) +
+                       ": cannot be changed: the game's version cannot be told: no Version.txt, "
+                       "and the plants file " +
+                       Shown(kPlants) + " is missing\n"),
+            std::string::npos)
+      << r.err;
+  // Never the 0.2 of the versions before 1.0.
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+}
+
 // A command held up by another program's lock for more than a moment says so, once, and acts
 // when the lock is let go.
 TEST_F(CliTest, BinarySaysWhenItWaitsForAnotherProgram) {
@@ -344,8 +519,8 @@ TEST_F(CliTest, BinarySaysWhenItWaitsForAnotherProgram) {
   const Process p = RunBinary({"toggle", "5", "steel-flammability"});
   releaser.join();
   EXPECT_EQ(p.code, 0);
-  EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"},
-                          {"steel-flammability", "钢铁可燃性", "正常"}}));
+  // The row named twice is one row of the plan.
+  EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}}));
   EXPECT_EQ(p.err, "quillet: waiting for another program to finish with " + Shown(kItems) + "\n");
 }
 

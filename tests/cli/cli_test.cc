@@ -174,11 +174,12 @@ TEST_F(CliTest, ToggleFlipsRowsInTheOrderGivenAndBackToTheSameBytes) {
   EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
   EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-1000"));
 
-  // A row named twice is flipped twice.
+  // A row named twice is one row: flipped once, said once.
   r = Quillet({"toggle", "2", "potato"});
-  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "正常"}, {"potato", "种土豆", "得钢铁"}}));
+  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "正常"}}));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
 
-  r = Quillet({"toggle", "1", "2", "generator-fuel"});
+  r = Quillet({"toggle", "1", "generator-fuel"});
   EXPECT_EQ(r.code, kExitDone);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(game.NoTemporaryFiles());
@@ -283,6 +284,105 @@ TEST(CliCauses, CauseIsWhatTheFailedStepMet) {
     EXPECT_EQ(err.str(), c.err);
     EXPECT_EQ(game.Read(kPlants), PlantsXml());
   }
+}
+
+// Every refusal of the plan, steered through the file services: named with its cause from the
+// step that met it, and a toggle of two files writes neither.
+TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
+  using testing_support::FaultStep;
+  using testing_support::FaultyFileServices;
+  struct Case {
+    FaultStep fault;
+    std::u16string_view file;  // the file the fault is met on
+    std::string state;         // the refused row's, in JSON
+    std::string cause;         // its line on stderr after "cannot be changed: "
+  };
+  const std::u16string_view power = u"Buildings_Power", plants = u"Plants_Cultivated_Farm";
+  const std::vector<Case> cases = {
+      {FaultStep::DanglingLink, power, "broken-link",
+       "it is a symbolic link that leads nowhere or in a loop"},
+      {FaultStep::Unresolvable, power, "unopenable",
+       "it is a link to a path that cannot be named here (injected)"},
+      {FaultStep::LockBusy, power, "busy",
+       "another program kept its writer lock for the whole wait"},
+      {FaultStep::LockTaken, power, "lock-taken", ""},
+      {FaultStep::Open, power, "unopenable", "permission denied (injected)"},
+      {FaultStep::ReadOnlyFile, power, "unopenable", "the file is read-only"},
+      {FaultStep::Unenterable, power, "unopenable",
+       "permission denied: the folder " + Shown(kPower.substr(0, kPower.rfind('\\'))) +
+           " cannot be entered (injected)"},
+      {FaultStep::HardLinked, power, "hard-linked", ""},
+      {FaultStep::FolderDenied, power, "unwritable", "its folder is read-only (injected)"},
+      // Windows' access list refusing DELETE: Wine enforces none, so only these services steer it.
+      {FaultStep::FileDenied, power, "unwritable", "permission denied (injected)"},
+      {FaultStep::Unreadable, plants, "unknown-version",
+       "the game's version cannot be told: no Version.txt, and the plants file " + Shown(kPlants) +
+           " cannot be read (injected)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(c.fault));
+    GameFolder game;
+    game.WriteNormalGame();
+    game.Write(kItems, ItemsXml("0.0"));
+    const std::vector<std::string> before = {game.Read(kPlants), game.Read(kPower),
+                                             game.Read(kItems)};
+    FaultyFileServices services(c.fault);
+    services.OnlyFor(c.file);
+    const bool steel = c.fault == FaultStep::Unreadable;
+    const std::string row = steel ? "steel-flammability" : "generator-fuel";
+    const std::string other = steel ? "generator-fuel" : "strawberry";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuillet({"--json", "toggle", other, row}, out, err, kCLocaleLanguages, services),
+              kExitRowFailed);
+    EXPECT_TRUE(services.faultHit() || c.fault == FaultStep::ReadOnlyFile ||
+                c.fault == FaultStep::Unenterable);
+    const auto rows = nlohmann::json::parse(out.str());
+    ASSERT_EQ(rows.size(), 1u) << out.str();
+    EXPECT_EQ(rows[0]["row"], row);
+    EXPECT_EQ(rows[0]["state"], c.state);
+    const std::string path = Shown(steel ? kItems : kPower);
+    // The wait for a busy lock is said first; a taken lock has a line of its own.
+    const std::string said =
+        c.fault == FaultStep::LockBusy
+            ? "quillet: waiting for another program to finish with " + path + "\n"
+        : c.fault == FaultStep::LockTaken
+            ? "quillet: " + row + ": nothing written: the writer lock of " + path +
+                  " is taken: its name belongs to an object that is not Quillet's (another "
+                  "program's)\n"
+            : "";
+    const std::string named = c.fault == FaultStep::HardLinked
+                                  ? "it has other hard links, which would keep the old content"
+                                  : c.cause;
+    EXPECT_EQ(err.str(),
+              said +
+                  (c.fault == FaultStep::LockTaken
+                       ? ""
+                       : "quillet: " + row + ": " + path + ": cannot be changed: " + named + "\n") +
+                  "quillet: nothing changed: the rows above cannot be changed\n");
+    EXPECT_EQ((std::vector<std::string>{game.Read(kPlants), game.Read(kPower), game.Read(kItems)}),
+              before);
+    EXPECT_TRUE(game.NoTemporaryFiles());
+  }
+}
+
+// The plan is the check: a toggle of every row opens each file once, also the plants file that
+// tells steel's era, and a file of two rows is written once.
+TEST(CliPlan, EachFileIsReadOnceAndWrittenOnce) {
+  GameFolder game;
+  game.WriteNormalGame();
+  testing_support::FaultyFileServices counting;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunQuillet({"toggle", "1", "2", "3", "4", "5"}, out, err, kCLocaleLanguages, counting),
+            kExitDone)
+      << err.str();
+  EXPECT_EQ(counting.opensOf(u"Plants_Cultivated_Farm.xml"), 1);
+  EXPECT_EQ(counting.opensOf(u"Buildings_Power.xml"), 1);
+  EXPECT_EQ(counting.opensOf(u"Items_Resource_Stuff.xml"), 1);
+  EXPECT_EQ(counting.movesMade(), 3);
+  EXPECT_EQ(counting.held(), 0);
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat", "Steel"));
+  EXPECT_EQ(game.Read(kPower), PowerXml("2.2", "-100000"));
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
 }
 
 // set puts each row to the state named whatever it holds: twice is the same as once.
@@ -509,13 +609,15 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
 
   game.Write(kItems, ItemsXml());
   game.Write(kPlants, PlantsXml());
+  // The plants file is written once, under its first row's temporary name: both rows fail.
   fs::create_directory(game.PathOf(ToggleOf(ToggleId::StrawberryHarvest).tempPathA));
   // Options may also follow the command.
   r = Quillet({"toggle", "potato", "strawberry", "--json"});
   EXPECT_EQ(r.code, kExitRowFailed);
   EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"([
-              {"row": "potato", "caption": "种土豆", "state": "modified", "value": "Steel",
-               "status": "得钢铁", "layout": "0.16", "version": null, "writable": true},
+              {"row": "potato", "caption": "种土豆", "state": "unwritable",
+               "value": "RawPotatoes", "status": "文件无法写入", "layout": "0.16",
+               "version": null, "writable": false},
               {"row": "strawberry", "caption": "种草莓", "state": "unwritable",
                "value": "RawBerries", "status": "文件无法写入", "layout": "0.16",
                "version": null, "writable": false}])"));

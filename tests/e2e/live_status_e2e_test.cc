@@ -166,6 +166,40 @@ class LiveStatus : public testing::Test {
   fs::path root_;
 };
 
+// Without Version.txt, a plants file that cannot be read tells steel no era: steel's label keeps
+// its value, a press that would write by era is refused with its message and writes nothing, and
+// the dialog asks again about once a second, as for a file it cannot open, not in a storm. A
+// folder in the plants file's place is what cannot be read here: Wine keeps no access lists, and
+// the tests run as a user whom no permission refuses.
+TEST_F(LiveStatus, APlantsFileThatCannotBeReadKeepsSteelsLabelAndRefusesWhatWritesByEra) {
+  Write(kItems, ItemsXml("0.0"));
+  auto quillet = OpenDialog();
+  ASSERT_TRUE(quillet->dialog());
+  ExpectShown(*quillet, {kNormal, kNormal, kNormal, kNormal, "不可燃"});
+
+  Remove(kPlants);
+  Retrying([&] { fs::create_directory(PathOf(kPlants)); });
+  // Another program rewrites steel's file as it was: steel's row is read again.
+  Write(kItems, ItemsXml("0.0"));
+  ExpectShown(*quillet, {kUnopenable, kUnopenable, kNormal, kNormal, "不可燃"});
+  constexpr UINT kRefreshCount = WM_APP + 2;
+  const LRESULT before = SendMessageW(quillet->dialog(), kRefreshCount, 0, 0);
+  ExpectSteady(*quillet, {kUnopenable, kUnopenable, kNormal, kNormal, "不可燃"}, 3000);
+  const LRESULT after = SendMessageW(quillet->dialog(), kRefreshCount, 0, 0);
+  // About one a second: a read again every 100 ms would be some 30.
+  EXPECT_LE(after - before, 10) << "refreshes in 3 s";
+  EXPECT_GE(after - before, 1) << "the rows that cannot be read are asked again";
+
+  quillet->Click(kButton[4]);
+  const auto box = quillet->WaitForMessageBox();
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->text, TextUtf8(TextId::UnknownVersionMessage));
+  EXPECT_TRUE(quillet->Answer(*box));
+  EXPECT_EQ(quillet->Text(kLabel[4]), "不可燃");
+  EXPECT_EQ(Read(kItems), ItemsXml("0.0"));
+  ExpectClosesPromptly(*quillet);
+}
+
 TEST_F(LiveStatus, TheCommandLineTogglesRowsOfEachFileAndTheDialogShowsThem) {
   auto quillet = OpenDialog();
   ASSERT_TRUE(quillet->dialog());

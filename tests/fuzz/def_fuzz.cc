@@ -65,6 +65,9 @@ class DecodeOnly final : public FileServices {
   ResolvedPath ResolveDefPath(std::u16string_view path) override {
     return {DefPathStatus::Plain, std::u16string(path), 0};
   }
+  PathLook LookAlong(std::u16string_view) override { return {}; }
+  ReplaceRight MayReplace(std::u16string_view) override { return ReplaceRight::FolderDenied; }
+  std::u16string WriterLockKey(std::u16string_view path) override { return std::u16string(path); }
   OpenStatus TakeAside(std::u16string_view, OsHandle*, std::uint64_t*) override {
     return OpenStatus::Unopenable;
   }

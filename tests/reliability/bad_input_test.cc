@@ -63,10 +63,10 @@ struct BadInput {
   std::u16string_view message;  // empty: the press writes
   std::string after;            // the file after a press that writes
   Prepare prepare = nullptr;
-  ToggleState state = ToggleState::Normal;      // what the probe finds, when the press writes
+  ToggleState state = ToggleState::Normal;     // what the probe finds, when the press writes
   std::u16string label{g_texts[kNormalText]};  // what the probe shows then
-  std::string back = {};                        // the file after a second press; empty: `bytes`
-  bool needsSymbolicLink = false;               // skipped where none can be made
+  std::string back = {};                       // the file after a second press; empty: `bytes`
+  bool needsSymbolicLink = false;              // skipped where none can be made
   bool boundedMemory = false;  // natively, run under an address-space limit near the file's size
 };
 
@@ -480,6 +480,8 @@ TEST_P(BadInputTest, ProbeAndPressLeaveTheFileWholeAndSayWhy) {
   const BadInput& c = GetParam();
   GameFolder game;
   game.Write(Steel().defPathA, c.bytes);
+  // Without Version.txt steel's era is the plants file's: a game of the rows' own version.
+  game.Write(ToggleOf(ToggleId::StrawberryHarvest).defPathA, testing_support::PlantsXml());
   const std::shared_ptr<void> held = c.prepare ? c.prepare(game) : nullptr;
   if (c.needsSymbolicLink && !IsSymbolicLink(TempPath(game))) {
     GTEST_SKIP() << "no symbolic link can be made here (Wine accepts the call and makes none)";

@@ -50,6 +50,20 @@ const char* FaultStepName(FaultStep step) {
       return "SizeChanged";
     case FaultStep::DanglingLink:
       return "DanglingLink";
+    case FaultStep::Unresolvable:
+      return "Unresolvable";
+    case FaultStep::HardLinked:
+      return "HardLinked";
+    case FaultStep::FolderDenied:
+      return "FolderDenied";
+    case FaultStep::FileDenied:
+      return "FileDenied";
+    case FaultStep::ReadOnlyFile:
+      return "ReadOnlyFile";
+    case FaultStep::Unreadable:
+      return "Unreadable";
+    case FaultStep::Unenterable:
+      return "Unenterable";
   }
   return "?";
 }
@@ -70,6 +84,11 @@ OsErrorKind InjectedKind(FaultStep step) {
     case FaultStep::Open:
     case FaultStep::LockTaken:
     case FaultStep::CreateTemp:
+    case FaultStep::FolderDenied:
+    case FaultStep::FileDenied:
+    case FaultStep::ReadOnlyFile:
+    case FaultStep::Unreadable:
+    case FaultStep::Unenterable:
       return OsErrorKind::AccessDenied;
     case FaultStep::DanglingLink:
       return OsErrorKind::BrokenLink;
@@ -87,6 +106,24 @@ bool FaultyFileServices::Fails(FaultStep step) {
   return true;
 }
 
+bool FaultyFileServices::Meant(std::u16string_view path) const {
+  return onlyFor_.empty() || path.find(onlyFor_) != std::u16string_view::npos;
+}
+
+bool FaultyFileServices::Fails(FaultStep step, std::u16string_view path) {
+  return step == fail_ && Meant(path) && Fails(step);
+}
+
+void FaultyFileServices::CountOpen(std::u16string_view path) { opened_.emplace_back(path); }
+
+int FaultyFileServices::opensOf(std::u16string_view part) const {
+  int count = 0;
+  for (const std::u16string& path : opened_) {
+    if (path.find(part) != std::u16string::npos) ++count;
+  }
+  return count;
+}
+
 bool FaultyFileServices::Busy(FaultStep step) {
   if (step != fail_ || busyTries_ == kBusyTries) return false;
   faultHit_ = true;
@@ -102,7 +139,11 @@ bool FaultyFileServices::FileExists(std::u16string_view path) {
 
 OpenStatus FaultyFileServices::OpenExclusive(std::u16string_view path, OsHandle* file,
                                              std::uint64_t* size) {
-  if (Fails(FaultStep::Open)) return OpenStatus::Unopenable;
+  CountOpen(path);
+  if (Fails(FaultStep::Open, path) || Fails(FaultStep::ReadOnlyFile, path) ||
+      Fails(FaultStep::Unreadable, path) || Fails(FaultStep::Unenterable, path)) {
+    return OpenStatus::Unopenable;
+  }
   const OpenStatus status = inner_.OpenExclusive(path, file, size);
   if (status == OpenStatus::Opened) ++files_;
   return status;
@@ -110,7 +151,11 @@ OpenStatus FaultyFileServices::OpenExclusive(std::u16string_view path, OsHandle*
 
 OpenStatus FaultyFileServices::OpenShared(std::u16string_view path, OsHandle* file,
                                           std::uint64_t* size) {
-  if (Fails(FaultStep::Open)) return OpenStatus::Unopenable;
+  CountOpen(path);
+  if (Fails(FaultStep::Open, path) || Fails(FaultStep::Unreadable, path) ||
+      Fails(FaultStep::Unenterable, path)) {
+    return OpenStatus::Unopenable;
+  }
   const OpenStatus status = inner_.OpenShared(path, file, size);
   if (status == OpenStatus::Opened) {
     ++files_;
@@ -175,8 +220,8 @@ void FaultyFileServices::FreeContent(char* content, std::size_t size) {
 
 LockStatus FaultyFileServices::LockWriter(std::u16string_view defPath, std::uint32_t waitMs,
                                           OsHandle* lock) {
-  if (Fails(FaultStep::LockBusy)) return LockStatus::Busy;
-  if (Fails(FaultStep::LockTaken)) return LockStatus::Taken;
+  if (Fails(FaultStep::LockBusy, defPath)) return LockStatus::Busy;
+  if (Fails(FaultStep::LockTaken, defPath)) return LockStatus::Taken;
   LockStatus status = inner_.LockWriter(defPath, waitMs, lock);
   if (status == LockStatus::Held || status == LockStatus::Abandoned) {
     ++locks_;
@@ -221,7 +266,9 @@ bool FaultyFileServices::CloseWritten(OsHandle file) {
 StepStatus FaultyFileServices::MoveReplacing(std::u16string_view from, std::u16string_view to) {
   if (Fails(FaultStep::Move) || Fails(FaultStep::MoveAndRemove)) return StepStatus::Failed;
   if (Busy(FaultStep::MoveBusy)) return StepStatus::Busy;
-  return inner_.MoveReplacing(from, to);
+  const StepStatus status = inner_.MoveReplacing(from, to);
+  if (status == StepStatus::Done) ++movesMade_;
+  return status;
 }
 
 bool FaultyFileServices::SyncFolderOf(std::u16string_view path) {
@@ -235,8 +282,42 @@ StepStatus FaultyFileServices::RemoveFile(std::u16string_view path) {
 }
 
 ResolvedPath FaultyFileServices::ResolveDefPath(std::u16string_view path) {
-  if (Fails(FaultStep::DanglingLink)) return {DefPathStatus::DanglingLink, std::u16string(path), 0};
-  return inner_.ResolveDefPath(path);
+  if (Fails(FaultStep::DanglingLink, path)) {
+    return {DefPathStatus::DanglingLink, std::u16string(path), 0};
+  }
+  if (Fails(FaultStep::Unresolvable, path)) {
+    return {DefPathStatus::Unnameable, std::u16string(path), 0};
+  }
+  ResolvedPath resolved = inner_.ResolveDefPath(path);
+  if (resolved.names > 0 && Fails(FaultStep::HardLinked, path)) resolved.names = 2;
+  return resolved;
+}
+
+PathLook FaultyFileServices::LookAlong(std::u16string_view path) {
+  PathLook look = inner_.LookAlong(path);
+  if (fail_ == FaultStep::ReadOnlyFile && Meant(path)) look.readOnly = true;
+  if (fail_ == FaultStep::Unreadable && Meant(path)) {
+    look.unreadable = true;
+    look.error = {OsErrorKind::AccessDenied, 0, u"injected"};
+  }
+  if (fail_ == FaultStep::Unenterable && Meant(path)) {
+    const std::size_t slash = path.find_last_of(u"\\/");
+    look = {};
+    look.kind = OsErrorKind::AccessDenied;
+    look.where = slash == std::u16string_view::npos ? u"." : std::u16string(path.substr(0, slash));
+    look.error = {OsErrorKind::AccessDenied, 0, u"injected"};
+  }
+  return look;
+}
+
+ReplaceRight FaultyFileServices::MayReplace(std::u16string_view defPath) {
+  if (Fails(FaultStep::FolderDenied, defPath)) return ReplaceRight::FolderDenied;
+  if (Fails(FaultStep::FileDenied, defPath)) return ReplaceRight::FileDenied;
+  return inner_.MayReplace(defPath);
+}
+
+std::u16string FaultyFileServices::WriterLockKey(std::u16string_view defPath) {
+  return inner_.WriterLockKey(defPath);
 }
 
 OpenStatus FaultyFileServices::TakeAside(std::u16string_view path, OsHandle* file,

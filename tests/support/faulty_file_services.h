@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "os/file_services.h"
 
@@ -33,6 +34,13 @@ enum class FaultStep {
   Read,            // a plain read of an opened file fails
   SizeChanged,     // the first shared open reports a size the file no longer has (it shrank)
   DanglingLink,    // every definitions path is a symbolic link that leads nowhere
+  Unresolvable,    // a link whose target cannot be named here
+  HardLinked,      // the file has a second name (hard link)
+  FolderDenied,    // its folder takes no new file (the replacement's right on the folder)
+  FileDenied,      // the file may not be deleted (Windows' DELETE right, refused by an access list)
+  ReadOnlyFile,    // the file is marked read-only: the exclusive open is refused, a shared one not
+  Unreadable,      // the file may not be read (a permission): every open is refused
+  Unenterable,     // the folder it lies in may not be entered: every open is refused
 };
 
 const char* FaultStepName(FaultStep step);
@@ -66,11 +74,23 @@ class FaultyFileServices final : public FileServices {
   bool SyncFolderOf(std::u16string_view path) override;
   StepStatus RemoveFile(std::u16string_view path) override;
   ResolvedPath ResolveDefPath(std::u16string_view path) override;
+  PathLook LookAlong(std::u16string_view path) override;
+  ReplaceRight MayReplace(std::u16string_view defPath) override;
+  std::u16string WriterLockKey(std::u16string_view defPath) override;
   OpenStatus TakeAside(std::u16string_view path, OsHandle* file, std::uint64_t* size) override;
   bool SettleAside(OsHandle file, bool remove) override;
   // The injected fault's cause once it was hit, else the real services' last one.
   OsError LastError() override;
   void ClearLastError() override;
+
+  // The faults on a path are met only on paths that hold `part` (a file's name); steps without a
+  // path fail as before.
+  void OnlyFor(std::u16string_view part) { onlyFor_ = part; }
+  // How often an open (exclusive or shared) was made of a path that holds `part`.
+  int opensOf(std::u16string_view part) const;
+
+  // Moves of a new content over a definitions file that went through.
+  int movesMade() const { return movesMade_; }
 
   // Mappings made since construction, given back or not.
   int mappingsMade() const { return mappingsMade_; }
@@ -86,6 +106,9 @@ class FaultyFileServices final : public FileServices {
 
  private:
   bool Fails(FaultStep step);
+  bool Fails(FaultStep step, std::u16string_view path);
+  bool Meant(std::u16string_view path) const;
+  void CountOpen(std::u16string_view path);
   bool Busy(FaultStep step);
 
   FaultStep fail_;
@@ -101,6 +124,9 @@ class FaultyFileServices final : public FileServices {
   bool sizeChanged_ = false;
   OsError injected_;
   int mappingsMade_ = 0;
+  int movesMade_ = 0;
+  std::u16string onlyFor_;
+  std::vector<std::u16string> opened_;
 };
 
 }  // namespace testing_support

@@ -44,6 +44,10 @@ TEST_P(LiveValueTest, ProbeAndPressSeeOnlyTheLiveValueOfTheRowsDefinition) {
   GameFolder game;
   const std::string before = Filled(c, c.value);
   game.Write(row.defPathA, before);
+  // Without Version.txt steel's era is the plants file's: a game of the rows' own version.
+  if (c.id == ToggleId::SteelFlammability) {
+    game.Write(ToggleOf(ToggleId::StrawberryHarvest).defPathA, testing_support::PlantsXml());
+  }
 
   RecordingDialog probe;
   ProbeToggle(probe, c.id);

@@ -2,6 +2,7 @@
 // system's own code and text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -132,6 +133,48 @@ TEST(OsError, AFailedCallLeavesItsCause) {
   game.Write("temp.quillet-new", "x");
   EXPECT_EQ(services.MoveReplacing(u"temp.quillet-new", u"no_folder\\x.xml"), StepStatus::Failed);
   EXPECT_EQ(services.LastError().kind, OsErrorKind::NoFolder);
+  fs::permissions(game.PathOf("read_only.xml"), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The file services' own look along a path names what stops it, the rights of a replacement
+// are granted where a file may be changed, and the writer lock is one per thing locked.
+TEST(OsError, TheLookAlongAPathTheRightsOfAReplacementAndTheLocksKey) {
+  GameFolder game;
+  game.WriteNormalGame();
+  game.Write("plain_file", "x");
+  game.Write("read_only.xml", "x");
+  fs::permissions(game.PathOf("read_only.xml"), fs::perms::owner_read | fs::perms::group_read);
+  FileServices& services = SystemFileServices();
+  struct Case {
+    const char* path;
+    OsErrorKind kind;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"no_folder\\deeper\\x.xml", OsErrorKind::NoFolder, "no_folder"},
+      {"plain_file\\x.xml", OsErrorKind::NotAFolder, "plain_file"},
+      {"Mods\\Core\\missing.xml", OsErrorKind::NoFile, "Mods\\Core"},
+      {"read_only.xml", OsErrorKind::None, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string path = c.path, where = c.where;
+    const PathLook look = services.LookAlong(std::u16string(path.begin(), path.end()));
+    EXPECT_EQ(look.kind, c.kind);
+    // In this system's spelling of a path.
+    std::u16string seen = look.where, meant(where.begin(), where.end());
+    std::replace(seen.begin(), seen.end(), u'\\', u'/');
+    std::replace(meant.begin(), meant.end(), u'\\', u'/');
+    EXPECT_EQ(seen, meant);
+  }
+  EXPECT_TRUE(services.LookAlong(u"read_only.xml").readOnly);
+  EXPECT_FALSE(services.LookAlong(ToggleOf(ToggleId::GeneratorFuel).defPathW).readOnly);
+
+  EXPECT_EQ(services.MayReplace(ToggleOf(ToggleId::GeneratorFuel).defPathW), ReplaceRight::Granted);
+  // Strawberry and potato share a file; the plants and the power file lie in two folders.
+  const auto key = [&](ToggleId id) { return services.WriterLockKey(ToggleOf(id).defPathW); };
+  EXPECT_EQ(key(ToggleId::StrawberryHarvest), key(ToggleId::PotatoHarvest));
+  EXPECT_NE(key(ToggleId::StrawberryHarvest), key(ToggleId::GeneratorFuel));
   fs::permissions(game.PathOf("read_only.xml"), fs::perms::owner_write, fs::perm_options::add);
 }
 

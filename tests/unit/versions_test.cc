@@ -528,4 +528,57 @@ TEST(Versions, TheReadmesTableIsTheReleases) {
 }
 #endif
 
+// Without Version.txt a plants file that tells no era is said at once, never waited for as a
+// held file: steel's label keeps its value, and only a press that writes by era is refused,
+// writing nothing. A plants file that may not be read is asked again as an unopenable file is.
+TEST(Versions, APlantsFileThatTellsNoEraRefusesOnlyWhatWritesByEra) {
+  using Clock = std::chrono::steady_clock;
+  const ToggleId steel = ToggleId::SteelFlammability;
+  const std::string plants(ToggleOf(ToggleId::StrawberryHarvest).defPathA);
+  for (const char* plantsFile : {"unreadable", "empty", "no definitions"}) {
+    SCOPED_TRACE(plantsFile);
+    GameFolder game;
+    WriteVersionedGame(game.root(), V1_0, With(NormalValuesOf(V1_0), steel, "0.0"), false);
+    FaultyFileServices services(std::string_view(plantsFile) == "unreadable" ? FaultStep::Unreadable
+                                                                             : FaultStep::None);
+    services.OnlyFor(u"Plants_Cultivated_Farm");
+    if (std::string_view(plantsFile) == "empty") game.Write(plants, "");
+    if (std::string_view(plantsFile) == "no definitions") game.Write(plants, "<Defs></Defs>\n");
+    const std::string items = game.Read(DefPathIn(V1_0, steel));
+
+    const auto start = Clock::now();
+    RecordingDialog probe;
+    EXPECT_EQ(ProbeToggle(probe, steel, services), ProbeOutcome::Found);
+    EXPECT_EQ(probe.labels.at(ToggleOf(steel).statusId), u"不可燃");
+    const RowRefresh refresh = RefreshToggle(steel, 30, services);
+    EXPECT_EQ(refresh.outcome, RefreshOutcome::Show);
+    EXPECT_EQ(refresh.text, u"不可燃");
+    EXPECT_EQ(refresh.eraUnreadable, std::string_view(plantsFile) == "unreadable");
+
+    RecordingDialog press;
+    ApplyToggle(press, steel, services);
+    ASSERT_EQ(press.messages.size(), 1u);
+    EXPECT_EQ(press.messages[0], MessageText(MessageId::UnknownVersion));
+    EXPECT_TRUE(press.labels.empty());
+    const ToggleResult reset = ChangeToggle(steel, ChangeMode::ResetToNormal, services);
+    EXPECT_EQ(reset.outcome, ActionOutcome::UnknownVersion);
+    EXPECT_EQ(reset.layout, nullptr);
+    EXPECT_EQ(game.Read(DefPathIn(V1_0, steel)), items);
+    // Setting 0.0 writes what every era writes: nothing to tell.
+    EXPECT_EQ(ChangeToggle(steel, ChangeMode::SetModified, services).outcome,
+              ActionOutcome::LeftModified);
+    // The whole round is far from the 5 s that a held plants file is waited for.
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kWriterWaitMs));
+    EXPECT_EQ(services.held(), 0);
+
+    // Its own value tells 1.0's normal: a press writes 1.0's modified value, and back.
+    game.Write(DefPathIn(V1_0, steel), DefContentOf(V1_0, steel, NormalValuesOf(V1_0)));
+    const ToggleResult flipped = ChangeToggle(steel, ChangeMode::Flip, services);
+    EXPECT_EQ(flipped.outcome, ActionOutcome::Written);
+    ASSERT_NE(flipped.layout, nullptr);
+    EXPECT_EQ(flipped.layout->name, "1.0");
+    EXPECT_EQ(game.Read(DefPathIn(V1_0, steel)), items);
+  }
+}
+
 }  // namespace

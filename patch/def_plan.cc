@@ -1,0 +1,483 @@
+#include "patch/def_plan.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "patch/def_replace.h"
+#include "patch/former_temp.h"
+
+ToggleState ClassifyValue(const DefLayout& layout, std::u16string_view value) {
+  if (value == layout.normalValueW) return ToggleState::Normal;
+  if (value == layout.modifiedValueW) return ToggleState::Modified;
+  return ToggleState::Other;
+}
+
+ToggleState ClassifyValue(const DefToggle& toggle, std::u16string_view value) {
+  // The row's own values are its first layout's.
+  return ClassifyValue(LayoutsOf(toggle.id).front(), value);
+}
+
+namespace {
+
+// The new-content buffer of one file, from the platform and given back to it.
+class ContentBuffer {
+ public:
+  ContentBuffer(FileServices& services, std::size_t size)
+      : services_(services),
+        size_(size),
+        bytes_(size > 0 ? services.AllocateContent(size) : nullptr) {}
+  ~ContentBuffer() {
+    if (bytes_ != nullptr) services_.FreeContent(bytes_, size_);
+  }
+  ContentBuffer(const ContentBuffer&) = delete;
+  ContentBuffer& operator=(const ContentBuffer&) = delete;
+  char* get() const { return bytes_; }
+
+ private:
+  FileServices& services_;
+  std::size_t size_;
+  char* bytes_;
+};
+
+// The row's temporary path beside the file it changes (a link's target).
+std::u16string TempPathOf(ToggleId id, const RowPlace& catalogued, const DefPaths& paths) {
+  const DefFiles files = FilesOf(id, catalogued.folder);
+  if (paths.status != DefPathStatus::Linked) return std::u16string(files.tempPathW);
+  const std::u16string_view suffix = files.tempPathW.starts_with(files.defPathW)
+                                         ? files.tempPathW.substr(files.defPathW.size())
+                                         : std::u16string_view(u".quillet-new");
+  return paths.defPathW + std::u16string(suffix);
+}
+
+// Whether every layout of the row's folder (every era it may be of) has the same such value.
+template <typename Value>
+bool SameInEveryEra(const RowPlace& place, Value value) {
+  std::optional<std::string_view> first;
+  for (const DefLayout& layout : LayoutsOf(place.id)) {
+    if (layout.folder != place.folder) continue;
+    const std::string_view v = value(layout);
+    if (first && *first != v) return false;
+    first = v;
+  }
+  return true;
+}
+
+// What the plants file's plan tells steel's era.
+PlantsEra EraOfPlan(const FilePlan& plants) {
+  PlantsEra era;
+  if (plants.loaded) return EraOfPlantsText(plants.text);
+  switch (plants.refusal) {
+    case Refusal::FileMissing:
+    case Refusal::BrokenLink:
+      era.gap = EraGap::Missing;
+      era.error = plants.error;
+      break;
+    case Refusal::Unopenable:
+    case Refusal::Unresolvable:
+      if (plants.error.kind == OsErrorKind::HeldByOther) {
+        era.busy = true;
+      } else {
+        era.gap = EraGap::Unreadable;
+        era.error = plants.error;
+      }
+      break;
+    case Refusal::LockBusy:
+    case Refusal::HalfWritten:
+    case Refusal::EraBusy:
+      era.busy = true;
+      break;
+    default:
+      // Opened, but nothing to map: an empty file.
+      era.gap = EraGap::Empty;
+      break;
+  }
+  return era;
+}
+
+}  // namespace
+
+OperationPlan::~OperationPlan() { Release(); }
+
+void OperationPlan::Release() {
+  for (const auto& file : files_) ReleaseDefText(&file->text);
+  for (HeldLock& lock : locks_) {
+    if (lock.status == LockStatus::Held || lock.status == LockStatus::Abandoned) {
+      services_.UnlockWriter(lock.handle);
+      lock.status = LockStatus::Failed;
+    }
+  }
+}
+
+const FilePlan* OperationPlan::fileOf(ToggleId id) const {
+  for (const auto& file : files_) {
+    if (std::find(file->rows.begin(), file->rows.end(), id) != file->rows.end()) return file.get();
+  }
+  return nullptr;
+}
+
+bool OperationPlan::refused() const {
+  return std::any_of(rows_.begin(), rows_.end(),
+                     [](const RowPlan& row) { return row.named && row.refused(); });
+}
+
+CarryResult OperationPlan::CarryOut(FilePlan& file, OsError* error) {
+  std::vector<const RowPlan*> changing;
+  for (const ToggleId id : file.rows) {
+    const RowPlan& row = rows_[static_cast<int>(id)];
+    if (row.changes && !row.refused()) changing.push_back(&row);
+  }
+  if (changing.empty() || !file.loaded) {
+    ReleaseDefText(&file.text);
+    return CarryResult::Unchanged;
+  }
+  // An earlier version's leftover goes only now, under the lock and compared with what the file
+  // holds: a file of that name that is anything else is someone else's. Those names lie below
+  // `Mods` only.
+  if (file.place.folder == DefFolder::Mods) {
+    for (const RowPlan* row : changing) RemoveFormerLeftovers(row->id, file.text, services_);
+  }
+  const std::u16string tempPathW = TempPathOf(changing.front()->id, file.place, file.paths);
+  std::sort(changing.begin(), changing.end(), [](const RowPlan* a, const RowPlan* b) {
+    return a->span->valueStart < b->span->valueStart;
+  });
+  std::int64_t byteCount = file.text.fileSize;
+  for (const RowPlan* row : changing) {
+    byteCount += static_cast<std::int64_t>(row->newValue.size()) - ValueBytes(*row->span);
+  }
+  // Two rows' values never share bytes; should they, no splice of both could be right.
+  bool apart = true;
+  for (std::size_t i = 1; i < changing.size(); ++i) {
+    apart = apart && changing[i]->span->valueStart >= changing[i - 1]->span->closeOffset;
+  }
+  // The new size must fit the offsets too; without memory for it nothing is written either.
+  const bool fits =
+      apart && byteCount >= 0 && byteCount <= std::numeric_limits<std::int32_t>::max();
+  const ContentBuffer content(services_, fits ? static_cast<std::size_t>(byteCount) + 1 : 0);
+  if (!fits || content.get() == nullptr) {
+    ReleaseDefText(&file.text);
+    *error = {};
+    return CarryResult::WriteFailed;
+  }
+  if (changing.size() == 1) {
+    const RowPlan& row = *changing.front();
+    SpliceValue(file.text.view, row.newValue.data(), row.span->valueStart,
+                row.span->closeOffset - 1, content.get(),
+                static_cast<std::int32_t>(file.text.fileSize),
+                static_cast<std::int32_t>(row.newValue.size()));
+  } else {
+    // The bytes before each value and the new value, in the file's order; then the rest of the
+    // file and a zero byte, as SpliceValue leaves it.
+    char* out = content.get();
+    std::int32_t from = 0;
+    for (const RowPlan* row : changing) {
+      const std::int32_t before = row->span->valueStart - from;
+      if (before > 0) std::memcpy(out, file.text.view + from, static_cast<std::size_t>(before));
+      out += before;
+      if (!row->newValue.empty()) std::memcpy(out, row->newValue.data(), row->newValue.size());
+      out += row->newValue.size();
+      from = row->span->closeOffset;
+    }
+    const std::int64_t rest = static_cast<std::int64_t>(file.text.fileSize) - from;
+    if (rest > 0) std::memcpy(out, file.text.view + from, static_cast<std::size_t>(rest));
+    content.get()[byteCount] = '\0';
+  }
+  // The file must not be held while it is replaced.
+  ReleaseDefText(&file.text);
+  file.loaded = false;
+  services_.ClearLastError();
+  if (ReplaceDefFile(file.paths.defPathW, tempPathW, content.get(),
+                     static_cast<std::int32_t>(byteCount), services_) != ReplaceResult::Replaced) {
+    *error = services_.LastError();
+    return CarryResult::WriteFailed;
+  }
+  return CarryResult::Written;
+}
+
+bool OperationPlan::CarryOutAll() {
+  bool written = true;
+  for (const auto& file : files_) {
+    OsError error;
+    if (CarryOut(*file, &error) == CarryResult::WriteFailed) written = false;
+  }
+  return written;
+}
+
+namespace {
+
+// The state a row is left in, and what it writes, under `mode`.
+void Decide(RowPlan* row, const RowPlace& place, ChangeMode mode) {
+  const bool toModified = mode == ChangeMode::SetModified ||
+                          (mode == ChangeMode::Flip && row->state == ToggleState::Normal);
+  row->written = toModified ? ToggleState::Modified : ToggleState::Normal;
+  row->changes = !(mode == ChangeMode::ResetToNormal && row->state == ToggleState::Normal) &&
+                 !(mode == ChangeMode::SetModified && row->state == ToggleState::Modified);
+  if (row->layout != nullptr) {
+    row->newValue = toModified ? row->layout->modifiedValueA : row->layout->normalValueA;
+    return;
+  }
+  // No era told: only a value that every era of its folder writes alike can be written.
+  const bool same = toModified
+                        ? SameInEveryEra(place, [](const DefLayout& l) { return l.modifiedValueA; })
+                        : SameInEveryEra(place, [](const DefLayout& l) { return l.normalValueA; });
+  const DefLayout& any = LayoutsOf(place.id).front();
+  row->needsEra = !same;
+  row->newValue = same ? (toModified ? any.modifiedValueA : any.normalValueA) : std::string_view();
+}
+
+// The row's value in its file's plan; `place` is the row's own, at the file's target.
+void ReadRowValue(RowPlan* row, const FilePlan& file, const RowPlace& place) {
+  const RowValue value = LocateRow(file.text, place);
+  if (!value.span) return;
+  row->read = true;
+  row->span = value.span;
+  row->layout = value.layout;
+  row->value = ExtractValue(file.text, *value.span);
+  row->valueBytes = ValueBytes(*value.span);
+  row->valueCut = IsCutValue(*value.span);
+  const DefLayout& classifyBy =
+      value.layout != nullptr ? *value.layout : LayoutsOf(row->id).front();
+  row->state = row->valueCut ? ToggleState::Other : ClassifyValue(classifyBy, row->value);
+}
+
+}  // namespace
+
+std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const PlanOptions& options,
+                                        FileServices& services) {
+  // The rows named, each once, in catalogue order.
+  std::vector<ToggleId> rows(named.begin(), named.end());
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+
+  const bool given = options.folder != nullptr &&
+                     std::all_of(rows.begin(), rows.end(),
+                                 [&](ToggleId id) { return options.folder->Decided(id); });
+  // The plants file's own plan tells steel's era when the operation locks that file.
+  const bool plantsNamed = std::any_of(rows.begin(), rows.end(), [](ToggleId id) {
+    return id == ToggleId::StrawberryHarvest || id == ToggleId::PotatoHarvest;
+  });
+  auto plan = std::make_unique<OperationPlan>(
+      services,
+      given ? *options.folder : DecideGameFolder(rows, services, options.lockWaitMs, plantsNamed));
+  GameFolder& folder = plan->folder_;
+
+  // Steel's era, unless the plants file of its folder is one of this operation's: then its own
+  // plan tells it, under its lock, never under a second lock of the same file.
+  const RowPlace& steel = folder.PlaceOf(ToggleId::SteelFlammability);
+  const bool plantsInPlan = std::any_of(rows.begin(), rows.end(), [&](ToggleId id) {
+    return (id == ToggleId::StrawberryHarvest || id == ToggleId::PotatoHarvest) &&
+           folder.PlaceOf(id).files.defPathW == folder.plantsPathW;
+  });
+  if (steel.eraPending && !plantsInPlan) {
+    TellSteelEra(&folder, ReadPlantsEra(steel.folder, services, options.lockWaitMs));
+  }
+
+  // One plan per file, in the order of its first row.
+  FilePlan* plantsPlan = nullptr;
+  for (const ToggleId id : rows) {
+    RowPlan& row = plan->rows_[static_cast<int>(id)];
+    row.id = id;
+    row.named = true;
+    const RowPlace& place = folder.PlaceOf(id);
+    FilePlan* file = nullptr;
+    for (const auto& known : plan->files_) {
+      if (known->place.files.defPathW == place.files.defPathW) file = known.get();
+    }
+    if (file == nullptr) {
+      plan->files_.push_back(std::make_unique<FilePlan>());
+      file = plan->files_.back().get();
+      file->place = place;
+      if (steel.eraPending && place.files.defPathW == folder.plantsPathW) plantsPlan = file;
+    }
+    file->rows.push_back(id);
+  }
+
+  // Links resolved before the locks: the lock is the target's.
+  for (const auto& file : plan->files_) {
+    if (file->place.busy) {
+      file->refusal = Refusal::EraBusy;
+      continue;
+    }
+    services.ClearLastError();
+    file->paths = ResolveDefFiles(file->place.files, services);
+    if (file->paths.brokenLink() || file->paths.status == DefPathStatus::Failed ||
+        file->paths.status == DefPathStatus::Unnameable) {
+      file->refusal = file->paths.brokenLink()                          ? Refusal::BrokenLink
+                      : file->paths.status == DefPathStatus::Unnameable ? Refusal::Unresolvable
+                                                                        : Refusal::Unopenable;
+      file->error = services.LastError();
+      continue;
+    }
+    file->place = AtTarget(file->place, file->paths);
+  }
+
+  // The locks, each once, in catalogue order: two operations never wait on each other.
+  std::vector<std::size_t> lockOf(plan->files_.size(), std::numeric_limits<std::size_t>::max());
+  for (std::size_t i = 0; i < plan->files_.size(); ++i) {
+    FilePlan& file = *plan->files_[i];
+    if (file.refusal != Refusal::None) continue;
+    const std::u16string key = services.WriterLockKey(file.place.files.defPathW);
+    const auto known = std::find_if(plan->locks_.begin(), plan->locks_.end(),
+                                    [&](const OperationPlan::HeldLock& l) { return l.key == key; });
+    if (known != plan->locks_.end()) {
+      lockOf[i] = static_cast<std::size_t>(known - plan->locks_.begin());
+      continue;
+    }
+    OperationPlan::HeldLock lock;
+    lock.key = key;
+    services.ClearLastError();
+    const std::u16string_view path = file.place.files.defPathW;
+    if (options.onWait && options.lockWaitMs > options.noticeMs) {
+      lock.status = services.LockWriter(path, options.noticeMs, &lock.handle);
+      if (lock.status == LockStatus::Busy) {
+        options.onWait(path);
+        services.ClearLastError();
+        lock.status =
+            services.LockWriter(path, options.lockWaitMs - options.noticeMs, &lock.handle);
+      }
+    } else {
+      lock.status = services.LockWriter(path, options.lockWaitMs, &lock.handle);
+    }
+    if (lock.status != LockStatus::Held && lock.status != LockStatus::Abandoned) {
+      lock.error = services.LastError();
+    }
+    lockOf[i] = plan->locks_.size();
+    plan->locks_.push_back(std::move(lock));
+  }
+
+  // Under the locks: each file's plan, in catalogue order.
+  for (std::size_t i = 0; i < plan->files_.size(); ++i) {
+    FilePlan& file = *plan->files_[i];
+    if (file.refusal == Refusal::None) {
+      const OperationPlan::HeldLock& lock = plan->locks_[lockOf[i]];
+      file.lock = lock.status;
+      switch (lock.status) {
+        case LockStatus::Held:
+        case LockStatus::Abandoned:
+          // Only a holder writes at our temporary names: what lies there is an interrupted
+          // change's leftover.
+          for (const ToggleId id : file.rows) {
+            services.RemoveFile(TempPathOf(id, file.place, file.paths));
+          }
+          break;
+        case LockStatus::Busy:
+          file.refusal = Refusal::LockBusy;
+          file.error = lock.error;
+          break;
+        case LockStatus::Missing:
+          file.refusal = Refusal::FileMissing;
+          file.error = lock.error;
+          break;
+        case LockStatus::Taken:
+        case LockStatus::Failed:
+          // Writers are kept out, not readers: the read goes on.
+          file.writeRefusal =
+              lock.status == LockStatus::Taken ? Refusal::LockTaken : Refusal::LockUnmakeable;
+          file.writeError = lock.error;
+          break;
+      }
+    }
+    if (file.refusal == Refusal::None) {
+      const std::u16string_view path = file.place.files.defPathW;
+      // Asked before the file is held: on Windows the look opens it for deletion.
+      if (options.hold != PlanHold::Load && file.writeRefusal == Refusal::None) {
+        if (file.paths.otherNames()) {
+          file.writeRefusal = Refusal::OtherNames;
+        } else {
+          services.ClearLastError();
+          const ReplaceRight right = services.MayReplace(path);
+          if (right != ReplaceRight::Granted) {
+            file.writeRefusal =
+                right == ReplaceRight::FolderDenied ? Refusal::FolderDenied : Refusal::FileDenied;
+            file.writeError = services.LastError();
+          }
+        }
+      }
+      services.ClearLastError();
+      if (options.hold == PlanHold::Load) {
+        const DefLoadResult loaded = LoadDefText(path, &file.text, services);
+        if (loaded != DefLoadResult::Loaded) file.error = services.LastError();
+        switch (loaded) {
+          case DefLoadResult::Loaded:
+            file.loaded = true;
+            break;
+          case DefLoadResult::FileMissing:
+            file.refusal = Refusal::FileMissing;
+            break;
+          case DefLoadResult::OpenFailed:
+            file.refusal = Refusal::Unopenable;
+            break;
+          case DefLoadResult::Empty:
+          case DefLoadResult::ReadFailed:
+            file.refusal = Refusal::HalfWritten;
+            break;
+        }
+      } else {
+        DefOpenResult opened = OpenDefText(path, &file.text, services);
+        if (opened == DefOpenResult::OpenFailed && options.hold == PlanHold::Look) {
+          // Read where it may only be read: its value is shown, its change refused.
+          const OsError refused = services.LastError();
+          services.ClearLastError();
+          ReleaseDefText(&file.text);
+          const DefOpenResult shared = OpenDefText(path, &file.text, services, DefOpenMode::Shared);
+          if (shared != DefOpenResult::OpenFailed) {
+            opened = shared;
+            file.writeRefusal = Refusal::ReadOnly;
+            file.writeError = refused;
+          } else {
+            services.ClearLastError();
+            file.error = refused;
+          }
+        } else if (opened != DefOpenResult::Opened) {
+          file.error = services.LastError();
+        }
+        switch (opened) {
+          case DefOpenResult::Opened:
+            file.loaded = true;
+            break;
+          case DefOpenResult::FileMissing:
+            file.refusal = Refusal::FileMissing;
+            if (file.error.kind == OsErrorKind::None) file.error = services.LastError();
+            break;
+          case DefOpenResult::OpenFailed:
+            file.refusal = Refusal::Unopenable;
+            break;
+          case DefOpenResult::MapFailed:
+            // An empty file: there is no value to find.
+            break;
+        }
+      }
+    }
+    if (&file == plantsPlan) TellSteelEra(&folder, EraOfPlan(file));
+    // Steel's place may have learned its era just now, from the plants file before it.
+    for (const ToggleId id : file.rows) {
+      if (folder.PlaceOf(id).busy && file.refusal == Refusal::None) {
+        file.refusal = Refusal::EraBusy;
+        ReleaseDefText(&file.text);
+        file.loaded = false;
+      }
+    }
+    for (const ToggleId id : file.rows) {
+      RowPlan& row = plan->rows_[static_cast<int>(id)];
+      if (file.refusal != Refusal::None) {
+        row.refusal = file.refusal;
+        row.error = file.error;
+        continue;
+      }
+      const RowPlace place = AtTarget(folder.PlaceOf(id), file.paths);
+      if (file.loaded) ReadRowValue(&row, file, place);
+      if (!row.read) {
+        row.refusal = Refusal::NotFound;
+        continue;
+      }
+      Decide(&row, place, options.mode);
+      if (row.changes && row.needsEra) {
+        row.refusal = Refusal::UnknownVersion;
+      } else if (row.changes && file.writeRefusal != Refusal::None) {
+        row.refusal = file.writeRefusal;
+        row.error = file.writeError;
+      }
+    }
+  }
+  return plan;
+}
