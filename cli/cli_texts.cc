@@ -522,6 +522,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kRussian = {{
     {StateHardLinked,
      u"у файла есть другие жёсткие ссылки, в которых осталось бы прежнее содержимое:\n"
      u"                 файл не изменён (status всё равно показывает его значение)\n"},
+    {StateUnknownVersion,
+     u"нет Version.txt, и по файлу растений версию не определить, а записываемое\n"
+     u"                 значение зависит от версии: ничего не записано (status всё равно "
+     u"показывает\n"
+     u"                 его значение)\n"},
     {HelpExit,
      u"Коды завершения: 0 — все строки обработаны; 1 — ошибка в одной из строк (её состояние см. "
      u"выше)\n"
@@ -591,6 +596,16 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kRussian = {{
     {GameRunningStatus,
      u"игра запущена ({0}, процесс {1}){2}: она использует значения, прочитанные при запуске"},
     {GameRunningMore, u" (и ещё {0})"},
+    {WhyUnresolvable, u"это ссылка на путь, который здесь не удаётся обработать"},
+    {EraNoVersionFile, u"нет Version.txt"},
+    {EraUnknownVersionWord, u"в Version.txt указана неизвестная версия ({0})"},
+    {EraPlantsMissing, u"не удаётся определить версию игры: {0}, а файла растений {1} нет"},
+    {EraPlantsEmpty, u"не удаётся определить версию игры: {0}, а файл растений {1} пуст"},
+    {EraPlantsUnreadable,
+     u"не удаётся определить версию игры: {0}, а файл растений {1} не удаётся прочитать ({2})"},
+    {EraPlantsNoPlants,
+     u"не удаётся определить версию игры: {0}, а в файле растений {1} нет ни одного определения "
+     u"растения"},
 }};
 
 // German.
@@ -695,6 +710,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kGerman = {{
     {StateHardLinked,
      u"die Datei hat weitere feste Verknüpfungen, die den alten Inhalt behalten\n"
      u"                 würden: nicht geändert (status zeigt den Wert trotzdem an)\n"},
+    {StateUnknownVersion,
+     u"keine Version.txt, und die Pflanzendatei verrät keine Version, aber der\n"
+     u"                 zu schreibende Wert hängt von der Version ab: nichts geschrieben (status\n"
+     u"                 zeigt den Wert trotzdem an)\n"},
     {HelpExit,
      u"Exit-Code: 0 alle Zeilen erledigt; 1 eine Zeile ist fehlgeschlagen (Zustand siehe oben), "
      u"oder\n"
@@ -764,6 +783,20 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kGerman = {{
      u"das Spiel läuft ({0}, Prozess {1}){2}: es verwendet die Werte, die es beim Start gelesen "
      u"hat"},
     {GameRunningMore, u" (und {0} weitere)"},
+    {WhyUnresolvable,
+     u"sie ist eine Verknüpfung zu einem Pfad, der hier nicht dargestellt werden kann"},
+    {EraNoVersionFile, u"keine Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt nennt eine unbekannte Version ({0})"},
+    {EraPlantsMissing,
+     u"die Spielversion kann nicht ermittelt werden: {0}, und die Pflanzendatei {1} fehlt"},
+    {EraPlantsEmpty,
+     u"die Spielversion kann nicht ermittelt werden: {0}, und die Pflanzendatei {1} ist leer"},
+    {EraPlantsUnreadable,
+     u"die Spielversion kann nicht ermittelt werden: {0}, und die Pflanzendatei {1} kann nicht "
+     u"gelesen werden ({2})"},
+    {EraPlantsNoPlants,
+     u"die Spielversion kann nicht ermittelt werden: {0}, und die Pflanzendatei {1} enthält keine "
+     u"Pflanzendefinition"},
 }};
 
 // Spanish of Spain.
@@ -868,6 +901,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSpanishSpain = {{
     {StateHardLinked,
      u"el archivo tiene otros vínculos físicos, que conservarían el contenido anterior:\n"
      u"                 no se modifica (status sigue mostrando su valor)\n"},
+    {StateUnknownVersion,
+     u"no hay Version.txt, el archivo de plantas no indica ninguna versión y el\n"
+     u"                 valor que hay que escribir depende de la versión: no se escribe nada "
+     u"(status\n"
+     u"                 sigue mostrando su valor)\n"},
     {HelpExit,
      u"Código de salida: 0, todas las filas se han completado; 1, alguna fila ha fallado (véase "
      u"su\n"
@@ -936,6 +974,19 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSpanishSpain = {{
     {GameRunningStatus,
      u"el juego está en ejecución ({0}, proceso {1}){2}: usa los valores que leyó al iniciarse"},
     {GameRunningMore, u" (y {0} más)"},
+    {WhyUnresolvable, u"es un vínculo a una ruta que no se puede representar aquí"},
+    {EraNoVersionFile, u"no hay Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt no indica ninguna versión conocida ({0})"},
+    {EraPlantsMissing,
+     u"no se puede determinar la versión del juego: {0}, y falta el archivo de plantas {1}"},
+    {EraPlantsEmpty,
+     u"no se puede determinar la versión del juego: {0}, y el archivo de plantas {1} está vacío"},
+    {EraPlantsUnreadable,
+     u"no se puede determinar la versión del juego: {0}, y el archivo de plantas {1} no se puede "
+     u"leer ({2})"},
+    {EraPlantsNoPlants,
+     u"no se puede determinar la versión del juego: {0}, y el archivo de plantas {1} no contiene "
+     u"ninguna definición de planta"},
 }};
 
 // Spanish of Latin America: only what differs from Spain's, such as the potato (papa).
@@ -1070,6 +1121,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
     {StateHardLinked,
      u"o arquivo tem outros links físicos, que manteriam o conteúdo antigo: não é\n"
      u"                 alterado (status ainda mostra o valor)\n"},
+    {StateUnknownVersion,
+     u"sem Version.txt, e o arquivo de plantas não indica a versão, mas o\n"
+     u"                 valor a gravar varia conforme a versão: nada é gravado (status ainda\n"
+     u"                 mostra o valor)\n"},
     {HelpExit,
      u"Código de saída: 0 todas as linhas concluídas; 1 alguma linha falhou (veja o estado "
      u"acima),\n"
@@ -1136,6 +1191,19 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
     {GameRunningStatus,
      u"o jogo está em execução ({0}, processo {1}){2}: ele usa os valores que leu ao ser iniciado"},
     {GameRunningMore, u" (e mais {0})"},
+    {WhyUnresolvable, u"é um link para um caminho que não pode ser representado aqui"},
+    {EraNoVersionFile, u"sem Version.txt"},
+    {EraUnknownVersionWord, u"o Version.txt indica uma versão desconhecida ({0})"},
+    {EraPlantsMissing,
+     u"não foi possível identificar a versão do jogo: {0}, e o arquivo de plantas {1} não existe"},
+    {EraPlantsEmpty,
+     u"não foi possível identificar a versão do jogo: {0}, e o arquivo de plantas {1} está vazio"},
+    {EraPlantsUnreadable,
+     u"não foi possível identificar a versão do jogo: {0}, e o arquivo de plantas {1} não pode ser "
+     u"lido ({2})"},
+    {EraPlantsNoPlants,
+     u"não foi possível identificar a versão do jogo: {0}, e o arquivo de plantas {1} não contém "
+     u"nenhuma definição de planta"},
 }};
 
 // END the tables made from the reviewed translations

@@ -151,6 +151,7 @@ constexpr std::array<TextEntry, kTextIdCount> kRussian = {{
      u"У файла есть другие имена (жёсткие ссылки), в которых осталось бы прежнее содержимое, "
      u"поэтому файл не изменён."},
     {BrokenLinkStatus, u"Битая ссылка"},
+    {UnknownVersionMessage, u"Не удаётся определить версию игры, поэтому ничего не изменено."},
     {MissingFileStatus, u"Нет файла"},
     {UnopenableStatus, u"Не открывается"},
     {CloseCaption, u"Закрыть"},
@@ -193,6 +194,8 @@ constexpr std::array<TextEntry, kTextIdCount> kGerman = {{
      u"Die Datei hat weitere Namen (feste Verknüpfungen), unter denen der alte Inhalt erhalten "
      u"bliebe. Die Datei wurde daher nicht geändert."},
     {BrokenLinkStatus, u"Defekte Verknüpfung"},
+    {UnknownVersionMessage,
+     u"Die Spielversion kann nicht ermittelt werden. Es wurde nichts geändert."},
     {MissingFileStatus, u"Datei fehlt"},
     {UnopenableStatus, u"Öffnen fehlgeschlagen"},
     {CloseCaption, u"Schließen"},
@@ -235,6 +238,8 @@ constexpr std::array<TextEntry, kTextIdCount> kSpanishSpain = {{
      u"El archivo tiene otros nombres (vínculos físicos) que conservarían el contenido anterior, "
      u"así que no se modifica."},
     {BrokenLinkStatus, u"Vínculo roto"},
+    {UnknownVersionMessage,
+     u"No se puede determinar la versión del juego: no se ha cambiado nada."},
     {MissingFileStatus, u"Falta el archivo"},
     {UnopenableStatus, u"Error al abrir"},
     {CloseCaption, u"Cerrar"},
@@ -255,6 +260,7 @@ constexpr auto kSpanishLatinAmerica = WithChanges(
         {OpenFailedMessage,
          u"No se puede abrir el archivo. Cierra el juego o cualquier otro programa que lo esté "
          u"usando, verifica que el archivo no sea de solo lectura y vuelve a intentarlo."},
+        {UnknownVersionMessage, u"No se puede determinar la versión del juego: no se cambió nada."},
     });
 
 // Brazilian Portuguese.
@@ -292,6 +298,7 @@ constexpr std::array<TextEntry, kTextIdCount> kBrazilianPortuguese = {{
      u"O arquivo tem outros nomes (links físicos), que manteriam o conteúdo antigo; por isso, ele "
      u"não foi alterado."},
     {BrokenLinkStatus, u"Link quebrado"},
+    {UnknownVersionMessage, u"Não foi possível identificar a versão do jogo. Nada foi alterado."},
     {MissingFileStatus, u"Arquivo ausente"},
     {UnopenableStatus, u"Erro ao abrir"},
     {CloseCaption, u"Fechar"},
