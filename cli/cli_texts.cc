@@ -281,7 +281,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
      u"Quillet flips {0} gameplay values in the game's definition files, changing only the\n"
-     u"value's bytes. Run it in the game's folder, or name that folder with -C.\n"},
+     u"value's bytes. Run it in the game folder, or name that folder with -C.\n"},
     {HelpCommandsHeading, u"Commands:\n"},
     {HelpStatus,
      u"show what the game's files hold for every row, or for the rows named;\n"
@@ -336,10 +336,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {StateOther, u"any other value, shown as it stands\n"},
     {StateMissing, u"the row's file (or its folder) is not there\n"},
     {StateUnopenable, u"the file cannot be opened: permissions, or another program holds it\n"},
-    {StateBusy, u"another program kept the file's writer lock for the whole wait (5 s)\n"},
+    {StateBusy, u"another program kept the file's write lock for the whole wait (5 s)\n"},
     {StateNotFound, u"the file holds no value for the row\n"},
     {StateUnwritable, u"the new content could not be written; the file keeps its old content\n"},
-    {StateLockTaken, u"the writer lock's name belongs to another program: nothing written\n"},
+    {StateLockTaken, u"the write lock's name belongs to another program: nothing written\n"},
     {StateBrokenLink,
      u"the file is a symbolic link that leads nowhere or in a loop: nothing is\n"
      u"                 read or written\n"},
@@ -353,7 +353,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {HelpExit,
      u"Exit status: 0 every row done; 1 some row failed (its state above), or no game folder or\n"
      u"several game folders were found; 2 bad usage (nothing is changed).\n"},
-    {VersionLicence, u"MIT licence; third-party notices in THIRD-PARTY-NOTICES.txt"},
+    {VersionLicence, u"MIT License; third-party notices in THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"Run 'quillet --help'."},
     {NoCommand, u"no command given ({0})"},
     {NotACommand, u"'{0}' is not a command ({1})"},
@@ -375,9 +375,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {ForeignFormer,
      u"warning: {0} is not a file of Quillet's; the game reads it as more definitions"},
     {LockTaken,
-     u"{0}: nothing written: the writer lock of {1} is taken: its name belongs to an object "
+     u"{0}: nothing written: the write lock of {1} is taken: its name belongs to an object "
      u"that is not Quillet's (another program's)"},
-    {LockUnmakeable, u"{0}: nothing written: the writer lock of {1} cannot be made here"},
+    {LockUnmakeable, u"{0}: nothing written: the write lock of {1} cannot be made here"},
     {Waiting, u"waiting for another program to finish with {0}"},
     {NothingToReset, u"nothing to reset: every row is normal"},
     {NothingChanged, u"nothing changed: the rows above cannot be changed"},
@@ -393,7 +393,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {WhyReadOnlyFile, u"the file is read-only"},
     {WhyReadOnlyFolder, u"its folder is read-only"},
     {WhyHeld, u"held by another program"},
-    {WhyLockBusy, u"another program kept its writer lock for the whole wait"},
+    {WhyLockBusy, u"another program kept its write lock for the whole wait"},
     {WhyBrokenLink, u"it is a symbolic link that leads nowhere or in a loop"},
     {WhyOtherNames, u"it has other hard links, which would keep the old content"},
     {WhyValueNotThere, u"the value is not in the file"},
@@ -401,10 +401,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {WithSystemText, u"{0} ({1})"},
     {UsingGameFolder, u"using the game folder '{0}'"},
     {NotGameFolder,
-     u"'{0}' is not the game's folder (no Mods/Core/Defs or Data/Core/Defs below it): run quillet "
+     u"'{0}' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below it): run quillet "
      u"there, or name it with -C DIR"},
     {SeveralGameFolders, u"several game folders found, nothing changed; name one with -C DIR:"},
-    {PassedOver, u"{0}: passed over: {1}"},
+    {PassedOver, u"{0}: skipped: {1}"},
     {GameRunningChanged,
      u"the game is running ({0}, process {1}){2}: it reads the change when it next starts"},
     {GameRunningStatus,

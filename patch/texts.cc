@@ -88,11 +88,11 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {SteelModified, u"Nonflammable"},
     {StrawberryWhat, u"what a strawberry plant yields when harvested"},
     {PotatoWhat, u"what a potato plant yields when harvested"},
-    {GeneratorFuelWhat, u"fuel consumption of the fuelled generator"},
-    {GeneratorPowerWhat, u"power output of the fuelled generator"},
+    {GeneratorFuelWhat, u"fuel consumption of the wood-fired generator"},
+    {GeneratorPowerWhat, u"power output of the wood-fired generator"},
     {SteelWhat, u"flammability of steel"},
     {FileMissingMessage,
-     u"The game's files were not found. Put Quillet.exe in the game's folder (the one that holds "
+     u"The game's files were not found. Put Quillet.exe in the game folder (the one that holds "
      u"the Data or Mods folder) and start it there."},
     {OpenFailedMessage,
      u"The file cannot be opened. Close the game or any other program that uses it, make sure "

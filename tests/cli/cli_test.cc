@@ -304,7 +304,7 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
       {FaultStep::Unresolvable, power, "unopenable",
        "it is a link to a path that cannot be named here (injected)"},
       {FaultStep::LockBusy, power, "busy",
-       "another program kept its writer lock for the whole wait"},
+       "another program kept its write lock for the whole wait"},
       {FaultStep::LockTaken, power, "lock-taken", ""},
       {FaultStep::Open, power, "unopenable", "permission denied (injected)"},
       {FaultStep::ReadOnlyFile, power, "unopenable", "the file is read-only"},
@@ -346,7 +346,7 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
         c.fault == FaultStep::LockBusy
             ? "quillet: waiting for another program to finish with " + path + "\n"
         : c.fault == FaultStep::LockTaken
-            ? "quillet: " + row + ": nothing written: the writer lock of " + path +
+            ? "quillet: " + row + ": nothing written: the write lock of " + path +
                   " is taken: its name belongs to an object that is not Quillet's (another "
                   "program's)\n"
             : "";
@@ -1095,7 +1095,7 @@ TEST_F(CliTest, NoGameFolderIsOneLineOnStderrAndExitOne) {
     const Result r = Quillet(args);
     EXPECT_EQ(r.code, kExitRowFailed);
     EXPECT_EQ(r.err, "quillet: '" + Utf8(empty) +
-                         "' is not the game's folder (no Mods/Core/Defs or Data/Core/Defs below "
+                         "' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below "
                          "it): run quillet there, or name it with -C DIR\n");
     if (command[0] == "status") {
       EXPECT_NE(r.out.find("strawberry\t种草莓\t"), std::string::npos) << r.out;
@@ -1115,8 +1115,7 @@ TEST_F(CliTest, GameFolderFoundFromInsideItOrNamedWhenNone) {
   const fs::path inside = game.PathOf(kItems).parent_path();
   Result r = Quillet({"-C", Utf8(inside), "status", "5"});
   EXPECT_EQ(r.code, kExitRowFailed);
-  EXPECT_NE(r.err.find("quillet: '" + Utf8(inside) + "' is not the game's folder"),
-            std::string::npos)
+  EXPECT_NE(r.err.find("quillet: '" + Utf8(inside) + "' is not a game folder"), std::string::npos)
       << r.err;
   fs::current_path(inside);
   r = Quillet({"set", "5", "modified"});
