@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/quillet_dlg.h"
+#include "os/win32/preferred_languages.h"
 #include "patch/texts.h"
 
 BEGIN_MESSAGE_MAP(CQuilletApp, CWinApp)
@@ -18,7 +19,7 @@ CQuilletApp theApp;
 
 BOOL CQuilletApp::InitInstance() {
   // Once, before any text is shown: every caption, status and message comes from this language.
-  SetUiLanguage(LanguageOfLangId(GetUserDefaultUILanguage()));
+  SetUiLanguage(LanguageOfWindowsUser(PreferredUiLanguageNames(), GetUserDefaultUILanguage()));
 
   INITCOMMONCONTROLSEX controls = {};
   controls.dwSize = sizeof(controls);

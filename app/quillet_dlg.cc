@@ -21,7 +21,8 @@ constexpr int kRowX = 10;
 constexpr int kRowY = 10;
 constexpr int kRowPitch = 30;
 constexpr int kRowHeight = 20;
-// The widths are the language's (DialogWidths); the gaps between the columns are fixed.
+// The widths are measured from the language's texts (WidthsForTexts); the gaps between the columns
+// are fixed.
 constexpr int kLabelGap = 10;
 constexpr int kCloseGap = 20;
 constexpr int kCloseY = 10;
@@ -30,14 +31,17 @@ constexpr int kLastRowY = kRowY + (kToggleCount - 1) * kRowPitch;
 constexpr int kLayoutBottom = kLastRowY + kRowHeight;
 constexpr int kLayoutMargin = 10;
 
-// Where the columns of the layout start, from the language's widths.
+// A caption's room beside its text, at 96 DPI, within the button's raised edges.
+constexpr int kCaptionMargin = 8;
+
+// Where the columns of the layout start, from the widths; every figure in pixels at one DPI.
 struct Columns {
   int labelX;
   int closeX;
 };
-constexpr Columns ColumnsOf(const DialogWidths& widths) {
-  const int labelX = kRowX + widths.buttonWidth + kLabelGap;
-  return {labelX, labelX + widths.labelWidth + kCloseGap};
+constexpr Columns ColumnsOf(const DialogWidths& widths, int rowX, int labelGap, int closeGap) {
+  const int labelX = rowX + widths.buttonWidth + labelGap;
+  return {labelX, labelX + widths.labelWidth + closeGap};
 }
 
 // A refresh waits this long for another writer of the file, then asks again after the second
@@ -68,8 +72,10 @@ void DisableDialogManagerDpiScaling(HWND dialog) {
 
 }  // namespace
 
-// Chinese's widths (both tables) give the dialog's first layout to the pixel.
-static_assert(ColumnsOf({100, 60, 150}).labelX == 120 && ColumnsOf({100, 60, 150}).closeX == 200 &&
+// The narrowest widths, which the Simplified texts keep, give the dialog's first layout to the
+// pixel.
+static_assert(ColumnsOf(kNarrowestWidths, kRowX, kLabelGap, kCloseGap).labelX == 120 &&
+              ColumnsOf(kNarrowestWidths, kRowX, kLabelGap, kCloseGap).closeX == 200 &&
               kLayoutBottom == 150);
 
 BEGIN_MESSAGE_MAP(CQuilletDlg, CDialogEx)
@@ -92,7 +98,69 @@ END_MESSAGE_MAP()
 CQuilletDlg::CQuilletDlg(CWnd* parent) : CDialogEx(IDD_QUILLET_DIALOG, parent), m_hIcon(nullptr) {}
 
 void CQuilletDlg::SetStatusText(std::int32_t controlId, std::u16string_view text) {
-  if (CWnd* label = GetDlgItem(controlId)) label->SetWindowText(Wide(text).c_str());
+  ShowLabelText(controlId, Wide(text));
+}
+
+void CQuilletDlg::ShowLabelText(int labelId, const std::wstring& text) {
+  CWnd* label = GetDlgItem(labelId);
+  if (label == nullptr) return;
+  if (label->GetWindowText() != text) label->SetWindowText(text.c_str());
+  UpdateLabelTip(labelId);
+}
+
+int CQuilletDlg::TextWidth(HWND control, std::wstring_view text) const {
+  HDC dc = ::GetDC(control);
+  if (dc == nullptr) return 0;
+  const HGDIOBJ old =
+      ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(control, dc);
+  return size.cx;
+}
+
+void CQuilletDlg::UpdateLabelTip(int labelId) {
+  CWnd* label = GetDlgItem(labelId);
+  if (m_tooltip == nullptr || label == nullptr) return;
+  // The whole value where the label shows only its start; none where it shows it all.
+  std::wstring text = label->GetWindowText();
+  CRect room;
+  label->GetClientRect(&room);
+  if (TextWidth(label->m_hWnd, text) <= room.Width()) text.clear();
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = m_hWnd;
+  tool.uId = reinterpret_cast<UINT_PTR>(label->m_hWnd);
+  tool.lpszText = text.data();
+  ::SendMessageW(m_tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CQuilletDlg::PrepareLabels() {
+  m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
+                                ::GetModuleHandleW(nullptr), nullptr);
+  for (const DefToggle& toggle : g_toggles) {
+    HWND label = GetDlgItem(toggle.statusId)->m_hWnd;
+    // Centred on its button's line by the control itself; one line, whose end a value too wide
+    // gives up for an ellipsis; a value's "&" shown as it stands; mouse moves for the tooltip.
+    const LONG_PTR style = ::GetWindowLongPtrW(label, GWL_STYLE);
+    ::SetWindowLongPtrW(label, GWL_STYLE,
+                        style | SS_CENTERIMAGE | SS_ENDELLIPSIS | SS_NOPREFIX | SS_NOTIFY);
+    if (m_tooltip == nullptr) continue;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = m_hWnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    ::SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  if (m_tooltip != nullptr) {
+    // A value's whole text, however long, on lines no wider than the dialog's layout.
+    ::SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, MulDiv(400, GetDpi(), kLayoutDpi));
+  }
 }
 
 void CQuilletDlg::ShowMessage(std::u16string_view text) {
@@ -110,6 +178,7 @@ void CQuilletDlg::CancelDialog() { CDialog::OnCancel(); }
 BOOL CQuilletDlg::OnInitDialog() {
   CDialogEx::OnInitDialog();
   DisableDialogManagerDpiScaling(m_hWnd);
+  PrepareLabels();
 
   for (int i = 0; i < kToggleCount; ++i) {
     const DefToggle& toggle = g_toggles[i];
@@ -282,8 +351,7 @@ void CQuilletDlg::RefreshPendingRows() {
           m_unopenableRows &= ~rowBit;
         }
         // Only a text that differs is set: the refresh after our own press repaints nothing.
-        const std::wstring text = Wide(refresh.text);
-        if (label != nullptr && label->GetWindowText() != text) label->SetWindowText(text.c_str());
+        ShowLabelText(toggle.statusId, Wide(refresh.text));
         break;
       }
       case RefreshOutcome::Transient:
@@ -325,20 +393,26 @@ void CQuilletDlg::ApplyLayout(UINT dpi) {
   const auto scale = [dpi](int pixels) {
     return MulDiv(pixels, static_cast<int>(dpi), kLayoutDpi);
   };
-  const DialogWidths& widths = TextTableOf(UiLanguage()).widths;
-  const Columns columns = ColumnsOf(widths);
+  // Measured in the font the controls now hold, the one made for `dpi`.
+  HWND close = GetDlgItem(IDCANCEL)->m_hWnd;
+  const int padding = 2 * ::GetSystemMetrics(SM_CXEDGE) + scale(kCaptionMargin);
+  const DialogWidths widths = WidthsForTexts(
+      UiLanguage(), static_cast<int>(dpi), padding,
+      [this, close](std::u16string_view text) { return TextWidth(close, Wide(text)); });
+  const Columns columns = ColumnsOf(widths, scale(kRowX), scale(kLabelGap), scale(kCloseGap));
   for (int i = 0; i < kToggleCount; ++i) {
     const DefToggle& toggle = g_toggles[i];
     const int y = scale(kRowY + kRowPitch * i);
     GetDlgItem(toggle.buttonId)
-        ->MoveWindow(scale(kRowX), y, scale(widths.buttonWidth), scale(kRowHeight), TRUE);
+        ->MoveWindow(scale(kRowX), y, widths.buttonWidth, scale(kRowHeight), TRUE);
     GetDlgItem(toggle.statusId)
-        ->MoveWindow(scale(columns.labelX), y, scale(widths.labelWidth), scale(kRowHeight), TRUE);
+        ->MoveWindow(columns.labelX, y, widths.labelWidth, scale(kRowHeight), TRUE);
+    UpdateLabelTip(toggle.statusId);
   }
-  GetDlgItem(IDCANCEL)->MoveWindow(scale(columns.closeX), scale(kCloseY), scale(widths.closeWidth),
+  GetDlgItem(IDCANCEL)->MoveWindow(columns.closeX, scale(kCloseY), widths.closeWidth,
                                    scale(kCloseHeight), TRUE);
   // The far edges as placed, each rounded on its own, so the fit holds every pixel of them.
-  FitToLayout(scale(columns.closeX) + scale(widths.closeWidth) + scale(kLayoutMargin),
+  FitToLayout(columns.closeX + widths.closeWidth + scale(kLayoutMargin),
               scale(kLastRowY) + scale(kRowHeight) + scale(kLayoutMargin));
 }
 

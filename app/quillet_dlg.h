@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -61,6 +62,16 @@ class CQuilletDlg : public CDialogEx, public DialogServices {
   void ApplyLayout(UINT dpi);
   // Grows the client area to hold this many pixels from its origin.
   void FitToLayout(int needWidth, int needHeight);
+  // The labels' styles and their tooltips, before any text is shown.
+  void PrepareLabels();
+  // A label's text, set only where it differs, and its tooltip.
+  void ShowLabelText(int labelId, const std::wstring& text);
+  // The tooltip holds the label's whole text where the label has room for its start only.
+  void UpdateLabelTip(int labelId);
+  // The text's width in pixels in the font `control` holds.
+  int TextWidth(HWND control, std::wstring_view text) const;
+
+  HWND m_tooltip = nullptr;  // the labels' tooltips; the dialog, its owner, destroys it
 
   // The font the controls hold since the last DPI change; the dialog manager owns the first one.
   std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> m_font;

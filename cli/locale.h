@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <string>
 #include <string_view>
 
 #include "patch/texts.h"
@@ -19,20 +19,19 @@ struct CliLanguages {
 // The C locale's: the rows' texts as they always were, the help and errors in English.
 inline constexpr CliLanguages kCLocaleLanguages{Language::SimplifiedChinese, Language::English};
 
-// POSIX: the first non-empty of LC_ALL, LC_MESSAGES and LANG. zh_TW, zh_HK, zh_MO and zh-Hant...
-// are Traditional Chinese, any other zh... Simplified; none, C, C.UTF-8 and POSIX are the C
-// locale's; anything else is English.
+// POSIX, as gettext chooses: the locale is the first non-empty of LC_ALL, LC_MESSAGES and LANG.
+// None, C, C.UTF-8 and POSIX are the C locale's, whatever LANGUAGE says. Otherwise LANGUAGE's list
+// ("de_AT:ru") first, then the locale's own language; a language of none of ours is English.
 CliLanguages LanguagesOfLocale(std::string_view lcAll, std::string_view lcMessages,
-                               std::string_view lang);
-// Windows: the user interface language (a LANGID) for both.
-CliLanguages LanguagesOfLangId(std::uint16_t langId);
+                               std::string_view lang, std::string_view languageList = {});
+// Windows: the user's preferred UI languages (names, each ended by a NUL), else the LANGID.
+CliLanguages LanguagesOfWindowsUser(std::u16string_view preferredNames, std::uint16_t langId);
 // --lang, when given, overrides both; none for a value that names no language of ours.
 std::optional<CliLanguages> ChooseLanguages(CliLanguages environment,
                                             std::optional<std::string_view> langOption);
-// A POSIX locale name's language by the list of languages ("zh_TW.UTF-8": Traditional Chinese),
-// kFallbackLanguage for a language of none of them.
-Language LanguageOfLocaleName(std::string_view name,
-                              std::span<const LanguageNames> languages = kLanguages);
+// A POSIX locale name's language ("zh_TW.Big5", "nan_TW@latin": Traditional Chinese), its codeset
+// and modifier set aside; none for a language Quillet lacks.
+std::optional<Language> LanguageOfLocaleName(std::string_view name);
 
 // The rows' language for the length of the call.
 class UiLanguageScope {

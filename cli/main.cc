@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (argc > 0) SetProgramName(std::filesystem::path(argv[0]).filename().string());
-  return RunQuillet(args, std::cout, std::cerr,
-                    LanguagesOfLocale(Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG")));
+  return RunQuillet(
+      args, std::cout, std::cerr,
+      LanguagesOfLocale(Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG"), Env("LANGUAGE")));
 }

@@ -11,6 +11,7 @@
 #include "cli/std_handle_buffer.h"
 #include "os/utf.h"
 #include "os/win32/dll_search.h"
+#include "os/win32/preferred_languages.h"
 
 int wmain(int argc, wchar_t** argv) {
   // Before anything can load a DLL: the folder it lies in may hold one of a system DLL's name.
@@ -32,7 +33,9 @@ int wmain(int argc, wchar_t** argv) {
     SetProgramName(Utf8FromUtf16(
         std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size())));
   }
-  const int code = RunQuillet(args, out, err, LanguagesOfLangId(GetUserDefaultUILanguage()));
+  const int code =
+      RunQuillet(args, out, err,
+                 LanguagesOfWindowsUser(PreferredUiLanguageNames(), GetUserDefaultUILanguage()));
   out.flush();
   err.flush();
   return code;

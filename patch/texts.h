@@ -5,6 +5,7 @@
 // a table of their own in cli/, so Quillet.exe carries none.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -14,35 +15,64 @@
 
 #include "patch/text_table.h"
 
-enum class Language : int { SimplifiedChinese = 0, TraditionalChinese = 1, English = 2 };
-inline constexpr int kLanguageCount = 3;
+enum class Language : int {
+  SimplifiedChinese = 0,
+  TraditionalChinese = 1,
+  English = 2,
+  Russian = 3,
+  German = 4,
+  SpanishSpain = 5,
+  SpanishLatinAmerica = 6,
+  BrazilianPortuguese = 7,
+};
+inline constexpr int kLanguageCount = 8;
 
 // How people and systems name each language, in the order of Language: the list a new language
-// joins beside its table.
+// joins beside its table. A name ("zh_TW.Big5", "es-MX", "zh-Hant-TW") is a language code and
+// subtags; of the languages of its code, the first that lists its first listed subtag, else the
+// first of the code.
 struct LanguageNames {
   Language language;
   std::string_view tag;    // as --lang names it: "zh-Hant"
   std::string_view alias;  // one more name --lang takes ("zh"), or none
-  // A POSIX locale names it by its language code ("zh" of "zh_TW.UTF-8"): of the languages of one
-  // code, the first whose region or script (lower case) starts the locale's rest, else the first.
-  std::string_view code;
-  std::array<std::string_view, 4> regions;
+  // The codes that name it, ISO 639-1 first ("zh"; "nan" for Min Nan, written in Traditional in
+  // Taiwan).
+  std::array<std::string_view, 6> codes;
+  // The regions and scripts (lower case) that choose it among the languages of its code.
+  std::array<std::string_view, 24> regions;
   // Windows names it by a LANGID: of the languages of its primary language, the first that lists
-  // the LANGID, else the first.
+  // the LANGID, else the first that lists none.
   std::uint16_t primaryLangId;
   std::array<std::uint16_t, 4> langIds;
 };
+inline constexpr std::array<std::string_view, 6> kChineseCodes = {"zh",  "cmn", "nan",
+                                                                  "hak", "yue", "lzh"};
 inline constexpr std::array<LanguageNames, kLanguageCount> kLanguages = {{
-    {Language::SimplifiedChinese, "zh-Hans", "zh", "zh", {"hans"}, 0x04, {}},
-    // Taiwan, Hong Kong, Macao, and Traditional with no region.
+    {Language::SimplifiedChinese, "zh-Hans", "zh", kChineseCodes, {"hans"}, 0x04, {}},
+    // Taiwan, Hong Kong, Macao (which read Taiwan's words), and Traditional with no region.
     {Language::TraditionalChinese,
      "zh-Hant",
      {},
-     "zh",
+     kChineseCodes,
      {"hant", "tw", "hk", "mo"},
      0x04,
      {0x0404, 0x0C04, 0x1404, 0x7C04}},
-    {Language::English, "en", {}, "en", {}, 0x09, {}},
+    {Language::English, "en", {}, {"en"}, {}, 0x09, {}},
+    {Language::Russian, "ru", {}, {"ru"}, {}, 0x19, {}},
+    {Language::German, "de", {}, {"de"}, {}, 0x07, {}},
+    // Spain, both of its LANGIDs, and Spanish with no region.
+    {Language::SpanishSpain, "es-ES", "es", {"es"}, {"es"}, 0x0A, {0x0C0A, 0x040A, 0x000A}},
+    // Latin America and the United States: every other Spanish LANGID.
+    {Language::SpanishLatinAmerica,
+     "es-419",
+     {},
+     {"es"},
+     {"419", "mx", "ar", "co", "cl", "pe", "ve", "ec", "gt", "cu", "bo",
+      "do",  "hn", "py", "sv", "ni", "cr", "pr", "pa", "uy", "us"},
+     0x0A,
+     {}},
+    // Brazil, and every other Portuguese until Portugal has a table of its own.
+    {Language::BrazilianPortuguese, "pt-BR", "pt", {"pt"}, {"br"}, 0x16, {}},
 }};
 // Where the system names a language of none of them.
 inline constexpr Language kFallbackLanguage = Language::English;
@@ -97,15 +127,19 @@ enum class TextId : int {
 };
 inline constexpr int kTextIdCount = static_cast<int>(TextId::Count);
 inline constexpr int kFirstMessageText = static_cast<int>(TextId::FileMissingMessage);
+// The rows' captions come first, one per row.
+inline constexpr int kToggleCaptionCount = static_cast<int>(TextId::SteelCaption) + 1;
 
-// The dialog's widths in pixels at 96 DPI, where a language's texts need other room. One layout
-// function places every language's controls from these: each label 10 pixels right of its
-// button, the close button 20 right of the labels.
+// The dialog's column widths in pixels. One layout function places every language's controls
+// from these: each label 10 pixels (at 96 DPI) right of its button, the close button 20 right of
+// the labels.
 struct DialogWidths {
   int buttonWidth;
   int labelWidth;
   int closeWidth;
 };
+// The narrowest, at 96 DPI: the dialog's first layout, which the Simplified texts keep exactly.
+inline constexpr DialogWidths kNarrowestWidths{100, 60, 150};
 
 struct TextEntry {
   TextId id;
@@ -115,7 +149,6 @@ struct TextEntry {
 struct TextTable {
   Language language;
   std::string_view tag;  // NamesOf(language).tag
-  DialogWidths widths;
   std::array<TextEntry, kTextIdCount> entries;
 };
 
@@ -134,12 +167,56 @@ inline std::u16string_view TextOf(TextId id, Language language) {
 }
 inline std::u16string_view Text(TextId id) { return TextOf(id, UiLanguage()); }
 
+// The statuses a label shows of its own; a value of another kind shows as it stands.
+inline constexpr std::array<TextId, 10> kStatusTexts = {TextId::Normal,
+                                                        TextId::StrawberryModified,
+                                                        TextId::PotatoModified,
+                                                        TextId::GeneratorFuelModified,
+                                                        TextId::GeneratorPowerModified,
+                                                        TextId::SteelModified,
+                                                        TextId::NotFoundStatus,
+                                                        TextId::BrokenLinkStatus,
+                                                        TextId::MissingFileStatus,
+                                                        TextId::UnopenableStatus};
+
+// The widths, in pixels at `dpi`, that show a language's captions and statuses whole: each button
+// its widest caption with `buttonPadding` pixels beside it, each label its widest status, never
+// narrower than kNarrowestWidths. `textWidth` measures a text in the dialog's font at that DPI.
+template <typename TextWidth>
+DialogWidths WidthsForTexts(Language language, int dpi, int buttonPadding, TextWidth&& textWidth) {
+  // As Windows' MulDiv rounds (the layout's other figures are scaled by it).
+  const auto scale = [dpi](int pixels) {
+    return static_cast<int>((static_cast<long long>(pixels) * dpi + 48) / 96);
+  };
+  DialogWidths widths{scale(kNarrowestWidths.buttonWidth), scale(kNarrowestWidths.labelWidth),
+                      scale(kNarrowestWidths.closeWidth)};
+  for (int i = 0; i < kToggleCaptionCount; ++i) {
+    widths.buttonWidth = std::max(
+        widths.buttonWidth, textWidth(TextOf(static_cast<TextId>(i), language)) + buttonPadding);
+  }
+  for (const TextId id : kStatusTexts) {
+    widths.labelWidth = std::max(widths.labelWidth, textWidth(TextOf(id, language)));
+  }
+  widths.closeWidth = std::max(widths.closeWidth,
+                               textWidth(TextOf(TextId::CloseCaption, language)) + buttonPadding);
+  return widths;
+}
+
 // The text with "{0}", "{1}", ... replaced by the arguments; "{{" is one "{".
 std::u16string FormatText(std::u16string_view pattern,
                           std::initializer_list<std::u16string_view> args);
 
-// The Windows user interface language (a LANGID): Chinese of Taiwan, Hong Kong or Macao is
-// Traditional, any other Chinese Simplified, every other language English.
+// The Windows user interface language (a LANGID), by kLanguages: kFallbackLanguage for a language
+// of none of them.
 Language LanguageOfLangId(std::uint16_t langId);
-// The names --lang takes: each language's tag and alias ("zh-Hans" and "zh"); none for another.
+// A language's name as a locale or Windows gives it ("zh_TW", "zh-Hant-TW", "es-MX", "nan_TW"), in
+// any case, "-" or "_" between the parts; none for a language Quillet lacks or a malformed name.
+std::optional<Language> LanguageOfName(std::string_view name);
+// The names --lang takes: each language's tag and alias, and any name LanguageOfName knows.
 std::optional<Language> LanguageOfTag(std::string_view tag);
+// Windows: the first of the user's preferred UI languages (names, each ended by a NUL) that
+// Quillet has; none when no name is one.
+std::optional<Language> LanguageOfPreferredNames(std::u16string_view names);
+// Windows' choice: by the preferred UI languages where Windows gives them (English when none is
+// one of ours), else by the UI language's LANGID.
+Language LanguageOfWindowsUser(std::u16string_view preferredNames, std::uint16_t langId);

@@ -141,7 +141,7 @@ TEST_F(CliTest, BinaryWritesUtf8InTheCLocale) {
   p = RunBinary({"--version"});
   EXPECT_EQ(p.code, 0);
   EXPECT_EQ(p.out,
-            "quillet 1.0.0.1\nMIT licence; third-party notices in THIRD-PARTY-NOTICES.txt\n");
+            "quillet 1.0.0.1\nMIT License; third-party notices in THIRD-PARTY-NOTICES.txt\n");
 
   p = RunBinary({"--help"});
   EXPECT_EQ(p.code, 0);

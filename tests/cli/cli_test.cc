@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "os/file_services.h"
 #include "os/utf.h"
 #include "patch/def_text.h"
@@ -302,7 +304,7 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
       {FaultStep::Unresolvable, power, "unopenable",
        "it is a link to a path that cannot be named here (injected)"},
       {FaultStep::LockBusy, power, "busy",
-       "another program kept its writer lock for the whole wait"},
+       "another program kept its write lock for the whole wait"},
       {FaultStep::LockTaken, power, "lock-taken", ""},
       {FaultStep::Open, power, "unopenable", "permission denied (injected)"},
       {FaultStep::ReadOnlyFile, power, "unopenable", "the file is read-only"},
@@ -344,7 +346,7 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
         c.fault == FaultStep::LockBusy
             ? "quillet: waiting for another program to finish with " + path + "\n"
         : c.fault == FaultStep::LockTaken
-            ? "quillet: " + row + ": nothing written: the writer lock of " + path +
+            ? "quillet: " + row + ": nothing written: the write lock of " + path +
                   " is taken: its name belongs to an object that is not Quillet's (another "
                   "program's)\n"
             : "";
@@ -475,11 +477,14 @@ TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
       {{"--json=yes", "status"}, "unknown option '--json=yes'"},
       {{"toggle", "potato", "-C"}, "-C needs a folder: -C DIR"},
       {{"status", "--game-dir"}, "--game-dir needs a folder: --game-dir DIR"},
-      {{"--lang"}, "--lang needs a language: zh-Hans, zh, zh-Hant or en"},
+      {{"--lang"},
+       "--lang needs a language: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, pt-BR or pt"},
       {{"--lang", "fr", "status"},
-       "'fr' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
-      {{"--lang=zh-TW", "toggle", "1"},
-       "'zh-TW' is not a language of Quillet's: zh-Hans, zh, zh-Hant or en"},
+       "'fr' is not a language of Quillet's: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, "
+       "pt-BR or pt"},
+      {{"--lang=uk", "toggle", "1"},
+       "'uk' is not a language of Quillet's: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, "
+       "pt-BR or pt"},
   };
   const auto before = Snapshot();
   for (const Case& c : cases) {
@@ -657,49 +662,162 @@ TEST_F(CliTest, DashCToAFolderThatCannotBeEnteredIsAUsageError) {
   EXPECT_EQ(Snapshot(), before);
 }
 
-TEST(CliLanguage, ChoiceFollowsTheLocaleAndLangOverridesIt) {
+TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
   using enum Language;
+  using namespace std::string_view_literals;
   const CliLanguages cLocale{SimplifiedChinese, English};
-  const CliLanguages simplified{SimplifiedChinese, SimplifiedChinese};
-  const CliLanguages traditional{TraditionalChinese, TraditionalChinese};
-  const CliLanguages english{English, English};
+  const auto only = [](Language language) { return CliLanguages{language, language}; };
   struct Case {
-    std::string lcAll, lcMessages, lang;
+    std::string lcAll, lcMessages, lang, languageList;
     CliLanguages chosen;
   };
   const std::vector<Case> cases = {
-      {"", "", "", cLocale},
-      {"C", "", "", cLocale},
-      {"", "", "C.UTF-8", cLocale},
-      {"POSIX", "", "zh_TW.UTF-8", cLocale},
-      {"", "", "zh_CN.UTF-8", simplified},
-      {"", "", "zh_SG", simplified},
-      {"", "", "zh", simplified},
-      {"", "", "zh_TW.UTF-8", traditional},
-      {"", "", "zh_HK.UTF-8", traditional},
-      {"", "", "zh_MO", traditional},
-      {"", "", "zh-Hant-TW", traditional},
-      {"", "", "zh_Hans_HK", simplified},
-      {"", "", "en_US.UTF-8", english},
-      {"", "", "de_DE.UTF-8", english},
-      {"", "", "zu_ZA", english},
-      {"fr_FR.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8", english},
-      {"", "zh_TW.UTF-8", "en_US.UTF-8", traditional},
-      {"", "", "en_US.UTF-8", english},
+      // The C forms, LANGUAGE ignored with them.
+      {"", "", "", "", cLocale},
+      {"C", "", "", "", cLocale},
+      {"", "", "C.UTF-8", "", cLocale},
+      {"POSIX", "", "zh_TW.UTF-8", "", cLocale},
+      {"", "", "", "ru:de", cLocale},
+      {"C.UTF-8", "", "", "de", cLocale},
+      // LC_ALL > LC_MESSAGES > LANG.
+      {"fr_FR.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8", "", only(English)},
+      {"", "zh_TW.UTF-8", "en_US.UTF-8", "", only(TraditionalChinese)},
+      {"", "de_DE.UTF-8", "ru_RU.UTF-8", "", only(German)},
+      // Chinese: the region or the script, codeset and modifier set aside, Taiwan's and Hong
+      // Kong's other codes.
+      {"", "", "zh_CN.UTF-8", "", only(SimplifiedChinese)},
+      {"", "", "zh_SG", "", only(SimplifiedChinese)},
+      {"", "", "zh", "", only(SimplifiedChinese)},
+      {"", "", "zh_TW.UTF-8", "", only(TraditionalChinese)},
+      {"", "", "zh_TW.Big5", "", only(TraditionalChinese)},
+      {"", "", "zh_HK.UTF-8", "", only(TraditionalChinese)},
+      {"", "", "zh_MO", "", only(TraditionalChinese)},
+      {"", "", "zh-Hant-TW", "", only(TraditionalChinese)},
+      {"", "", "zh_Hans_HK", "", only(SimplifiedChinese)},
+      {"", "", "zh.UTF-8@tw", "", only(SimplifiedChinese)},
+      {"", "", "cmn_TW.UTF-8", "", only(TraditionalChinese)},
+      {"", "", "nan_TW@latin", "", only(TraditionalChinese)},
+      {"", "", "hak_TW", "", only(TraditionalChinese)},
+      {"", "", "yue_HK.UTF-8", "", only(TraditionalChinese)},
+      {"", "", "lzh_TW", "", only(TraditionalChinese)},
+      {"", "", "zhx_TW", "", only(English)},
+      // The new languages; Spanish by its region, Portuguese all Brazilian for now.
+      {"", "", "ru_RU.UTF-8", "", only(Russian)},
+      {"", "", "ru_UA.KOI8-U", "", only(Russian)},
+      {"", "", "de_DE.UTF-8", "", only(German)},
+      {"", "", "de_AT@euro", "", only(German)},
+      {"", "", "es_ES.UTF-8", "", only(SpanishSpain)},
+      {"", "", "es", "", only(SpanishSpain)},
+      {"", "", "ca_ES.UTF-8", "", only(English)},
+      {"", "", "es_MX.UTF-8", "", only(SpanishLatinAmerica)},
+      {"", "", "ES_ar", "", only(SpanishLatinAmerica)},
+      {"", "", "es_419", "", only(SpanishLatinAmerica)},
+      {"", "", "es_US.UTF-8", "", only(SpanishLatinAmerica)},
+      {"", "", "pt_BR.UTF-8", "", only(BrazilianPortuguese)},
+      {"", "", "pt_PT.UTF-8", "", only(BrazilianPortuguese)},
+      {"", "", "pt", "", only(BrazilianPortuguese)},
+      // A language Quillet lacks is English, never a neighbour's.
+      {"", "", "uk_UA.UTF-8", "", only(English)},
+      {"", "", "be_BY.UTF-8", "", only(English)},
+      {"", "", "gl_ES.UTF-8", "", only(English)},
+      {"", "", "est_EE", "", only(English)},
+      {"", "", "en_GB", "", only(English)},
+      // LANGUAGE's list first, each entry as ll_CC and then ll; the locale when none is ours.
+      {"", "", "en_US.UTF-8", "de_AT:ru", only(German)},
+      {"", "", "en_US.UTF-8", "uk:ru", only(Russian)},
+      {"", "", "de_DE.UTF-8", "fr_FR:es_MX", only(SpanishLatinAmerica)},
+      {"", "", "ru_RU.UTF-8", "fr:uk", only(Russian)},
+      {"", "", "ru_RU.UTF-8", "uk", only(Russian)},
+      {"", "", "fr_FR.UTF-8", "uk", only(English)},
+      {"", "", "de_DE.UTF-8", "::", only(German)},
+      {"", "", "en_US.UTF-8", "zh_TW:zh_CN", only(TraditionalChinese)},
+      {"", "ru_RU", "", "pt_BR", only(BrazilianPortuguese)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.lcAll + "|" + c.lcMessages + "|" + c.lang);
-    EXPECT_EQ(LanguagesOfLocale(c.lcAll, c.lcMessages, c.lang), c.chosen);
+    SCOPED_TRACE(c.lcAll + "|" + c.lcMessages + "|" + c.lang + "|LANGUAGE=" + c.languageList);
+    EXPECT_EQ(LanguagesOfLocale(c.lcAll, c.lcMessages, c.lang, c.languageList), c.chosen);
   }
-  EXPECT_EQ(LanguagesOfLangId(0x0409), english);
-  EXPECT_EQ(LanguagesOfLangId(0x0804), simplified);
-  EXPECT_EQ(LanguagesOfLangId(0x0C04), traditional);
+
+  // Windows: the first preferred UI language Quillet has; the LANGID where Windows names none.
+  const struct {
+    std::u16string_view names;
+    std::uint16_t langId;
+    Language chosen;
+  } windows[] = {
+      {u"ru-RU\0\0"sv, 0x0409, Russian},
+      {u"uk-UA\0ru-RU\0\0"sv, 0x0422, Russian},
+      {u"uk-UA\0\0"sv, 0x0419, English},
+      {u"be-BY\0\0"sv, 0x0423, English},
+      {u"fr-FR\0de-DE\0\0"sv, 0x040C, German},
+      {u"es-ES\0\0"sv, 0x0C0A, SpanishSpain},
+      {u"es-MX\0\0"sv, 0x080A, SpanishLatinAmerica},
+      {u"es-419\0\0"sv, 0x580A, SpanishLatinAmerica},
+      {u"es-US\0\0"sv, 0x540A, SpanishLatinAmerica},
+      {u"pt-BR\0\0"sv, 0x0416, BrazilianPortuguese},
+      {u"pt-PT\0\0"sv, 0x0816, BrazilianPortuguese},
+      {u"zh-TW\0\0"sv, 0x0404, TraditionalChinese},
+      {u"zh-HK\0\0"sv, 0x0C04, TraditionalChinese},
+      {u"zh-Hant-MO\0\0"sv, 0x1404, TraditionalChinese},
+      {u"zh-CN\0\0"sv, 0x0804, SimplifiedChinese},
+      {u"zh-Hans-SG\0\0"sv, 0x1004, SimplifiedChinese},
+      {u"en-GB\0\0"sv, 0x0809, English},
+      {u"", 0x0419, Russian},
+      {u"", 0x0407, German},
+      {u"", 0x0C0A, SpanishSpain},
+      {u"", 0x040A, SpanishSpain},
+      {u"", 0x000A, SpanishSpain},
+      {u"", 0x080A, SpanishLatinAmerica},
+      {u"", 0x2C0A, SpanishLatinAmerica},
+      {u"", 0x580A, SpanishLatinAmerica},
+      {u"", 0x540A, SpanishLatinAmerica},
+      {u"", 0x0416, BrazilianPortuguese},
+      {u"", 0x0816, BrazilianPortuguese},
+      {u"", 0x0016, BrazilianPortuguese},
+      {u"", 0x0404, TraditionalChinese},
+      {u"", 0x7C04, TraditionalChinese},
+      {u"", 0x0804, SimplifiedChinese},
+      {u"", 0x0004, SimplifiedChinese},
+      {u"", 0x0422, English},
+      {u"", 0x0000, English},
+  };
+  for (const auto& c : windows) {
+    SCOPED_TRACE(std::to_string(c.langId) + " " +
+                 Utf8FromUtf16(std::u16string(c.names.substr(0, c.names.find(u'\0')))));
+    EXPECT_EQ(LanguagesOfWindowsUser(c.names, c.langId), only(c.chosen));
+  }
+
+  // --lang: every tag, in any case, "-" or "_"; a region or script the way a locale takes it.
+  const struct {
+    std::string_view tag;
+    Language chosen;
+  } tags[] = {
+      {"zh", SimplifiedChinese},
+      {"zh-Hans", SimplifiedChinese},
+      {"zh_CN", SimplifiedChinese},
+      {"zh-Hant", TraditionalChinese},
+      {"zh-hant", TraditionalChinese},
+      {"zh-TW", TraditionalChinese},
+      {"en", English},
+      {"EN", English},
+      {"ru", Russian},
+      {"RU", Russian},
+      {"de", German},
+      {"es-ES", SpanishSpain},
+      {"es", SpanishSpain},
+      {"es_es", SpanishSpain},
+      {"es-419", SpanishLatinAmerica},
+      {"es-MX", SpanishLatinAmerica},
+      {"ES_419", SpanishLatinAmerica},
+      {"pt-BR", BrazilianPortuguese},
+      {"pt", BrazilianPortuguese},
+      {"PT_br", BrazilianPortuguese},
+  };
+  for (const auto& c : tags) {
+    EXPECT_EQ(ChooseLanguages(cLocale, c.tag), only(c.chosen)) << c.tag;
+  }
   EXPECT_EQ(ChooseLanguages(cLocale, std::nullopt), cLocale);
-  EXPECT_EQ(ChooseLanguages(english, "zh"), simplified);
-  EXPECT_EQ(ChooseLanguages(english, "zh-Hans"), simplified);
-  EXPECT_EQ(ChooseLanguages(cLocale, "zh-Hant"), traditional);
-  EXPECT_EQ(ChooseLanguages(simplified, "en"), english);
-  for (const char* bad : {"", "EN", "zh_CN", "fr", "zh-TW"}) {
+  for (const char* bad :
+       {"", "fr", "uk", "zh-Hans ", "ru.UTF-8", "de@euro", "es--MX", "-es", "es-", "ру"}) {
     EXPECT_EQ(ChooseLanguages(cLocale, std::string_view(bad)), std::nullopt) << bad;
   }
 }
@@ -752,6 +870,144 @@ TEST_F(CliTest, EnglishSpeaksEnglishAndKeepsTheStableFields) {
   // Traditional Chinese by --lang, whatever the locale.
   r = QuilletIn(english, {"--lang", "zh-Hant", "status", "2"});
   EXPECT_EQ(r.out, "potato\t種馬鈴薯\t得鋼鐵\n");
+}
+
+// Every text of a table, the dialog's and the command line's, one after another.
+std::string AllTextsOf(Language language) {
+  std::string all;
+  for (int i = 0; i < kTextIdCount; ++i) {
+    all += Utf8FromUtf16(TextOf(static_cast<TextId>(i), language)) + '\n';
+  }
+  for (int i = 0; i < kCliTextIdCount; ++i) {
+    all += Utf8FromUtf16(CliTextOf(static_cast<CliTextId>(i), language)) + '\n';
+  }
+  return all;
+}
+
+// The placeholders a text takes, sorted; "{{" is none.
+std::vector<int> Placeholders(std::u16string_view text) {
+  std::vector<int> numbers;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'{') continue;
+    if (i + 1 < text.size() && text[i + 1] == u'{') {
+      ++i;
+    } else if (i + 2 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9' &&
+               text[i + 2] == u'}') {
+      numbers.push_back(text[i + 1] - u'0');
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// Every table of the command line fills the English placeholders and ends its lines as the English
+// does: the help is put together from these parts.
+TEST(CliTexts, EveryTableTakesTheEnglishPlaceholdersAndLineEnds) {
+  for (const CliTextTable& table : g_cliTextTables) {
+    for (int i = 0; i < kCliTextIdCount; ++i) {
+      const auto id = static_cast<CliTextId>(i);
+      const std::u16string_view text = CliTextOf(id, table.language);
+      const std::u16string_view english = CliTextOf(id, Language::English);
+      SCOPED_TRACE(std::string(NamesOf(table.language).tag) + " " + std::to_string(i));
+      EXPECT_EQ(Placeholders(text), Placeholders(english));
+      EXPECT_EQ(text.ends_with(u'\n'), english.ends_with(u'\n'));
+    }
+  }
+}
+
+// Each language natively: its locale and its tag choose it; each row's caption holds the game's
+// own word for its thing; nothing of another table shows; the JSON's stable fields stay.
+TEST_F(CliTest, EachLanguageSpeaksInTheGamesOwnWords) {
+  const struct {
+    Language language;
+    const char* locale;
+    const char* tag;
+    std::array<const char*, 5> captionWords;
+    const char* chicken;
+    const char* steel;
+  } kLanguagesNatively[] = {
+      {Language::Russian,
+       "ru_RU.UTF-8",
+       "ru",
+       {"клубник", "картофел", "топлив", "Энерговыработка", "Воспламеняемость стали"},
+       "курятин",
+       "сталь"},
+      {Language::German,
+       "de_DE.UTF-8",
+       "de",
+       {"Erdbeer", "Kartoffel", "Holzgenerator", "Holzgenerator", "Stahl-Entflammbarkeit"},
+       "Hühnerfleisch",
+       "Stahl"},
+      {Language::SpanishSpain,
+       "es_ES.UTF-8",
+       "es-ES",
+       {"fresa", "patata", "Consumo", "Energía", "Inflamabilidad del acero"},
+       "carne de pollo",
+       "acero"},
+      {Language::SpanishLatinAmerica,
+       "es_MX.UTF-8",
+       "es-419",
+       {"fresa", "papa", "Consumo", "Energía", "Inflamabilidad del acero"},
+       "carne de pollo",
+       "acero"},
+      {Language::BrazilianPortuguese,
+       "pt_BR.UTF-8",
+       "pt-BR",
+       {"morango", "batata", "Consumo", "Potência", "Inflamabilidade do aço"},
+       "carne de galinha",
+       "aço"},
+  };
+  ASSERT_EQ(Quillet({"toggle", "1", "2"}).code, kExitDone);
+  const auto cJson = nlohmann::json::parse(Quillet({"--json", "status"}).out);
+  ASSERT_EQ(Quillet({"reset"}).code, kExitDone);
+  for (const auto& c : kLanguagesNatively) {
+    const std::string tag = c.tag;
+    SCOPED_TRACE(tag);
+    const CliLanguages native{c.language, c.language};
+    EXPECT_EQ(LanguagesOfLocale("", "", c.locale), native);
+    EXPECT_EQ(ChooseLanguages(kCLocaleLanguages, tag), native);
+
+    const Result status = QuilletIn(native, {"status"});
+    const Result toggled = QuilletIn(native, {"--lang", tag, "toggle", "1", "2"});
+    const auto json = nlohmann::json::parse(QuilletIn(native, {"--json", "status"}).out);
+    const Result help = QuilletIn(kCLocaleLanguages, {"--lang", tag, "--help"});
+    const Result bad = QuilletIn(native, {"toggle", "sideways"});
+    EXPECT_EQ(status.code, kExitDone);
+    EXPECT_EQ(toggled.code, kExitDone);
+    EXPECT_EQ(bad.code, kExitUsage);
+    const std::string normal = Utf8FromUtf16(TextOf(TextId::Normal, c.language));
+    for (std::size_t row = 0; row < 5; ++row) {
+      const std::string caption = Utf8FromUtf16(TextOf(static_cast<TextId>(row), c.language));
+      EXPECT_NE(caption.find(c.captionWords[row]), std::string::npos) << caption;
+      EXPECT_NE(status.out.find("\t" + caption + "\t" + normal + "\n"), std::string::npos) << row;
+    }
+    EXPECT_NE(toggled.out.find(c.chicken), std::string::npos) << toggled.out;
+    EXPECT_NE(toggled.out.find(c.steel), std::string::npos) << toggled.out;
+    EXPECT_NE(bad.err.find("'sideways'"), std::string::npos);
+
+    // A text of another table that this one does not hold shows nowhere.
+    const std::string own = AllTextsOf(c.language);
+    const std::string shown = status.out + toggled.out + help.out + bad.err;
+    for (const TextTable& other : g_textTables) {
+      if (other.language == c.language) continue;
+      for (int i = 0; i < kTextIdCount + kCliTextIdCount; ++i) {
+        const std::string text = Utf8FromUtf16(
+            i < kTextIdCount ? TextOf(static_cast<TextId>(i), other.language)
+                             : CliTextOf(static_cast<CliTextId>(i - kTextIdCount), other.language));
+        if (text.size() < 6 || own.find(text) != std::string::npos) continue;
+        EXPECT_EQ(shown.find(text), std::string::npos) << other.tag << " " << i << ": " << text;
+      }
+    }
+
+    // The stable fields are the C locale's.
+    ASSERT_EQ(json.size(), cJson.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      for (const char* key : {"row", "state", "value", "layout", "version", "writable"}) {
+        EXPECT_EQ(json[i][key], cJson[i][key]) << i << " " << key;
+      }
+    }
+    ASSERT_EQ(QuilletIn(native, {"reset"}).code, kExitDone);
+  }
 }
 
 // The C locale's captions and statuses are --lang zh's byte for byte; only its messages are
@@ -839,7 +1095,7 @@ TEST_F(CliTest, NoGameFolderIsOneLineOnStderrAndExitOne) {
     const Result r = Quillet(args);
     EXPECT_EQ(r.code, kExitRowFailed);
     EXPECT_EQ(r.err, "quillet: '" + Utf8(empty) +
-                         "' is not the game's folder (no Mods/Core/Defs or Data/Core/Defs below "
+                         "' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below "
                          "it): run quillet there, or name it with -C DIR\n");
     if (command[0] == "status") {
       EXPECT_NE(r.out.find("strawberry\t种草莓\t"), std::string::npos) << r.out;
@@ -859,8 +1115,7 @@ TEST_F(CliTest, GameFolderFoundFromInsideItOrNamedWhenNone) {
   const fs::path inside = game.PathOf(kItems).parent_path();
   Result r = Quillet({"-C", Utf8(inside), "status", "5"});
   EXPECT_EQ(r.code, kExitRowFailed);
-  EXPECT_NE(r.err.find("quillet: '" + Utf8(inside) + "' is not the game's folder"),
-            std::string::npos)
+  EXPECT_NE(r.err.find("quillet: '" + Utf8(inside) + "' is not a game folder"), std::string::npos)
       << r.err;
   fs::current_path(inside);
   r = Quillet({"set", "5", "modified"});

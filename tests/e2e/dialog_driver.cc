@@ -7,6 +7,8 @@
 #include <cwchar>
 #include <vector>
 
+#include "os/win32/preferred_languages.h"
+
 namespace e2e {
 
 namespace {
@@ -180,7 +182,7 @@ std::string TextUtf8(TextId id) {
 
 bool ChooseDriverLanguage() {
   const LANGID langId = GetUserDefaultUILanguage();
-  SetUiLanguage(LanguageOfLangId(langId));
+  SetUiLanguage(LanguageOfWindowsUser(PreferredUiLanguageNames(), langId));
   std::printf("e2e: the user interface language is 0x%04X (%s)\n", langId,
               std::string(TextTableOf(UiLanguage()).tag).c_str());
   wchar_t asked[16];
@@ -258,6 +260,21 @@ SIZE TextExtent(HFONT font, const std::wstring& text) {
   SelectObject(screen, old);
   ReleaseDC(nullptr, screen);
   return size;
+}
+
+DialogWidths MeasuredWidths(const DialogTemplateInfo& info, int dpi) {
+  HFONT font =
+      CreateFontW(-MulDiv(info.pointSize, dpi, 72), 0, 0, 0, info.weight, info.italic, FALSE, FALSE,
+                  static_cast<BYTE>(info.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, info.face.c_str());
+  // A caption's 8 pixels (at 96 DPI) beside its text, within the button's raised edges.
+  const int padding = 2 * GetSystemMetrics(SM_CXEDGE) + MulDiv(8, dpi, 96);
+  const DialogWidths widths =
+      WidthsForTexts(UiLanguage(), dpi, padding, [font](std::u16string_view text) {
+        return static_cast<int>(TextExtent(font, std::wstring(text.begin(), text.end())).cx);
+      });
+  DeleteObject(font);
+  return widths;
 }
 
 QuilletProcess::QuilletProcess(const std::filesystem::path& exe,

@@ -36,7 +36,7 @@ std::string WindowText(HWND window);
 // The text in the language the program shows: the user interface language this driver and the
 // program it starts share (ChooseDriverLanguage).
 std::string TextUtf8(TextId id);
-// Chooses the language from GetUserDefaultUILanguage(), as the program does. When
+// Chooses the language from the preferred UI languages and the LANGID, as the program does. When
 // QUILLET_E2E_LANGID names a LANGID (hex), the system must give that one: a run meant for
 // another language tests nothing otherwise. False, with a line on stderr, when it does not.
 bool ChooseDriverLanguage();
@@ -69,6 +69,10 @@ HFONT CreateTemplateFont(const DialogTemplateInfo& info);
 
 // The size of one line of `text` in `font`.
 SIZE TextExtent(HFONT font, const std::wstring& text);
+
+// The column widths the program gives the dialog at `dpi`, in pixels: the language's texts
+// measured, as the program measures them, in the template's font made at that DPI.
+DialogWidths MeasuredWidths(const DialogTemplateInfo& info, int dpi);
 
 struct MessageBoxSeen {
   HWND window = nullptr;

@@ -51,26 +51,36 @@ Box ScaledBox(int x, int y, int width, int height, int dpi) {
   return {Scaled(x, dpi), Scaled(y, dpi), Scaled(width, dpi), Scaled(height, dpi)};
 }
 
-// The language's widths; in Chinese a button of 100, a label of 60 at 120 and the close button
-// of 150 at 200. The gaps between them are fixed.
-const DialogWidths& Widths() { return TextTableOf(UiLanguage()).widths; }
-int LabelX() { return 10 + Widths().buttonWidth + 10; }
-int CloseX() { return LabelX() + Widths().labelWidth + 20; }
+// The widths measured from the language's texts at `dpi`; in Simplified Chinese at 96 DPI a button
+// of 100, a label of 60 at 120 and the close button of 150 at 200. The gaps between them are fixed.
+struct Columns {
+  DialogWidths widths;
+  int labelX, closeX;
+};
+Columns ColumnsAt(const DialogTemplateInfo& info, int dpi) {
+  const DialogWidths widths = MeasuredWidths(info, dpi);
+  const int labelX = Scaled(10, dpi) + widths.buttonWidth + Scaled(10, dpi);
+  return {widths, labelX, labelX + widths.labelWidth + Scaled(20, dpi)};
+}
 
 // Where every control of the run-time layout lies at `dpi`.
-std::map<int, Box> LayoutAt(int dpi) {
+std::map<int, Box> LayoutAt(const DialogTemplateInfo& info, int dpi) {
+  const Columns c = ColumnsAt(info, dpi);
   std::map<int, Box> boxes;
   for (int i = 0; i < 5; ++i) {
-    boxes[kRows[i].button] = ScaledBox(10, 10 + 30 * i, Widths().buttonWidth, 20, dpi);
-    boxes[kRows[i].label] = ScaledBox(LabelX(), 10 + 30 * i, Widths().labelWidth, 20, dpi);
+    boxes[kRows[i].button] = {Scaled(10, dpi), Scaled(10 + 30 * i, dpi), c.widths.buttonWidth,
+                              Scaled(20, dpi)};
+    boxes[kRows[i].label] = {c.labelX, Scaled(10 + 30 * i, dpi), c.widths.labelWidth,
+                             Scaled(20, dpi)};
   }
-  boxes[IDCANCEL] = ScaledBox(CloseX(), 10, Widths().closeWidth, 120, dpi);
+  boxes[IDCANCEL] = {c.closeX, Scaled(10, dpi), c.widths.closeWidth, Scaled(120, dpi)};
   return boxes;
 }
 
 // The client area the layout needs at `dpi`: its far edges as placed, and the margin.
-SIZE LayoutNeedAt(int dpi) {
-  return {Scaled(CloseX(), dpi) + Scaled(Widths().closeWidth, dpi) + Scaled(kLayoutMargin, dpi),
+SIZE LayoutNeedAt(const DialogTemplateInfo& info, int dpi) {
+  const Columns c = ColumnsAt(info, dpi);
+  return {c.closeX + c.widths.closeWidth + Scaled(kLayoutMargin, dpi),
           Scaled(130, dpi) + Scaled(20, dpi) + Scaled(kLayoutMargin, dpi)};
 }
 
@@ -230,7 +240,7 @@ class DpiChange : public testing::Test {
   }
 
   void ExpectLayoutAt(int dpi) const {
-    for (const auto& [id, expected] : LayoutAt(dpi)) {
+    for (const auto& [id, expected] : LayoutAt(template_, dpi)) {
       const Box box = quillet_->ControlBox(id).value_or(Box{});
       EXPECT_TRUE(WithinOne(box.x, expected.x) && WithinOne(box.y, expected.y) &&
                   WithinOne(box.width, expected.width) && WithinOne(box.height, expected.height))
@@ -245,7 +255,7 @@ class DpiChange : public testing::Test {
     const SIZE client = Client();
     const SIZE frame = {window.right - window.left - client.cx,
                         window.bottom - window.top - client.cy};
-    const SIZE need = LayoutNeedAt(dpi);
+    const SIZE need = LayoutNeedAt(template_, dpi);
     EXPECT_EQ(window.left, suggested.left);
     EXPECT_EQ(window.top, suggested.top);
     EXPECT_EQ(window.right - window.left,
@@ -380,7 +390,7 @@ TEST_F(DpiChange, ASuggestedRectangleTooSmallForTheLayoutGrowsToHoldIt) {
   const RECT suggested = SuggestedRect(dialog_, Client());
   ASSERT_TRUE(SendDpiChanged(dialog_, dpi, suggested)) << "error " << GetLastError();
   ExpectLayoutAt(dpi);
-  const SIZE need = LayoutNeedAt(dpi);
+  const SIZE need = LayoutNeedAt(template_, dpi);
   const SIZE client = Client();
   EXPECT_EQ(client.cx, need.cx);
   EXPECT_EQ(client.cy, need.cy);

@@ -533,14 +533,19 @@ int Scaled(int pixels) { return MulDiv(pixels, g_dpi, USER_DEFAULT_SCREEN_DPI); 
 Box ScaledBox(int x, int y, int width, int height) {
   return {Scaled(x), Scaled(y), Scaled(width), Scaled(height)};
 }
-// The widths are the language's: in Chinese a button of 100, a label of 60 at 120, the close
-// button of 150 at 200 (the unit tests hold the table to them); the gaps between them are fixed.
-const DialogWidths& Widths() { return TextTableOf(UiLanguage()).widths; }
-int LabelX() { return 10 + Widths().buttonWidth + 10; }
-int CloseX() { return LabelX() + Widths().labelWidth + 20; }
-Box ButtonBox(int row) { return ScaledBox(10, 10 + 30 * row, Widths().buttonWidth, 20); }
-Box LabelBox(int row) { return ScaledBox(LabelX(), 10 + 30 * row, Widths().labelWidth, 20); }
-Box CloseBox() { return ScaledBox(CloseX(), 10, Widths().closeWidth, 120); }
+// The widths are measured from the language's texts: in Simplified Chinese a button of 100, a
+// label of 60 at 120, the close button of 150 at 200 (at 96 DPI); the gaps between them are fixed.
+DialogWidths Widths() {
+  const auto dialogTemplate = ReadDialogTemplate(g_quillet, 102);
+  return dialogTemplate ? MeasuredWidths(*dialogTemplate, g_dpi) : DialogWidths{};
+}
+int LabelX() { return Scaled(10) + Widths().buttonWidth + Scaled(10); }
+int CloseX() { return LabelX() + Widths().labelWidth + Scaled(20); }
+Box ButtonBox(int row) {
+  return {Scaled(10), Scaled(10 + 30 * row), Widths().buttonWidth, Scaled(20)};
+}
+Box LabelBox(int row) { return {LabelX(), Scaled(10 + 30 * row), Widths().labelWidth, Scaled(20)}; }
+Box CloseBox() { return {CloseX(), Scaled(10), Widths().closeWidth, Scaled(120)}; }
 constexpr int kLayoutMargin = 10;
 
 // Every status the language has, shown in any label, and the widest value shown as itself.
@@ -620,9 +625,10 @@ TEST_F(Layout, RowsAndCloseButtonAreScaledAndTheCentredDialogHoldsThem) {
   EXPECT_NEAR((frame.left + frame.right) / 2, (work.left + work.right) / 2, 1);
   EXPECT_NEAR((frame.top + frame.bottom) / 2, (work.top + work.bottom) / 2, 1);
 
-  // Dragging the frame wider and taller moves and resizes no control.
-  const int wider = frame.right - frame.left + Scaled(80);
-  const int taller = frame.bottom - frame.top + Scaled(60);
+  // Dragging the frame wider and taller moves and resizes no control; as far as the screen lets
+  // it, which the widest languages' dialog at 200 % nearly fills.
+  const int wider = std::min<int>(frame.right - frame.left + Scaled(80), work.right - work.left);
+  const int taller = std::min<int>(frame.bottom - frame.top + Scaled(60), work.bottom - work.top);
   SetWindowPos(dialog, nullptr, 0, 0, wider, taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_TRUE(WaitUntil([&] {
     RECT now;
@@ -674,6 +680,70 @@ TEST_F(Layout, EveryCaptionAndStatusFitsItsControl) {
     }
   }
   DeleteObject(font);
+  Close(*quillet);
+}
+
+// A value wider than its label: the label shows its start and an ellipsis on its button's line
+// (the control centres it), and a tooltip the whole value; a label with room shows no tooltip.
+// commctrl.h's, which the driver needs no more of.
+constexpr wchar_t kTooltipClass[] = L"tooltips_class32";
+constexpr UINT kTooltipGetToolCount = WM_USER + 13;
+
+TEST_F(Layout, AValueWiderThanItsLabelShowsItsStartAndAllOfItInATooltip) {
+  const std::string wide = "Chicken_Meat_Chicken_Meat_Chicken_Meat&Steel";
+  folder_.WriteGame({"RawBerries", wide, "22.0", "-1000", "0.2"});
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ASSERT_TRUE(quillet->WaitForText(kRows[1].label, wide));
+  for (const Row& row : kRows) {
+    const LONG_PTR style = GetWindowLongPtrW(quillet->Control(row.label), GWL_STYLE);
+    EXPECT_EQ(style & (SS_CENTERIMAGE | SS_NOPREFIX), SS_CENTERIMAGE | SS_NOPREFIX) << row.label;
+    EXPECT_EQ(style & SS_ELLIPSISMASK, SS_ENDELLIPSIS) << row.label;
+  }
+  // The dialog's tooltip, a tool for each label.
+  HWND tooltip = nullptr;
+  EnumThreadWindows(
+      GetWindowThreadProcessId(quillet->dialog(), nullptr),
+      [](HWND window, LPARAM found) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (std::wstring(name) != kTooltipClass) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&tooltip));
+  ASSERT_NE(tooltip, nullptr) << "no tooltip";
+  EXPECT_EQ(SendMessageW(tooltip, kTooltipGetToolCount, 0, 0), 5);
+  // Hovering the cut label shows the whole value; hovering a label with room shows none.
+  const auto hover = [&](int id) {
+    RECT rect{};
+    GetWindowRect(quillet->Control(id), &rect);
+    // Moves as a player's mouse makes them: the tooltip follows the label's mouse messages.
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    for (int dx = 4; dx <= 8; dx += 2) {
+      INPUT input{};
+      input.type = INPUT_MOUSE;
+      input.mi.dx = MulDiv(rect.left + dx, 65535, width - 1);
+      input.mi.dy = MulDiv((rect.top + rect.bottom) / 2, 65535, height - 1);
+      input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+      SendInput(1, &input, sizeof(input));
+      Sleep(50);
+    }
+  };
+  // The tip's text, by the message (GetWindowText reads another process's window title only).
+  const auto tipText = [&] {
+    wchar_t text[256] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(tooltip, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        1000, &copied);
+    return Utf8(text);
+  };
+  hover(kRows[1].label);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(tooltip) && tipText() == wide; }))
+      << "tooltip \"" << tipText() << "\", visible " << IsWindowVisible(tooltip);
+  hover(kRows[0].label);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(tooltip); }))
+      << "tooltip \"" << tipText() << "\" over a label with room";
   Close(*quillet);
 }
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,18 +83,69 @@ TEST(Texts, EveryLanguageHasEveryTextInItsPlace) {
   }
 }
 
-// Chinese keeps the dialog's first layout to the pixel; English may be wider, never narrower.
-TEST(Texts, ChineseKeepsTheDialogsWidths) {
-  for (const Language language : {Language::SimplifiedChinese, Language::TraditionalChinese}) {
-    const DialogWidths& widths = TextTableOf(language).widths;
-    EXPECT_EQ(widths.buttonWidth, 100);
-    EXPECT_EQ(widths.labelWidth, 60);
-    EXPECT_EQ(widths.closeWidth, 150);
+// The placeholders a text takes, in order of their number; "{{" is none.
+std::vector<int> Placeholders(std::u16string_view text) {
+  std::vector<int> numbers;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'{') continue;
+    if (i + 1 < text.size() && text[i + 1] == u'{') {
+      ++i;
+    } else if (i + 2 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9' &&
+               text[i + 2] == u'}') {
+      numbers.push_back(text[i + 1] - u'0');
+    }
   }
-  const DialogWidths& english = TextTableOf(Language::English).widths;
-  EXPECT_GE(english.buttonWidth, 100);
-  EXPECT_GE(english.labelWidth, 60);
-  EXPECT_GE(english.closeWidth, 150);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// Every language fills the same placeholders as the English: a text that lost one drops a name
+// or a path from a message.
+TEST(Texts, EveryTableTakesTheEnglishPlaceholders) {
+  for (const TextTable& table : g_textTables) {
+    for (int i = 0; i < kTextIdCount; ++i) {
+      const auto id = static_cast<TextId>(i);
+      EXPECT_EQ(Placeholders(TextOf(id, table.language)),
+                Placeholders(TextOf(id, Language::English)))
+          << table.tag << " " << i;
+    }
+  }
+  EXPECT_EQ(Placeholders(u"{1} {{0} {0}"), (std::vector<int>{0, 1}));
+}
+
+// The widths come from the texts as measured, never narrower than the first layout's: the
+// Simplified texts keep it to the pixel at every scale; a longer text widens only its column.
+TEST(Texts, DialogWidthsHoldTheTextsAndNeverShrinkBelowTheFirstLayout) {
+  // 12 pixels a character at 96 DPI, as the dialog's font about draws a Chinese one.
+  const auto perCharacter = [](int dpi) {
+    return
+        [dpi](std::u16string_view text) { return static_cast<int>(text.size()) * 12 * dpi / 96; };
+  };
+  const struct {
+    Language language;
+    int dpi, padding;
+    DialogWidths widths;
+  } kCases[] = {
+      {Language::SimplifiedChinese, 96, 12, {100, 60, 150}},
+      {Language::SimplifiedChinese, 192, 24, {200, 120, 300}},
+      {Language::SimplifiedChinese, 120, 15, {125, 75, 188}},
+      // "Strawberry harvest" (18), "Gives chicken" (13) and "Close".
+      {Language::English, 96, 12, {18 * 12 + 12, 13 * 12, 150}},
+      {Language::English, 192, 24, {18 * 24 + 24, 13 * 24, 300}},
+      // "Энерговыработка генератора" (26), "Не воспламеняется" (17).
+      {Language::Russian, 96, 12, {26 * 12 + 12, 17 * 12, 150}},
+  };
+  for (const auto& c : kCases) {
+    const DialogWidths widths = WidthsForTexts(c.language, c.dpi, c.padding, perCharacter(c.dpi));
+    EXPECT_EQ(widths.buttonWidth, c.widths.buttonWidth) << NamesOf(c.language).tag << " " << c.dpi;
+    EXPECT_EQ(widths.labelWidth, c.widths.labelWidth) << NamesOf(c.language).tag << " " << c.dpi;
+    EXPECT_EQ(widths.closeWidth, c.widths.closeWidth) << NamesOf(c.language).tag << " " << c.dpi;
+  }
+  // A close caption wider than the first layout's button widens it, with its padding.
+  const auto wide = [](std::u16string_view text) {
+    return text == TextOf(CloseCaption, Language::German) ? 170 : 10;
+  };
+  EXPECT_EQ(WidthsForTexts(Language::German, 96, 12, wide).closeWidth, 182);
 }
 
 TEST(Texts, TheChosenLanguageGivesTheTexts) {
@@ -152,10 +205,12 @@ TEST(Texts, LanguageOfTheWindowsUserInterfaceLanguage) {
       {0x0809, Language::English},             // United Kingdom
       {0x0411, Language::English},             // Japanese
       {0x0412, Language::English},             // Korean
-      {0x0419, Language::English},             // Russian
-      {0x0C0A, Language::English},             // Spanish
-      {0x0416, Language::English},             // Portuguese (Brazil)
-      {0x0000, Language::English},             // none
+      {0x0419, Language::Russian},
+      {0x0422, Language::English},  // Ukrainian: never a neighbour's language
+      {0x0C0A, Language::SpanishSpain},
+      {0x080A, Language::SpanishLatinAmerica},  // Mexico
+      {0x0416, Language::BrazilianPortuguese},
+      {0x0000, Language::English},  // none
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(LanguageOfLangId(c.langId), c.language) << std::hex << c.langId;
@@ -172,9 +227,17 @@ TEST(Texts, LanguageOfATag) {
       {"zh-Hant", Language::TraditionalChinese},
       {"en", Language::English},
       {"", std::nullopt},
-      {"EN", std::nullopt},
-      {"zh-hant", std::nullopt},
-      {"en-US", std::nullopt},
+      {"EN", Language::English},
+      {"zh-hant", Language::TraditionalChinese},
+      {"en-US", Language::English},
+      {"ru", Language::Russian},
+      {"de", Language::German},
+      {"es-ES", Language::SpanishSpain},
+      {"es", Language::SpanishSpain},
+      {"es-419", Language::SpanishLatinAmerica},
+      {"es_MX", Language::SpanishLatinAmerica},
+      {"pt-BR", Language::BrazilianPortuguese},
+      {"uk", std::nullopt},
       {"fr", std::nullopt},
       {"zh-Hans ", std::nullopt},
   };
