@@ -423,7 +423,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"definition"},
 }};
 
-// BEGIN the tables made from the reviewed translations (scripts/translation_tables.py)
+// The translated languages, each as a native player of it reviewed it.
 
 // Russian.
 
@@ -1206,7 +1206,6 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
      u"nenhuma definição de planta"},
 }};
 
-// END the tables made from the reviewed translations
 
 static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish) &&
               InIdOrder(kRussian) && InIdOrder(kGerman) && InIdOrder(kSpanishSpain) &&

@@ -114,7 +114,7 @@ constexpr std::array<TextEntry, kTextIdCount> kEnglish = {{
     {GameRunningMessage, u"The game is running: it reads this change only when it next starts."},
 }};
 
-// BEGIN the tables made from the reviewed translations (scripts/translation_tables.py)
+// The translated languages, each as a native player of it reviewed it.
 
 // Russian.
 
@@ -306,7 +306,6 @@ constexpr std::array<TextEntry, kTextIdCount> kBrazilianPortuguese = {{
      u"O jogo está em execução: ele só vai ler esta alteração quando for iniciado novamente."},
 }};
 
-// END the tables made from the reviewed translations
 
 static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish) &&
               InIdOrder(kRussian) && InIdOrder(kGerman) && InIdOrder(kSpanishSpain) &&
