@@ -14,6 +14,7 @@
 #include "tests/cli/cli_fixture.h"
 #include "tests/support/faulty_file_services.h"
 #include "tests/support/game_versions.h"
+#include "tests/support/placeholders.h"
 
 namespace {
 
@@ -882,22 +883,6 @@ std::string AllTextsOf(Language language) {
     all += Utf8FromUtf16(CliTextOf(static_cast<CliTextId>(i), language)) + '\n';
   }
   return all;
-}
-
-// The placeholders a text takes, sorted; "{{" is none.
-std::vector<int> Placeholders(std::u16string_view text) {
-  std::vector<int> numbers;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'{') continue;
-    if (i + 1 < text.size() && text[i + 1] == u'{') {
-      ++i;
-    } else if (i + 2 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9' &&
-               text[i + 2] == u'}') {
-      numbers.push_back(text[i + 1] - u'0');
-    }
-  }
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
 }
 
 // Every table of the command line fills the English placeholders and ends its lines as the English

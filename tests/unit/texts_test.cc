@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/placeholders.h"
+
 namespace {
 
 using enum TextId;
@@ -81,22 +83,6 @@ TEST(Texts, EveryLanguageHasEveryTextInItsPlace) {
       EXPECT_FALSE(entry.text.empty()) << table.tag << " has no text " << i;
     }
   }
-}
-
-// The placeholders a text takes, in order of their number; "{{" is none.
-std::vector<int> Placeholders(std::u16string_view text) {
-  std::vector<int> numbers;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'{') continue;
-    if (i + 1 < text.size() && text[i + 1] == u'{') {
-      ++i;
-    } else if (i + 2 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9' &&
-               text[i + 2] == u'}') {
-      numbers.push_back(text[i + 1] - u'0');
-    }
-  }
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
 }
 
 // Every language fills the same placeholders as the English: a text that lost one drops a name
