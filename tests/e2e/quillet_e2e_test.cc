@@ -689,6 +689,15 @@ TEST_F(Layout, EveryCaptionAndStatusFitsItsControl) {
 constexpr wchar_t kTooltipClass[] = L"tooltips_class32";
 constexpr UINT kTooltipGetToolCount = WM_USER + 13;
 
+// A window procedure's calling convention, which a lambda's does not have on 32-bit Windows.
+BOOL CALLBACK FindTooltip(HWND window, LPARAM found) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (std::wstring(name) != kTooltipClass) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
 TEST_F(Layout, AValueWiderThanItsLabelShowsItsStartAndAllOfItInATooltip) {
   const std::string wide = "Chicken_Meat_Chicken_Meat_Chicken_Meat&Steel";
   folder_.WriteGame({"RawBerries", wide, "22.0", "-1000", "0.2"});
@@ -702,16 +711,8 @@ TEST_F(Layout, AValueWiderThanItsLabelShowsItsStartAndAllOfItInATooltip) {
   }
   // The dialog's tooltip, a tool for each label.
   HWND tooltip = nullptr;
-  EnumThreadWindows(
-      GetWindowThreadProcessId(quillet->dialog(), nullptr),
-      [](HWND window, LPARAM found) {
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (std::wstring(name) != kTooltipClass) return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&tooltip));
+  EnumThreadWindows(GetWindowThreadProcessId(quillet->dialog(), nullptr), FindTooltip,
+                    reinterpret_cast<LPARAM>(&tooltip));
   ASSERT_NE(tooltip, nullptr) << "no tooltip";
   EXPECT_EQ(SendMessageW(tooltip, kTooltipGetToolCount, 0, 0), 5);
   // Hovering the cut label shows the whole value; hovering a label with room shows none.
