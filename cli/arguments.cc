@@ -57,9 +57,9 @@ void ParseWords(const std::vector<std::string>& words, Arguments* parsed) {
     return;
   }
   const std::string lower = Lower(words[0]);
-  const auto spec = std::find_if(kCommands.begin(), kCommands.end(),
-                                 [&](const CommandSpec& c) { return c.name == lower; });
-  if (spec == kCommands.end()) {
+  const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
+                                  [&](const CommandEntry& c) { return c.name == lower; });
+  if (entry == kCommands.end()) {
     if (const auto closest = ClosestCommand(words[0])) {
       Fail(parsed, CliTextId::NotACommandDidYouMean, {words[0], std::string(*closest)});
     } else {
@@ -67,10 +67,10 @@ void ParseWords(const std::vector<std::string>& words, Arguments* parsed) {
     }
     return;
   }
-  parsed->command = spec->command;
-  const std::string name(spec->name);
+  parsed->command = entry->command;
+  const std::string name(entry->name);
   const std::span<const std::string> rest = std::span(words).subspan(1);
-  switch (spec->rows) {
+  switch (entry->rows) {
     case RowsTaken::Any:
       TakeRows(rest, parsed);
       break;
@@ -113,7 +113,7 @@ std::optional<std::string_view> ClosestCommand(std::string_view word) {
   const std::string lower = Lower(word);
   std::optional<std::string_view> best;
   std::size_t bestDistance = 3;
-  for (const CommandSpec& command : kCommands) {
+  for (const CommandEntry& command : kCommands) {
     const std::size_t distance = EditDistance(lower, command.name);
     if (distance < bestDistance) {
       best = command.name;
@@ -198,7 +198,7 @@ std::string UsageErrorText(const Words& words, const UsageError& error) {
     case CliTextId::NotACommand: {
       // The commands to run on the game; where the word is none, help too.
       std::vector<std::string> names;
-      for (const CommandSpec& command : kCommands) {
+      for (const CommandEntry& command : kCommands) {
         if (command.onGame || error.id == CliTextId::NotACommand) names.emplace_back(command.name);
       }
       return error.args.empty() ? words(error.id, words.Choice(names))

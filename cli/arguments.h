@@ -27,7 +27,7 @@ enum class RowsTaken {
   AnyWordIgnored,  // nothing it reads
 };
 
-struct CommandSpec {
+struct CommandEntry {
   Command command;
   std::string_view name;  // matched in any case
   RowsTaken rows;
@@ -41,7 +41,7 @@ struct CommandSpec {
 
 // Every command, in the order the usage and the help list them: the parser, the did-you-mean, the
 // help and the dispatch all read this.
-inline constexpr std::array<CommandSpec, 5> kCommands = {{
+inline constexpr std::array<CommandEntry, 5> kCommands = {{
     {Command::Status, "status", RowsTaken::Any, true, CliTextId::UsageStatus, CliTextId::HelpStatus,
      RunStatus},
     {Command::Toggle, "toggle", RowsTaken::AtLeastOne, true, CliTextId::UsageToggle,
@@ -54,7 +54,7 @@ inline constexpr std::array<CommandSpec, 5> kCommands = {{
      nullptr},
 }};
 
-inline const CommandSpec& SpecOf(Command command) {
+inline const CommandEntry& EntryOf(Command command) {
   return kCommands[static_cast<std::size_t>(command)];
 }
 

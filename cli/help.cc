@@ -15,7 +15,7 @@ namespace {
 // A line for each command, its options shown where it works on the game.
 std::string UsageText(const Words& words) {
   std::string text;
-  for (const CommandSpec& command : kCommands) {
+  for (const CommandEntry& command : kCommands) {
     text += words(text.empty() ? CliTextId::UsageFirst : CliTextId::UsageNext);
     text += "quillet ";
     if (command.onGame) text += words(CliTextId::UsageOptions);
@@ -28,11 +28,11 @@ std::string UsageText(const Words& words) {
 // Each command's name in a column as wide as the longest, then its lines.
 std::string CommandsText(const Words& words) {
   std::size_t width = 0;
-  for (const CommandSpec& command : kCommands) {
+  for (const CommandEntry& command : kCommands) {
     if (command.help) width = std::max(width, command.name.size());
   }
   std::string text = words(CliTextId::HelpCommandsHeading);
-  for (const CommandSpec& command : kCommands) {
+  for (const CommandEntry& command : kCommands) {
     if (!command.help) continue;
     text += "  ";
     text += command.name;

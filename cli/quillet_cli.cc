@@ -79,7 +79,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // One plan per command: the game folder decided once (its version, each row's folder and,
   // without a version, the era the files tell), each file's link resolved, the locks taken, and
   // under them every file read once; what it says is what a change does.
-  const CommandSpec& command = SpecOf(*parsed.command);
+  const CommandEntry& command = EntryOf(*parsed.command);
   Rows rows(words, rowsErr, services);
   const std::vector<ToggleId> every(kAllToggles.begin(), kAllToggles.end());
   // An interrupted change (a kill, a power cut) can leave a temporary file that the game would

@@ -115,33 +115,33 @@ TEST(Arguments, TheTableOfCommandsIsTheOneSource) {
   const cli::Words words(Language::English);
   const std::string help = cli::HelpText(words);
   const std::string noCommand = cli::UsageErrorText(words, *cli::ParseArguments({}).error);
-  for (const cli::CommandSpec& spec : cli::kCommands) {
-    const std::string name(spec.name);
+  for (const cli::CommandEntry& entry : cli::kCommands) {
+    const std::string name(entry.name);
     SCOPED_TRACE(name);
-    EXPECT_EQ(&cli::SpecOf(spec.command), &spec);
+    EXPECT_EQ(&cli::EntryOf(entry.command), &entry);
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
     std::vector<std::string> args = {upper};
-    if (spec.rows == cli::RowsTaken::AtLeastOne) args.push_back("1");
-    if (spec.rows == cli::RowsTaken::RowsThenState) args = {upper, "1", "normal"};
+    if (entry.rows == cli::RowsTaken::AtLeastOne) args.push_back("1");
+    if (entry.rows == cli::RowsTaken::RowsThenState) args = {upper, "1", "normal"};
     const Arguments parsed = cli::ParseArguments(args);
     EXPECT_EQ(parsed.error, std::nullopt);
-    EXPECT_EQ(parsed.command, spec.command);
-    EXPECT_EQ(cli::ClosestCommand(name.substr(0, name.size() - 1) + "x"), spec.name);
+    EXPECT_EQ(parsed.command, entry.command);
+    EXPECT_EQ(cli::ClosestCommand(name.substr(0, name.size() - 1) + "x"), entry.name);
     for (const Language language :
          {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English}) {
       const cli::Words said(language);
       EXPECT_NE(cli::HelpText(said).find(
-                    "quillet " + (spec.onGame ? said(CliTextId::UsageOptions) : std::string()) +
-                    said(spec.usage) + "\n"),
+                    "quillet " + (entry.onGame ? said(CliTextId::UsageOptions) : std::string()) +
+                    said(entry.usage) + "\n"),
                 std::string::npos);
-      if (spec.help) {
-        EXPECT_NE(cli::HelpText(said).find(said(*spec.help)), std::string::npos);
+      if (entry.help) {
+        EXPECT_NE(cli::HelpText(said).find(said(*entry.help)), std::string::npos);
       }
     }
-    EXPECT_EQ(spec.help.has_value(), spec.onGame);
-    EXPECT_EQ(help.find("\n  " + name + " ") != std::string::npos, spec.onGame);
-    EXPECT_EQ(noCommand.find(name) != std::string::npos, spec.onGame);
+    EXPECT_EQ(entry.help.has_value(), entry.onGame);
+    EXPECT_EQ(help.find("\n  " + name + " ") != std::string::npos, entry.onGame);
+    EXPECT_EQ(noCommand.find(name) != std::string::npos, entry.onGame);
   }
 }
 
@@ -153,17 +153,17 @@ using namespace cli_testing;
 
 // Every command of the table is run through it: each on the game gets there, in any case.
 TEST_F(CliTest, EveryCommandOfTheTableDispatches) {
-  for (const cli::CommandSpec& spec : cli::kCommands) {
-    SCOPED_TRACE(spec.name);
-    std::string upper(spec.name);
+  for (const cli::CommandEntry& entry : cli::kCommands) {
+    SCOPED_TRACE(entry.name);
+    std::string upper(entry.name);
     for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
     std::vector<std::string> args = {upper};
-    if (spec.rows == cli::RowsTaken::AtLeastOne) args.push_back("5");
-    if (spec.rows == cli::RowsTaken::RowsThenState) args = {upper, "5", "modified"};
+    if (entry.rows == cli::RowsTaken::AtLeastOne) args.push_back("5");
+    if (entry.rows == cli::RowsTaken::RowsThenState) args = {upper, "5", "modified"};
     const Result r = Quillet(args);
     EXPECT_EQ(r.code, kExitDone) << r.err;
-    EXPECT_EQ(spec.run != nullptr, spec.onGame);
-    switch (spec.command) {
+    EXPECT_EQ(entry.run != nullptr, entry.onGame);
+    switch (entry.command) {
       case cli::Command::Status:
         EXPECT_EQ(r.out, kAllNormal);
         break;
