@@ -49,7 +49,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"正常值显示为 {0},修改值显示为该行的修改文字,其他值按原样显示(制表符、换行、其他\n"
      u"控制字符和反斜杠写成 C 转义),或者说明该行为何无法读取或修改。超过 {1} 字节的值\n"
      u"(是损坏,不是设置)只显示前 {2} 个字符和 \u2026。不是 UTF-8 的字节显示为 U+FFFD。\n"
-     u"每个失败的行还会在 stderr 输出一行:quillet: 行: 路径: 什么问题,以及原因。\n"
+     u"每个失败的行还会在 stderr 输出一行:{3}: 行: 路径: 什么问题,以及原因。\n"
      u"\n"
      u"--json 输出 {{row, caption, state, value, status, layout, version, writable} 的数组:\n"
      u"\"value\" 是读到的值(没读到时为 null),不转义,同样使用 U+FFFD;\"layout\" 是所用数值\n"
@@ -76,7 +76,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态),或者没有找到游戏目录、找到多个游戏目录;\n"
      u"2 用法错误(什么都不改)。\n"},
     {VersionLicence, u"MIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt"},
-    {RunHelp, u"运行 'quillet --help' 查看帮助。"},
+    {RunHelp, u"运行 '{0} --help' 查看帮助。"},
     {NoCommand, u"没有给出命令({0})"},
     {NotACommand, u"'{0}' 不是命令({1})"},
     {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
@@ -121,7 +121,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {WithSystemText, u"{0}({1})"},
     {UsingGameFolder, u"使用游戏目录 '{0}'"},
     {NotGameFolder,
-     u"'{0}' 不是游戏目录(其下没有 Mods/Core/Defs 或 Data/Core/Defs):请在游戏目录中运行 quillet,"
+     u"'{0}' 不是游戏目录(其下没有 Mods/Core/Defs 或 Data/Core/Defs):请在游戏目录中运行 {1},"
      u"或用 -C 目录 指定它"},
     {SeveralGameFolders, u"找到多个游戏目录,什么都没改;请用 -C 目录 指定其中一个:"},
     {PassedOver, u"{0}:已跳过:{1}"},
@@ -135,6 +135,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {EraPlantsEmpty, u"无法判断游戏版本:{0},而植物文件 {1} 是空的"},
     {EraPlantsUnreadable, u"无法判断游戏版本:{0},而植物文件 {1} 无法读取({2})"},
     {EraPlantsNoPlants, u"无法判断游戏版本:{0},而植物文件 {1} 中没有植物的定义"},
+    {StatusBusy, u"正被占用"},
+    {StatusUnwritable, u"无法写入"},
+    {StatusLockTaken, u"锁名被占"},
+    {StatusHardLinked, u"有硬链接"},
+    {StatusUnknownVersion, u"版本不明"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
@@ -182,7 +187,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"正常值顯示為 {0},修改值顯示為該行的修改文字,其他值按原樣顯示(定位字元、換行、其他\n"
      u"控制字元和反斜線寫成 C 跳脫序列),或者說明該行為何無法讀取或修改。超過 {1} 位元組的值\n"
      u"(是損壞,不是設定)只顯示前 {2} 個字元和 \u2026。不是 UTF-8 的位元組顯示為 U+FFFD。\n"
-     u"每個失敗的行還會在 stderr 輸出一行:quillet: 行: 路徑: 什麼問題,以及原因。\n"
+     u"每個失敗的行還會在 stderr 輸出一行:{3}: 行: 路徑: 什麼問題,以及原因。\n"
      u"\n"
      u"--json 輸出 {{row, caption, state, value, status, layout, version, writable} 的陣列:\n"
      u"\"value\" 是讀到的值(沒讀到時為 null),不跳脫,同樣使用 U+FFFD;\"layout\" 是所用數值\n"
@@ -209,7 +214,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態),或者沒有找到遊戲目錄、找到多個遊戲目錄;\n"
      u"2 用法錯誤(什麼都不改)。\n"},
     {VersionLicence, u"MIT 授權;第三方聲明見 THIRD-PARTY-NOTICES.txt"},
-    {RunHelp, u"執行 'quillet --help' 檢視說明。"},
+    {RunHelp, u"執行 '{0} --help' 檢視說明。"},
     {NoCommand, u"沒有給出命令({0})"},
     {NotACommand, u"'{0}' 不是命令({1})"},
     {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
@@ -254,7 +259,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
     {WithSystemText, u"{0}({1})"},
     {UsingGameFolder, u"使用遊戲目錄 '{0}'"},
     {NotGameFolder,
-     u"'{0}' 不是遊戲目錄(其下沒有 Mods/Core/Defs 或 Data/Core/Defs):請在遊戲目錄中執行 quillet,"
+     u"'{0}' 不是遊戲目錄(其下沒有 Mods/Core/Defs 或 Data/Core/Defs):請在遊戲目錄中執行 {1},"
      u"或用 -C 目錄 指定它"},
     {SeveralGameFolders, u"找到多個遊戲目錄,什麼都沒改;請用 -C 目錄 指定其中一個:"},
     {PassedOver, u"{0}:已略過:{1}"},
@@ -268,6 +273,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
     {EraPlantsEmpty, u"無法判斷遊戲版本:{0},而植物檔案 {1} 是空的"},
     {EraPlantsUnreadable, u"無法判斷遊戲版本:{0},而植物檔案 {1} 無法讀取({2})"},
     {EraPlantsNoPlants, u"無法判斷遊戲版本:{0},而植物檔案 {1} 中沒有植物的定義"},
+    {StatusBusy, u"使用中"},
+    {StatusUnwritable, u"無法寫入"},
+    {StatusLockTaken, u"鎖定名稱被占用"},
+    {StatusHardLinked, u"有永久連結"},
+    {StatusUnknownVersion, u"版本不明"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
@@ -321,7 +331,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"(tabs, line breaks, other control characters and backslashes as C escapes), or why the\n"
      u"row could not be read or changed. A value of more than {1} bytes (damage, not a setting)\n"
      u"is shown by its first {2} characters and \u2026. Bytes that are not UTF-8 show as U+FFFD.\n"
-     u"Every row that fails also gives one line on stderr: quillet: ROW: PATH: what, and why.\n"
+     u"Every row that fails also gives one line on stderr: {3}: ROW: PATH: what, and why.\n"
      u"\n"
      u"--json gives an array of {{row, caption, state, value, status, layout, version, writable}:\n"
      u"\"value\" is the value read, whenever one was read (null otherwise), without escapes and\n"
@@ -354,7 +364,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"Exit status: 0 every row done; 1 some row failed (its state above), or no game folder or\n"
      u"several game folders were found; 2 bad usage (nothing is changed).\n"},
     {VersionLicence, u"MIT License; third-party notices in THIRD-PARTY-NOTICES.txt"},
-    {RunHelp, u"Run 'quillet --help'."},
+    {RunHelp, u"Run '{0} --help'."},
     {NoCommand, u"no command given ({0})"},
     {NotACommand, u"'{0}' is not a command ({1})"},
     {NotACommandDidYouMean, u"'{0}' is not a command; did you mean '{1}'?"},
@@ -401,7 +411,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {WithSystemText, u"{0} ({1})"},
     {UsingGameFolder, u"using the game folder '{0}'"},
     {NotGameFolder,
-     u"'{0}' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below it): run quillet "
+     u"'{0}' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below it): run {1} "
      u"there, or name it with -C DIR"},
     {SeveralGameFolders, u"several game folders found, nothing changed; name one with -C DIR:"},
     {PassedOver, u"{0}: skipped: {1}"},
@@ -421,6 +431,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
     {EraPlantsNoPlants,
      u"the game's version cannot be told: {0}, and the plants file {1} holds no plant's "
      u"definition"},
+    {StatusBusy, u"Busy"},
+    {StatusUnwritable, u"Cannot write"},
+    {StatusLockTaken, u"Lock taken"},
+    {StatusHardLinked, u"Hard-linked"},
+    {StatusUnknownVersion, u"Unknown version"},
 }};
 
 // The translated languages, each as a native player of it reviewed it.
@@ -489,7 +504,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kRussian = {{
      u"прочитать или изменить. Значение длиннее {1} байт (это повреждение, а не настройка) "
      u"показывается\n"
      u"первыми {2} символами и \u2026. Байты, не являющиеся UTF-8, показываются как U+FFFD.\n"
-     u"Для каждой неудавшейся строки в stderr выводится ещё одна строка: quillet: ROW: PATH: что и "
+     u"Для каждой неудавшейся строки в stderr выводится ещё одна строка: {3}: ROW: PATH: что и "
      u"почему.\n"
      u"\n"
      u"--json выдаёт массив {{row, caption, state, value, status, layout, version, writable}:\n"
@@ -534,7 +549,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kRussian = {{
      u"не изменено).\n"},
     {VersionLicence,
      u"Лицензия MIT; уведомления о сторонних компонентах — в THIRD-PARTY-NOTICES.txt"},
-    {RunHelp, u"Для справки запустите 'quillet --help'."},
+    {RunHelp, u"Для справки запустите '{0} --help'."},
     {NoCommand, u"не указана команда ({0})"},
     {NotACommand, u"неизвестная команда '{0}' ({1})"},
     {NotACommandDidYouMean, u"неизвестная команда '{0}'; возможно, вы имели в виду '{1}'?"},
@@ -586,7 +601,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kRussian = {{
     {WithSystemText, u"{0} ({1})"},
     {UsingGameFolder, u"используется папка игры '{0}'"},
     {NotGameFolder,
-     u"'{0}' — не папка игры (в ней нет Mods/Core/Defs или Data/Core/Defs): запустите quillet в "
+     u"'{0}' — не папка игры (в ней нет Mods/Core/Defs или Data/Core/Defs): запустите {1} в "
      u"папке игры или укажите её через -C ПАПКА"},
     {SeveralGameFolders,
      u"найдено несколько папок игры, ничего не изменено; укажите одну через -C ПАПКА:"},
@@ -606,6 +621,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kRussian = {{
     {EraPlantsNoPlants,
      u"не удаётся определить версию игры: {0}, а в файле растений {1} нет ни одного определения "
      u"растения"},
+    {StatusBusy, u"Занят"},
+    {StatusUnwritable, u"Ошибка записи"},
+    {StatusLockTaken, u"Блокировка чужая"},
+    {StatusHardLinked, u"Есть жёсткие ссылки"},
+    {StatusUnknownVersion, u"Версия неизвестна"},
 }};
 
 // German.
@@ -675,7 +695,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kGerman = {{
      u"mit mehr als {1} Bytes (eine Beschädigung, keine Einstellung) wird mit seinen ersten {2} "
      u"Zeichen\n"
      u"und \u2026 angezeigt. Bytes, die kein gültiges UTF-8 sind, erscheinen als U+FFFD.\n"
-     u"Jede fehlgeschlagene Zeile meldet zudem auf stderr: quillet: ZEILE: PFAD: was und warum.\n"
+     u"Jede fehlgeschlagene Zeile meldet zudem auf stderr: {3}: ZEILE: PFAD: was und warum.\n"
      u"\n"
      u"--json liefert ein Array aus {{row, caption, state, value, status, layout, version, "
      u"writable}:\n"
@@ -719,7 +739,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kGerman = {{
      u"oder\n"
      u"kein oder mehrere Spielordner gefunden; 2 falscher Aufruf (es wird nichts geändert).\n"},
     {VersionLicence, u"MIT-Lizenz; Hinweise zu Drittanbietern in THIRD-PARTY-NOTICES.txt"},
-    {RunHelp, u"Führen Sie 'quillet --help' aus."},
+    {RunHelp, u"Führen Sie '{0} --help' aus."},
     {NoCommand, u"kein Befehl angegeben ({0})"},
     {NotACommand, u"'{0}' ist kein Befehl ({1})"},
     {NotACommandDidYouMean, u"'{0}' ist kein Befehl; meinten Sie '{1}'?"},
@@ -773,7 +793,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kGerman = {{
     {UsingGameFolder, u"verwende den Spielordner '{0}'"},
     {NotGameFolder,
      u"'{0}' ist nicht der Spielordner (kein Mods/Core/Defs oder Data/Core/Defs darin): führen Sie "
-     u"quillet im Spielordner aus oder geben Sie diesen mit -C ORDNER an"},
+     u"{1} im Spielordner aus oder geben Sie diesen mit -C ORDNER an"},
     {SeveralGameFolders,
      u"mehrere Spielordner gefunden, nichts geändert; geben Sie einen mit -C ORDNER an:"},
     {PassedOver, u"{0}: übersprungen: {1}"},
@@ -797,6 +817,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kGerman = {{
     {EraPlantsNoPlants,
      u"die Spielversion kann nicht ermittelt werden: {0}, und die Pflanzendatei {1} enthält keine "
      u"Pflanzendefinition"},
+    {StatusBusy, u"Belegt"},
+    {StatusUnwritable, u"Nicht schreibbar"},
+    {StatusLockTaken, u"Sperre belegt"},
+    {StatusHardLinked, u"Hat Hardlinks"},
+    {StatusUnknownVersion, u"Version unbekannt"},
 }};
 
 // Spanish of Spain.
@@ -868,7 +893,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSpanishSpain = {{
      u"\u2026.\n"
      u"Los bytes que no son UTF-8 se muestran como U+FFFD. Cada fila que falla da además una línea "
      u"en\n"
-     u"stderr: quillet: FILA: RUTA: qué ocurre y por qué.\n"
+     u"stderr: {3}: FILA: RUTA: qué ocurre y por qué.\n"
      u"\n"
      u"--json da una matriz de {{row, caption, state, value, status, layout, version, writable}:\n"
      u"\"value\" es el valor leído, siempre que se haya leído alguno (si no, null), sin escapes y "
@@ -913,7 +938,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSpanishSpain = {{
      u"varias;\n"
      u"2, uso incorrecto (no se cambia nada).\n"},
     {VersionLicence, u"Licencia MIT; avisos de terceros en THIRD-PARTY-NOTICES.txt"},
-    {RunHelp, u"Ejecuta 'quillet --help' para ver la ayuda."},
+    {RunHelp, u"Ejecuta '{0} --help' para ver la ayuda."},
     {NoCommand, u"no se ha indicado ningún comando ({0})"},
     {NotACommand, u"'{0}' no es un comando ({1})"},
     {NotACommandDidYouMean, u"'{0}' no es un comando; ¿querías decir '{1}'?"},
@@ -963,7 +988,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSpanishSpain = {{
     {UsingGameFolder, u"usando la carpeta del juego '{0}'"},
     {NotGameFolder,
      u"'{0}' no es la carpeta del juego (no contiene Mods/Core/Defs ni Data/Core/Defs): ejecuta "
-     u"quillet ahí o indícala con -C CARPETA"},
+     u"{1} ahí o indícala con -C CARPETA"},
     {SeveralGameFolders,
      u"se han encontrado varias carpetas del juego y no se ha cambiado nada; indica una con -C "
      u"CARPETA:"},
@@ -987,6 +1012,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSpanishSpain = {{
     {EraPlantsNoPlants,
      u"no se puede determinar la versión del juego: {0}, y el archivo de plantas {1} no contiene "
      u"ninguna definición de planta"},
+    {StatusBusy, u"Ocupado"},
+    {StatusUnwritable, u"No se puede escribir"},
+    {StatusLockTaken, u"Bloqueo ajeno"},
+    {StatusHardLinked, u"Con vínculos físicos"},
+    {StatusUnknownVersion, u"Versión desconocida"},
 }};
 
 // Spanish of Latin America: only what differs from Spain's, such as the potato (papa).
@@ -1088,7 +1118,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
      u"{2}\n"
      u"caracteres e \u2026. Bytes que não são UTF-8 aparecem como U+FFFD. Cada linha que falha "
      u"também\n"
-     u"gera uma linha em stderr: quillet: LINHA: CAMINHO: o que houve e por quê.\n"
+     u"gera uma linha em stderr: {3}: LINHA: CAMINHO: o que houve e por quê.\n"
      u"\n"
      u"--json gera um array de {{row, caption, state, value, status, layout, version, writable}:\n"
      u"\"value\" é o valor lido, sempre que algum foi lido (null caso contrário), sem escapes e "
@@ -1131,7 +1161,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
      u"ou nenhuma ou várias pastas do jogo foram encontradas; 2 uso incorreto (nada é "
      u"alterado).\n"},
     {VersionLicence, u"Licença MIT; avisos de terceiros em THIRD-PARTY-NOTICES.txt"},
-    {RunHelp, u"Para obter ajuda, execute 'quillet --help'."},
+    {RunHelp, u"Para obter ajuda, execute '{0} --help'."},
     {NoCommand, u"nenhum comando informado ({0})"},
     {NotACommand, u"'{0}' não é um comando ({1})"},
     {NotACommandDidYouMean, u"'{0}' não é um comando; você quis dizer '{1}'?"},
@@ -1181,7 +1211,7 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
     {UsingGameFolder, u"usando a pasta do jogo '{0}'"},
     {NotGameFolder,
      u"'{0}' não é a pasta do jogo (não há Mods/Core/Defs nem Data/Core/Defs dentro dela): execute "
-     u"o quillet lá ou indique a pasta com -C PASTA"},
+     u"o {1} lá ou indique a pasta com -C PASTA"},
     {SeveralGameFolders,
      u"foram encontradas várias pastas do jogo e nada foi alterado; indique uma com -C PASTA:"},
     {PassedOver, u"{0}: ignorado: {1}"},
@@ -1204,6 +1234,11 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
     {EraPlantsNoPlants,
      u"não foi possível identificar a versão do jogo: {0}, e o arquivo de plantas {1} não contém "
      u"nenhuma definição de planta"},
+    {StatusBusy, u"Ocupado"},
+    {StatusUnwritable, u"Falha ao gravar"},
+    {StatusLockTaken, u"Bloqueio alheio"},
+    {StatusHardLinked, u"Com links físicos"},
+    {StatusUnknownVersion, u"Versão desconhecida"},
 }};
 
 

@@ -111,6 +111,12 @@ enum class CliTextId : int {
   EraPlantsEmpty,
   EraPlantsUnreadable,
   EraPlantsNoPlants,
+  // The STATUS column's short label of a state the dialog answers with a message box.
+  StatusBusy,
+  StatusUnwritable,
+  StatusLockTaken,
+  StatusHardLinked,
+  StatusUnknownVersion,
   Count
 };
 inline constexpr int kCliTextIdCount = static_cast<int>(CliTextId::Count);

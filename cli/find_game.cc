@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "cli/game_running.h"
 #include "cli/game_search.h"
 #include "cli/shown.h"
 
@@ -62,7 +63,7 @@ GameFound FindGame(bool named, std::ostream& err, const Words& words) {
       found = GameFound::Several;
       break;
     case SearchOutcome::None:
-      err << "quillet: " << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder)) << '\n';
+      err << "quillet: " << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder), ProgramName()) << '\n';
       found = GameFound::No;
       break;
   }

@@ -8,15 +8,17 @@
 
 namespace {
 
-std::string& ProgramName() {
+std::string& Name() {
   static std::string name = "quillet";
   return name;
 }
 
 }  // namespace
 
+const std::string& ProgramName() { return Name(); }
+
 void SetProgramName(std::string_view name) {
-  if (!name.empty()) ProgramName() = std::string(name);
+  if (!name.empty()) Name() = std::string(name);
 }
 
 void SayIfGameRunning(std::ostream& err, const std::filesystem::path& gameFolder, GameRunNote note,

@@ -22,4 +22,5 @@ void SayIfGameRunning(std::ostream& err, const std::filesystem::path& gameFolder
                       Language language);
 
 // The name the command line was started as, for PROG; "quillet" until it is set.
+const std::string& ProgramName();
 void SetProgramName(std::string_view name);

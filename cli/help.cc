@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/arguments.h"
+#include "cli/game_running.h"
 #include "cli/quillet_cli.h"
 #include "cli/row_state.h"
 #include "patch/def_text.h"
@@ -109,7 +110,7 @@ std::string HelpText(const Words& words) {
   const std::string after[] = {
       words(CliTextId::HelpVersions),
       words(CliTextId::HelpOutput, Utf8FromUtf16(g_texts[kNormalText]),
-            std::to_string(kMaxValueBytes), std::to_string(kCutValueLength)),
+            std::to_string(kMaxValueBytes), std::to_string(kCutValueLength), ProgramName()),
       StatesText(words), words(CliTextId::HelpExit)};
   for (const std::string& section : after) {
     text += '\n';

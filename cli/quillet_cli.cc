@@ -23,7 +23,7 @@ namespace cli {
 namespace {
 
 int UsageFailure(std::ostream& err, const Words& words, const std::string& line) {
-  err << "quillet: " << line << '\n' << words(CliTextId::RunHelp) << '\n';
+  err << "quillet: " << line << '\n' << words(CliTextId::RunHelp, ProgramName()) << '\n';
   err.flush();
   return kExitUsage;
 }
