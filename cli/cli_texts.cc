@@ -1242,6 +1242,14 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
 }};
 
 
+constexpr std::array<CliTextEntry, kCliTextIdCount> kFrench = kEnglish;  // TODO translation
+constexpr std::array<CliTextEntry, kCliTextIdCount> kItalian = kEnglish;  // TODO translation
+constexpr std::array<CliTextEntry, kCliTextIdCount> kPolish = kEnglish;  // TODO translation
+constexpr std::array<CliTextEntry, kCliTextIdCount> kUkrainian = kEnglish;  // TODO translation
+constexpr std::array<CliTextEntry, kCliTextIdCount> kKorean = kEnglish;  // TODO translation
+constexpr std::array<CliTextEntry, kCliTextIdCount> kJapanese = kEnglish;  // TODO translation
+constexpr std::array<CliTextEntry, kCliTextIdCount> kTurkish = kEnglish;  // TODO translation
+
 static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish) &&
               InIdOrder(kRussian) && InIdOrder(kGerman) && InIdOrder(kSpanishSpain) &&
               InIdOrder(kSpanishLatinAmerica) && InIdOrder(kBrazilianPortuguese));
@@ -1257,4 +1265,11 @@ const std::array<CliTextTable, kLanguageCount> g_cliTextTables = {{
     {Language::SpanishSpain, kSpanishSpain},
     {Language::SpanishLatinAmerica, kSpanishLatinAmerica},
     {Language::BrazilianPortuguese, kBrazilianPortuguese},
+    {Language::French, kFrench},
+    {Language::Italian, kItalian},
+    {Language::Polish, kPolish},
+    {Language::Ukrainian, kUkrainian},
+    {Language::Korean, kKorean},
+    {Language::Japanese, kJapanese},
+    {Language::Turkish, kTurkish},
 }};

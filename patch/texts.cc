@@ -307,6 +307,14 @@ constexpr std::array<TextEntry, kTextIdCount> kBrazilianPortuguese = {{
 }};
 
 
+constexpr std::array<TextEntry, kTextIdCount> kFrench = kEnglish;  // TODO translation
+constexpr std::array<TextEntry, kTextIdCount> kItalian = kEnglish;  // TODO translation
+constexpr std::array<TextEntry, kTextIdCount> kPolish = kEnglish;  // TODO translation
+constexpr std::array<TextEntry, kTextIdCount> kUkrainian = kEnglish;  // TODO translation
+constexpr std::array<TextEntry, kTextIdCount> kKorean = kEnglish;  // TODO translation
+constexpr std::array<TextEntry, kTextIdCount> kJapanese = kEnglish;  // TODO translation
+constexpr std::array<TextEntry, kTextIdCount> kTurkish = kEnglish;  // TODO translation
+
 static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish) &&
               InIdOrder(kRussian) && InIdOrder(kGerman) && InIdOrder(kSpanishSpain) &&
               InIdOrder(kSpanishLatinAmerica) && InIdOrder(kBrazilianPortuguese));
@@ -326,6 +334,13 @@ const std::array<TextTable, kLanguageCount> g_textTables = {{
      kSpanishLatinAmerica},
     {Language::BrazilianPortuguese, NamesOf(Language::BrazilianPortuguese).tag,
      kBrazilianPortuguese},
+    {Language::French, NamesOf(Language::French).tag, kFrench},
+    {Language::Italian, NamesOf(Language::Italian).tag, kItalian},
+    {Language::Polish, NamesOf(Language::Polish).tag, kPolish},
+    {Language::Ukrainian, NamesOf(Language::Ukrainian).tag, kUkrainian},
+    {Language::Korean, NamesOf(Language::Korean).tag, kKorean},
+    {Language::Japanese, NamesOf(Language::Japanese).tag, kJapanese},
+    {Language::Turkish, NamesOf(Language::Turkish).tag, kTurkish},
 }};
 
 void SetUiLanguage(Language language) { g_uiLanguage = language; }

@@ -24,8 +24,15 @@ enum class Language : int {
   SpanishSpain = 5,
   SpanishLatinAmerica = 6,
   BrazilianPortuguese = 7,
+  French = 8,
+  Italian = 9,
+  Polish = 10,
+  Ukrainian = 11,
+  Korean = 12,
+  Japanese = 13,
+  Turkish = 14,
 };
-inline constexpr int kLanguageCount = 8;
+inline constexpr int kLanguageCount = 15;
 
 // How people and systems name each language, in the order of Language: the list a new language
 // joins beside its table. A name ("zh_TW.Big5", "es-MX", "zh-Hant-TW") is a language code and
@@ -44,11 +51,23 @@ struct LanguageNames {
   // the LANGID, else the first that lists none.
   std::uint16_t primaryLangId;
   std::array<std::uint16_t, 4> langIds;
+  // The language's own: the LANGID whose system messages it reads, and the POSIX locale whose
+  // system messages it reads (with ".UTF-8").
+  std::uint16_t ownLangId;
+  std::string_view posixLocale;
 };
 inline constexpr std::array<std::string_view, 6> kChineseCodes = {"zh",  "cmn", "nan",
                                                                   "hak", "yue", "lzh"};
 inline constexpr std::array<LanguageNames, kLanguageCount> kLanguages = {{
-    {Language::SimplifiedChinese, "zh-Hans", "zh", kChineseCodes, {"hans"}, 0x04, {}},
+    {Language::SimplifiedChinese,
+     "zh-Hans",
+     "zh",
+     kChineseCodes,
+     {"hans"},
+     0x04,
+     {},
+     0x0804,
+     "zh_CN"},
     // Taiwan, Hong Kong, Macao (which read Taiwan's words), and Traditional with no region.
     {Language::TraditionalChinese,
      "zh-Hant",
@@ -56,12 +75,22 @@ inline constexpr std::array<LanguageNames, kLanguageCount> kLanguages = {{
      kChineseCodes,
      {"hant", "tw", "hk", "mo"},
      0x04,
-     {0x0404, 0x0C04, 0x1404, 0x7C04}},
-    {Language::English, "en", {}, {"en"}, {}, 0x09, {}},
-    {Language::Russian, "ru", {}, {"ru"}, {}, 0x19, {}},
-    {Language::German, "de", {}, {"de"}, {}, 0x07, {}},
+     {0x0404, 0x0C04, 0x1404, 0x7C04},
+     0x0404,
+     "zh_TW"},
+    {Language::English, "en", {}, {"en"}, {}, 0x09, {}, 0x0409, "en_US"},
+    {Language::Russian, "ru", {}, {"ru"}, {}, 0x19, {}, 0x0419, "ru_RU"},
+    {Language::German, "de", {}, {"de"}, {}, 0x07, {}, 0x0407, "de_DE"},
     // Spain, both of its LANGIDs, and Spanish with no region.
-    {Language::SpanishSpain, "es-ES", "es", {"es"}, {"es"}, 0x0A, {0x0C0A, 0x040A, 0x000A}},
+    {Language::SpanishSpain,
+     "es-ES",
+     "es",
+     {"es"},
+     {"es"},
+     0x0A,
+     {0x0C0A, 0x040A, 0x000A},
+     0x0C0A,
+     "es_ES"},
     // Latin America and the United States: every other Spanish LANGID.
     {Language::SpanishLatinAmerica,
      "es-419",
@@ -70,9 +99,18 @@ inline constexpr std::array<LanguageNames, kLanguageCount> kLanguages = {{
      {"419", "mx", "ar", "co", "cl", "pe", "ve", "ec", "gt", "cu", "bo",
       "do",  "hn", "py", "sv", "ni", "cr", "pr", "pa", "uy", "us"},
      0x0A,
-     {}},
+     {},
+     0x580A,
+     "es_MX"},
     // Brazil, and every other Portuguese until Portugal has a table of its own.
-    {Language::BrazilianPortuguese, "pt-BR", "pt", {"pt"}, {"br"}, 0x16, {}},
+    {Language::BrazilianPortuguese, "pt-BR", "pt", {"pt"}, {"br"}, 0x16, {}, 0x0416, "pt_BR"},
+    {Language::French, "fr", {}, {"fr"}, {}, 0x0C, {}, 0x040C, "fr_FR"},
+    {Language::Italian, "it", {}, {"it"}, {}, 0x10, {}, 0x0410, "it_IT"},
+    {Language::Polish, "pl", {}, {"pl"}, {}, 0x15, {}, 0x0415, "pl_PL"},
+    {Language::Ukrainian, "uk", {}, {"uk"}, {}, 0x22, {}, 0x0422, "uk_UA"},
+    {Language::Korean, "ko", {}, {"ko"}, {}, 0x12, {}, 0x0412, "ko_KR"},
+    {Language::Japanese, "ja", {}, {"ja"}, {}, 0x11, {}, 0x0411, "ja_JP"},
+    {Language::Turkish, "tr", {}, {"tr"}, {}, 0x1F, {}, 0x041F, "tr_TR"},
 }};
 // Where the system names a language of none of them.
 inline constexpr Language kFallbackLanguage = Language::English;

@@ -479,13 +479,14 @@ TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
       {{"toggle", "potato", "-C"}, "-C needs a folder: -C DIR"},
       {{"status", "--game-dir"}, "--game-dir needs a folder: --game-dir DIR"},
       {{"--lang"},
-       "--lang needs a language: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, pt-BR or pt"},
-      {{"--lang", "fr", "status"},
-       "'fr' is not a language of Quillet's: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, "
-       "pt-BR or pt"},
-      {{"--lang=uk", "toggle", "1"},
-       "'uk' is not a language of Quillet's: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, "
-       "pt-BR or pt"},
+       "--lang needs a language: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, pt-BR, pt, "
+       "fr, it, pl, uk, ko, ja or tr"},
+      {{"--lang", "nl", "status"},
+       "'nl' is not a language of Quillet's: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, "
+       "pt-BR, pt, fr, it, pl, uk, ko, ja or tr"},
+      {{"--lang=be", "toggle", "1"},
+       "'be' is not a language of Quillet's: zh-Hans, zh, zh-Hant, en, ru, de, es-ES, es, es-419, "
+       "pt-BR, pt, fr, it, pl, uk, ko, ja or tr"},
   };
   const auto before = Snapshot();
   for (const Case& c : cases) {
@@ -681,7 +682,7 @@ TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
       {"", "", "", "ru:de", cLocale},
       {"C.UTF-8", "", "", "de", cLocale},
       // LC_ALL > LC_MESSAGES > LANG.
-      {"fr_FR.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8", "", only(English)},
+      {"nl_NL.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8", "", only(English)},
       {"", "zh_TW.UTF-8", "en_US.UTF-8", "", only(TraditionalChinese)},
       {"", "de_DE.UTF-8", "ru_RU.UTF-8", "", only(German)},
       // Chinese: the region or the script, codeset and modifier set aside, Taiwan's and Hong
@@ -718,18 +719,27 @@ TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
       {"", "", "pt_PT.UTF-8", "", only(BrazilianPortuguese)},
       {"", "", "pt", "", only(BrazilianPortuguese)},
       // A language Quillet lacks is English, never a neighbour's.
-      {"", "", "uk_UA.UTF-8", "", only(English)},
+      {"", "", "uk_UA.UTF-8", "", only(Ukrainian)},
+      {"", "", "fr_CA.UTF-8", "", only(French)},
+      {"", "", "fr_BE@euro", "", only(French)},
+      {"", "", "it_CH", "", only(Italian)},
+      {"", "", "pl_PL.ISO-8859-2", "", only(Polish)},
+      {"", "", "ko_KR.EUC-KR", "", only(Korean)},
+      {"", "", "ja_JP.eucJP", "", only(Japanese)},
+      {"", "", "tr_TR.UTF-8", "", only(Turkish)},
       {"", "", "be_BY.UTF-8", "", only(English)},
+      {"", "", "nl_NL.UTF-8", "", only(English)},
       {"", "", "gl_ES.UTF-8", "", only(English)},
       {"", "", "est_EE", "", only(English)},
       {"", "", "en_GB", "", only(English)},
       // LANGUAGE's list first, each entry as ll_CC and then ll; the locale when none is ours.
       {"", "", "en_US.UTF-8", "de_AT:ru", only(German)},
-      {"", "", "en_US.UTF-8", "uk:ru", only(Russian)},
-      {"", "", "de_DE.UTF-8", "fr_FR:es_MX", only(SpanishLatinAmerica)},
-      {"", "", "ru_RU.UTF-8", "fr:uk", only(Russian)},
-      {"", "", "ru_RU.UTF-8", "uk", only(Russian)},
-      {"", "", "fr_FR.UTF-8", "uk", only(English)},
+      {"", "", "en_US.UTF-8", "be:ru", only(Russian)},
+      {"", "", "en_US.UTF-8", "uk:ru", only(Ukrainian)},
+      {"", "", "de_DE.UTF-8", "nl_NL:es_MX", only(SpanishLatinAmerica)},
+      {"", "", "ru_RU.UTF-8", "nl:be", only(Russian)},
+      {"", "", "ru_RU.UTF-8", "uk", only(Ukrainian)},
+      {"", "", "nl_NL.UTF-8", "be", only(English)},
       {"", "", "de_DE.UTF-8", "::", only(German)},
       {"", "", "en_US.UTF-8", "zh_TW:zh_CN", only(TraditionalChinese)},
       {"", "ru_RU", "", "pt_BR", only(BrazilianPortuguese)},
@@ -746,10 +756,13 @@ TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
     Language chosen;
   } windows[] = {
       {u"ru-RU\0\0"sv, 0x0409, Russian},
-      {u"uk-UA\0ru-RU\0\0"sv, 0x0422, Russian},
-      {u"uk-UA\0\0"sv, 0x0419, English},
-      {u"be-BY\0\0"sv, 0x0423, English},
-      {u"fr-FR\0de-DE\0\0"sv, 0x040C, German},
+      {u"uk-UA\0ru-RU\0\0"sv, 0x0422, Ukrainian},
+      {u"be-BY\0ru-RU\0\0"sv, 0x0423, Russian},
+      {u"be-BY\0\0"sv, 0x0419, English},
+      {u"nl-NL\0de-DE\0\0"sv, 0x0413, German},
+      {u"fr-CA\0\0"sv, 0x0C0C, French},
+      {u"ko-KR\0\0"sv, 0x0412, Korean},
+      {u"ja-JP\0\0"sv, 0x0411, Japanese},
       {u"es-ES\0\0"sv, 0x0C0A, SpanishSpain},
       {u"es-MX\0\0"sv, 0x080A, SpanishLatinAmerica},
       {u"es-419\0\0"sv, 0x580A, SpanishLatinAmerica},
@@ -778,7 +791,8 @@ TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
       {u"", 0x7C04, TraditionalChinese},
       {u"", 0x0804, SimplifiedChinese},
       {u"", 0x0004, SimplifiedChinese},
-      {u"", 0x0422, English},
+      {u"", 0x0422, Ukrainian},
+      {u"", 0x0423, English},
       {u"", 0x0000, English},
   };
   for (const auto& c : windows) {
@@ -812,13 +826,22 @@ TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
       {"pt-BR", BrazilianPortuguese},
       {"pt", BrazilianPortuguese},
       {"PT_br", BrazilianPortuguese},
+      {"fr", French},
+      {"fr-CA", French},
+      {"it", Italian},
+      {"pl", Polish},
+      {"uk", Ukrainian},
+      {"UK_ua", Ukrainian},
+      {"ko", Korean},
+      {"ja-JP", Japanese},
+      {"tr", Turkish},
   };
   for (const auto& c : tags) {
     EXPECT_EQ(ChooseLanguages(cLocale, c.tag), only(c.chosen)) << c.tag;
   }
   EXPECT_EQ(ChooseLanguages(cLocale, std::nullopt), cLocale);
   for (const char* bad :
-       {"", "fr", "uk", "zh-Hans ", "ru.UTF-8", "de@euro", "es--MX", "-es", "es-", "ру"}) {
+       {"", "nl", "be", "zh-Hans ", "ru.UTF-8", "de@euro", "es--MX", "-es", "es-", "ру"}) {
     EXPECT_EQ(ChooseLanguages(cLocale, std::string_view(bad)), std::nullopt) << bad;
   }
 }

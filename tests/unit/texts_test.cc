@@ -189,10 +189,18 @@ TEST(Texts, LanguageOfTheWindowsUserInterfaceLanguage) {
       {0x7C04, Language::TraditionalChinese},  // Traditional, no region
       {0x0409, Language::English},             // United States
       {0x0809, Language::English},             // United Kingdom
-      {0x0411, Language::English},             // Japanese
-      {0x0412, Language::English},             // Korean
+      {0x0411, Language::Japanese},
+      {0x0412, Language::Korean},
       {0x0419, Language::Russian},
-      {0x0422, Language::English},  // Ukrainian: never a neighbour's language
+      {0x0422, Language::Ukrainian},  // never a neighbour's language
+      {0x0423, Language::English},    // Belarusian: none of ours, so not Russian either
+      {0x0413, Language::English},    // Dutch
+      {0x040C, Language::French},
+      {0x0C0C, Language::French},  // Canada
+      {0x080C, Language::French},  // Belgium
+      {0x0410, Language::Italian},
+      {0x0415, Language::Polish},
+      {0x041F, Language::Turkish},
       {0x0C0A, Language::SpanishSpain},
       {0x080A, Language::SpanishLatinAmerica},  // Mexico
       {0x0416, Language::BrazilianPortuguese},
@@ -223,8 +231,14 @@ TEST(Texts, LanguageOfATag) {
       {"es-419", Language::SpanishLatinAmerica},
       {"es_MX", Language::SpanishLatinAmerica},
       {"pt-BR", Language::BrazilianPortuguese},
-      {"uk", std::nullopt},
-      {"fr", std::nullopt},
+      {"uk", Language::Ukrainian},
+      {"fr", Language::French},
+      {"fr-CA", Language::French},
+      {"ko_KR", Language::Korean},
+      {"ja", Language::Japanese},
+      {"tr-TR", Language::Turkish},
+      {"nl", std::nullopt},
+      {"be", std::nullopt},
       {"zh-Hans ", std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(LanguageOfTag(c.tag), c.language) << '"' << c.tag << '"';
