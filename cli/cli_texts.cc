@@ -5,7 +5,7 @@ namespace {
 using enum CliTextId;
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
-    {UsageFirst, u"用法:"},
+    {UsageFirst, u"用法: "},
     {UsageNext, u"      "},
     {UsageOptions, u"[-C 目录] [--json] [--lang 语言] "},
     {UsageStatus, u"status [行...]"},
@@ -14,268 +14,299 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
     {UsageReset, u"reset"},
     {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
-     u"Quillet 修改游戏定义文件中的{0}项游戏数值,只改动数值本身的字节。\n"
-     u"请在游戏目录中运行它,或用 -C 指定游戏目录。\n"},
-    {HelpCommandsHeading, u"命令:\n"},
+     u"Quillet 切换游戏定义文件中的{0}项游戏数值，只改动数值本身的字节。\n"
+     u"请在游戏目录中运行它，或用 -C 指定游戏目录。\n"},
+    {HelpCommandsHeading, u"命令：\n"},
     {HelpStatus,
-     u"显示游戏文件中每一行(或所列各行)现在的值;不做任何修改\n"
-     u"          (只能读、不能写的文件也会显示)\n"},
-    {HelpToggle, u"按所给顺序切换每一行:正常值改为修改值,其他任何值改回正常值\n"},
+     u"显示游戏文件中每一行（或所列各行）当前的值；不做任何修改\n"
+     u"          （只能读取、不能写入的文件也会显示）\n"},
+    {HelpToggle,
+     u"按所给顺序切换每一行：正常值改为修改值，\n"
+     u"          其他任何值改回正常值\n"},
     {HelpSet,
-     u"把每一行设为 normal(正常)或 modified(修改),不论现在是什么;\n"
-     u"          已经是该状态的行保持不变,所以运行两次与运行一次相同\n"},
-    {HelpReset, u"把所有不是正常值的行改回正常值;只为改动了或无法改动的行输出一行\n"},
+     u"把每一行设为 normal（正常）或 modified（修改值），不论当前是什么值；\n"
+     u"          已经处于该状态的行保持不变，所以运行两次与运行一次结果相同\n"},
+    {HelpReset,
+     u"把所有不是正常值的行改回正常值；\n"
+     u"          只为已修改或无法修改的行输出一行\n"},
     {HelpCommandsNote,
-     u"toggle 和 set 先检查所列的每一行(文件存在、文件及其目录可写、找到数值),\n"
-     u"有一行不行就什么都不改。\n"},
+     u"toggle 和 set 会先检查所列的每一行（文件存在、文件及其目录可写、能找到数值），\n"
+     u"只要有一行不通过，就什么都不改。\n"},
     {HelpOptions,
-     u"选项:\n"
-     u"  -C 目录, --game-dir 目录  在游戏目录中工作(多个 -C 依次生效)\n"
-     u"  --json                    输出 JSON 数组而不是文本行\n"
-     u"  --lang 语言               文字的语言:{0}\n"
+     u"选项：\n"
+     u"  -C 目录, --game-dir 目录  在游戏目录中工作（可多次指定，依次生效）\n"
+     u"  --json                    输出 JSON 数组，而不是文本行\n"
+     u"  --lang 语言               文字的语言：{0}\n"
      u"  -h, --help                显示本帮助\n"
      u"  -V, --version             显示版本\n"},
-    {HelpRowsHeading, u"行,用名称(不分大小写)或对话框中从上往下的行号指定:\n"},
-    {HelpRowLine, u"  {0}  {1}:{2}(按钮 {3})\n"},
-    {HelpValuesLine, u"     {0}:正常 {1},修改 {2}(显示为 {3})\n"},
+    {HelpRowsHeading, u"各行可用名称（不分大小写）或对话框中从上往下的行号指定：\n"},
+    {HelpRowLine, u"  {0}  {1}：{2}（按钮“{3}”）\n"},
+    {HelpValuesLine, u"     {0}：正常 {1}，修改值 {2}（显示为“{3}”）\n"},
     {EveryVersion, u"所有版本"},
     {VersionsFrom, u"{0} 及以后"},
     {VersionsRange, u"{0} 至 {1}"},
     {HelpVersions,
-     u"数值取决于游戏版本,由游戏目录中的 Version.txt 指明;没有这个文件时由定义文件本身判断。\n"
-     u"从 1.1 起定义文件位于 Data 之下,之前位于 Mods 之下。\n"},
+     u"数值取决于游戏版本，由游戏目录中的 Version.txt 指明；\n"
+     u"没有这个文件时，由定义文件本身判断。从 1.1 起，定义文件位于 Data 之下，\n"
+     u"之前位于 Mods 之下。\n"},
     {HelpOutput,
-     u"输出:每行一条,ROW<TAB>CAPTION<TAB>STATUS,UTF-8 编码。STATUS 与对话框显示的相同:\n"
-     u"正常值显示为 {0},修改值显示为该行的修改文字,其他值按原样显示(制表符、换行、其他\n"
-     u"控制字符和反斜杠写成 C 转义),或者说明该行为何无法读取或修改。超过 {1} 字节的值\n"
-     u"(是损坏,不是设置)只显示前 {2} 个字符和 \u2026。不是 UTF-8 的字节显示为 U+FFFD。\n"
-     u"每个失败的行还会在 stderr 输出一行:{3}: 行: 路径: 什么问题,以及原因。\n"
+     u"输出：每行一条，格式为 ROW<TAB>CAPTION<TAB>STATUS，使用 UTF-8 编码。\n"
+     u"STATUS 与对话框显示的相同：正常值显示为 {0}，修改值显示为该行的修改文字，\n"
+     u"其他值按原样显示（制表符、换行、其他控制字符和反斜杠写成 C 语言的转义序列），\n"
+     u"或者说明该行为何无法读取或修改。超过 {1} 字节的值（这是文件损坏，不是设置）\n"
+     u"只显示前 {2} 个字符和 \u2026。不是 UTF-8 的字节显示为 U+FFFD。\n"
+     u"每个失败的行还会在 stderr 输出一行：{3}: 行: 路径: 出了什么问题，以及原因。\n"
      u"\n"
-     u"--json 输出 {{row, caption, state, value, status, layout, version, writable} 的数组:\n"
-     u"\"value\" 是读到的值(没读到时为 null),不转义,同样使用 U+FFFD;\"layout\" 是所用数值\n"
-     u"的版本(没有适用的时为 null);\"version\" 是 Version.txt 的第一个词(没读到时为 null);\n"
-     u"文件不能修改的行 \"writable\" 为 false。被截短的值还有 \"cut\": true 和 \"byteLength\"\n"
-     u"(值的字节长度)。键名以及 row、state、value、layout、cut、byteLength 字段在所有语言中\n"
-     u"都相同。\n"},
-    {HelpStatesHeading, u"状态(--json 中的 \"state\")及其退出状态:\n"},
+     u"--json 输出由 {{row, caption, state, value, status, layout, version, writable} 组成的数组："
+     u"\n"
+     u"\"value\" 是读到的值（没读到时为 null），不转义，\n"
+     u"非 UTF-8 的字节同样显示为 U+FFFD；\"layout\" 是所用数值的版本（没有适用的版本时为 null）；"
+     u"\n"
+     u"\"version\" 是 Version.txt 的第一个词（没读到时为 null）；\n"
+     u"文件不能修改的行，\"writable\" 为 false。被截断的值还有 \"cut\": true 和 \"byteLength\"\n"
+     u"（值的字节长度）。所有键名，以及 row、state、value、layout、cut、byteLength\n"
+     u"这几个字段的值，在所有语言中都相同。\n"},
+    {HelpStatesHeading, u"状态（--json 中的 \"state\"）及对应的退出码：\n"},
     {StateNormal, u"游戏原来的值\n"},
     {StateModified, u"Quillet 的修改值\n"},
-    {StateOther, u"其他任何值,按原样显示\n"},
-    {StateMissing, u"该行的文件(或其目录)不存在\n"},
-    {StateUnopenable, u"文件无法打开:没有权限,或被别的程序占用\n"},
-    {StateBusy, u"别的程序在整个等待期间(5 秒)一直持有该文件的写入锁\n"},
+    {StateOther, u"其他任何值，按原样显示\n"},
+    {StateMissing, u"该行的文件（或其所在目录）不存在\n"},
+    {StateUnopenable, u"文件无法打开：没有权限，或被其他程序占用\n"},
+    {StateBusy, u"其他程序在整个等待期间（5 秒）一直持有该文件的写入锁\n"},
     {StateNotFound, u"文件中没有该行的数值\n"},
-    {StateUnwritable, u"新内容无法写入;文件保持原来的内容\n"},
-    {StateLockTaken, u"写入锁的名称属于别的程序:什么都没写\n"},
-    {StateBrokenLink, u"文件是无效的符号链接(指向不存在的文件,或成环):什么都不读不写\n"},
-    {StateHardLinked, u"文件另有硬链接,它们会保留旧内容:不修改(status 仍显示其值)\n"},
+    {StateUnwritable, u"新内容无法写入；文件保持原来的内容\n"},
+    {StateLockTaken, u"写入锁的名称属于其他程序：什么都没写入\n"},
+    {StateBrokenLink,
+     u"文件是无效的符号链接（指向不存在的文件，或形成循环）：\n"
+     u"                 什么都不读取、不写入\n"},
+    {StateHardLinked,
+     u"文件另有硬链接，它们会保留旧内容：不修改\n"
+     u"                 （status 仍显示其值）\n"},
     {StateUnknownVersion,
-     u"没有 Version.txt,植物文件又说不出游戏版本,而这项修改要写的值\n"
-     u"                 因版本而异:什么都不写(status 仍显示其值)\n"},
+     u"没有 Version.txt，植物定义文件也看不出游戏版本，\n"
+     u"                 而要写入的值因版本而异：什么都不写入\n"
+     u"                 （status 仍显示其值）\n"},
     {HelpExit,
-     u"退出状态:0 每一行都已完成;1 有行失败(见上面的状态),或者没有找到游戏目录、找到多个游戏目录;\n"
-     u"2 用法错误(什么都不改)。\n"},
-    {VersionLicence, u"MIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt"},
+     u"退出码：0 表示每一行都已完成；1 表示有任何一行失败（其状态见上），或没有找到游戏目录、\n"
+     u"或找到多个游戏目录；2 表示用法错误（什么都不改）。\n"},
+    {VersionLicence, u"MIT 许可证；第三方声明见 THIRD-PARTY-NOTICES.txt"},
     {RunHelp, u"运行 '{0} --help' 查看帮助。"},
-    {NoCommand, u"没有给出命令({0})"},
-    {NotACommand, u"'{0}' 不是命令({1})"},
-    {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
+    {NoCommand, u"没有给出命令（{0}）"},
+    {NotACommand, u"'{0}' 不是命令（{1}）"},
+    {NotACommandDidYouMean, u"'{0}' 不是命令；你是不是想用 '{1}'？"},
     {UnknownOption, u"未知选项 '{0}'"},
-    {OptionNeedsFolder, u"{0} 后面要跟一个目录:{0} 目录"},
-    {OptionNeedsLanguage, u"{0} 后面要跟一种语言:{1}"},
-    {BadLanguage, u"'{0}' 不是 Quillet 的语言:{1}"},
-    {NotARow, u"'{0}' 不是行:{1},或 1 到 {2}"},
+    {OptionNeedsFolder, u"{0} 后面要跟一个目录：{0} 目录"},
+    {OptionNeedsLanguage, u"{0} 后面要跟一种语言：{1}"},
+    {BadLanguage, u"'{0}' 不是 Quillet 支持的语言，可用的语言：{1}"},
+    {NotARow, u"'{0}' 不是有效的行：请用 {1}，或 1 到 {2}"},
     {ListSeparator, u"、"},
     {ListOr, u"{0} 或 {1}"},
-    {TagWithAlias, u"{0}(或 {1})"},
+    {TagWithAlias, u"{0}（或 {1}）"},
     {NumberWords, u"零 一 二 三 四 五 六 七 八 九 十"},
     {NeedsRows, u"{0} 至少需要一行"},
-    {SetNeedsState, u"set 需要先给出行,再给出 normal 或 modified:set 行... normal|modified"},
-    {TakesNoRows, u"reset 不接受行('{0}'):它会检查每一行"},
-    {CannotEnter, u"无法进入目录 '{0}':{1}"},
-    {CannotWriteOutput, u"无法写出输出:{0}"},
-    {ForeignFormer, u"警告:{0} 不是 Quillet 的文件;游戏会把它当作更多的定义读取"},
+    {SetNeedsState, u"set 需要先给出行，再给出 normal 或 modified：set 行... normal|modified"},
+    {TakesNoRows, u"reset 不接受行（'{0}'）：它会把每一行都改回正常值"},
+    {CannotEnter, u"无法进入目录 '{0}'：{1}"},
+    {CannotWriteOutput, u"无法写入输出：{0}"},
+    {ForeignFormer, u"警告：{0} 不是 Quillet 的文件；游戏会把它当作额外的定义读取"},
     {LockTaken,
-     u"{0}:什么都没写:{1} 的写入锁已被占用:它的名称属于一个不是 Quillet 的对象(别的程序的)"},
-    {LockUnmakeable, u"{0}:什么都没写:{1} 的写入锁在这里无法创建"},
-    {Waiting, u"正在等待别的程序用完 {0}"},
-    {NothingToReset, u"没有要改回的:每一行都是正常值"},
-    {NothingChanged, u"什么都没改:上面这些行无法修改"},
+     u"{0}: 什么都没写入：{1} 的写入锁已被占用，它的名称属于一个不是 Quillet 创建的对象（属于其他"
+     u"程序）"},
+    {LockUnmakeable, u"{0}: 什么都没写入：无法在这里创建 {1} 的写入锁"},
+    {Waiting, u"正在等待其他程序用完 {0}"},
+    {NothingToReset, u"没有要改回的行：每一行都是正常值"},
+    {NothingChanged, u"什么都没改：上面这些行无法修改"},
     {CannotRead, u"无法读取"},
     {CannotChange, u"无法修改"},
-    {NotWritten, u"没有写入,文件保持原来的内容"},
-    {ReadOnly, u"只读:status 可以显示,但 toggle、set 和 reset 无法修改它"},
+    {NotWritten, u"没有写入，文件保持原来的内容"},
+    {ReadOnly, u"只读：status 可以显示，但 toggle、set 和 reset 无法修改它"},
     {WhyNoFile, u"没有这个文件"},
     {WhyNoFolder, u"没有目录 {0}"},
-    {WhyNotAFolder, u"{0} 是文件,不是目录"},
-    {WhyNotEnterable, u"没有权限:无法进入目录 {0}"},
+    {WhyNotAFolder, u"{0} 是文件，不是目录"},
+    {WhyNotEnterable, u"没有权限：无法进入目录 {0}"},
     {WhyPermissionDenied, u"没有权限"},
     {WhyReadOnlyFile, u"文件是只读的"},
-    {WhyReadOnlyFolder, u"它的目录是只读的"},
-    {WhyHeld, u"被别的程序占用"},
-    {WhyLockBusy, u"别的程序在整个等待期间一直持有它的写入锁"},
-    {WhyBrokenLink, u"它是一个符号链接,指向不存在的文件或成环"},
-    {WhyOtherNames, u"它另有硬链接,那些名字会保留旧内容"},
+    {WhyReadOnlyFolder, u"它所在的目录是只读的"},
+    {WhyHeld, u"被其他程序占用"},
+    {WhyLockBusy, u"其他程序在整个等待期间一直持有它的写入锁"},
+    {WhyBrokenLink, u"它是符号链接，指向不存在的文件或形成循环"},
+    {WhyOtherNames, u"它另有硬链接，那些链接会保留旧内容"},
     {WhyValueNotThere, u"文件中没有这个数值"},
-    {WhyWriteFailed, u"新内容无法放到位"},
-    {WithSystemText, u"{0}({1})"},
+    {WhyWriteFailed, u"无法用新内容替换原文件"},
+    {WithSystemText, u"{0}（{1}）"},
     {UsingGameFolder, u"使用游戏目录 '{0}'"},
     {NotGameFolder,
-     u"'{0}' 不是游戏目录(其下没有 Mods/Core/Defs 或 Data/Core/Defs):请在游戏目录中运行 {1},"
-     u"或用 -C 目录 指定它"},
-    {SeveralGameFolders, u"找到多个游戏目录,什么都没改;请用 -C 目录 指定其中一个:"},
-    {PassedOver, u"{0}:已跳过:{1}"},
-    {GameRunningChanged, u"游戏正在运行({0},进程 {1}){2}:游戏下次启动时才会读取这项改动"},
-    {GameRunningStatus, u"游戏正在运行({0},进程 {1}){2}:游戏使用的仍是它启动时读取的数值"},
-    {GameRunningMore, u"(另有 {0} 个)"},
-    {WhyUnresolvable, u"它是链接,而它指向的路径在这里无法表示"},
+     u"'{0}' 不是游戏目录（其下没有 Mods/Core/Defs 或 Data/Core/Defs）：请在游戏目录中运行 {1}，或"
+     u"用 -C 目录 指定游戏目录"},
+    {SeveralGameFolders, u"找到多个游戏目录，什么都没改；请用 -C 目录 指定其中一个："},
+    {PassedOver, u"{0}: 已跳过：{1}"},
+    {GameRunningChanged, u"游戏正在运行（{0}，进程 {1}）{2}：游戏下次启动时才会读取这项改动"},
+    {GameRunningStatus, u"游戏正在运行（{0}，进程 {1}）{2}：游戏使用的仍是它启动时读取的数值"},
+    {GameRunningMore, u"（另有 {0} 个）"},
+    {WhyUnresolvable, u"它是链接，但它指向的路径在这里无法表示"},
     {EraNoVersionFile, u"没有 Version.txt"},
-    {EraUnknownVersionWord, u"Version.txt 写的版本({0})不认识"},
-    {EraPlantsMissing, u"无法判断游戏版本:{0},而植物文件 {1} 不存在"},
-    {EraPlantsEmpty, u"无法判断游戏版本:{0},而植物文件 {1} 是空的"},
-    {EraPlantsUnreadable, u"无法判断游戏版本:{0},而植物文件 {1} 无法读取({2})"},
-    {EraPlantsNoPlants, u"无法判断游戏版本:{0},而植物文件 {1} 中没有植物的定义"},
+    {EraUnknownVersionWord, u"Version.txt 写的版本（{0}）无法识别"},
+    {EraPlantsMissing, u"无法判断游戏版本：{0}，而且植物定义文件 {1} 不存在"},
+    {EraPlantsEmpty, u"无法判断游戏版本：{0}，而且植物定义文件 {1} 是空的"},
+    {EraPlantsUnreadable, u"无法判断游戏版本：{0}，而且植物定义文件 {1} 无法读取（{2}）"},
+    {EraPlantsNoPlants, u"无法判断游戏版本：{0}，而且植物定义文件 {1} 中没有任何植物的定义"},
     {StatusBusy, u"正被占用"},
     {StatusUnwritable, u"无法写入"},
-    {StatusLockTaken, u"锁名被占"},
+    {StatusLockTaken, u"锁名被占用"},
     {StatusHardLinked, u"有硬链接"},
     {StatusUnknownVersion, u"版本不明"},
 }};
 
 constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
-    {UsageFirst, u"用法:"},
+    {UsageFirst, u"用法: "},
     {UsageNext, u"      "},
-    {UsageOptions, u"[-C 目錄] [--json] [--lang 語言] "},
-    {UsageStatus, u"status [行...]"},
-    {UsageToggle, u"toggle 行..."},
-    {UsageSet, u"set 行... normal|modified"},
+    {UsageOptions, u"[-C 資料夾] [--json] [--lang 語言] "},
+    {UsageStatus, u"status [項...]"},
+    {UsageToggle, u"toggle 項..."},
+    {UsageSet, u"set 項... normal|modified"},
     {UsageReset, u"reset"},
     {UsageHelp, u"help | --help | --version"},
     {HelpIntro,
-     u"Quillet 修改遊戲定義檔案中的{0}項遊戲數值,只改動數值本身的位元組。\n"
-     u"請在遊戲目錄中執行它,或用 -C 指定遊戲目錄。\n"},
-    {HelpCommandsHeading, u"命令:\n"},
+     u"Quillet 會切換遊戲定義檔中的{0}項遊戲數值，只變更數值本身的位元組。\n"
+     u"請在遊戲資料夾中執行它，或用 -C 指定遊戲資料夾。\n"},
+    {HelpCommandsHeading, u"指令：\n"},
     {HelpStatus,
-     u"顯示遊戲檔案中每一行(或所列各行)現在的值;不做任何修改\n"
-     u"          (只能讀、不能寫的檔案也會顯示)\n"},
-    {HelpToggle, u"按所給順序切換每一行:正常值改為修改值,其他任何值改回正常值\n"},
+     u"顯示遊戲檔案中每一項（或指定的各項）目前的值；不做任何變更\n"
+     u"          （可讀取但不能寫入的檔案也會顯示）\n"},
+    {HelpToggle,
+     u"依指定的順序切換每一項：原本是正常值的改為修改值，\n"
+     u"          其他任何值都改回正常值\n"},
     {HelpSet,
-     u"把每一行設為 normal(正常)或 modified(修改),不論現在是什麼;\n"
-     u"          已經是該狀態的行保持不變,所以執行兩次與執行一次相同\n"},
-    {HelpReset, u"把所有不是正常值的行改回正常值;只為改動了或無法改動的行輸出一行\n"},
+     u"將每一項設為 normal（正常）或 modified（修改值），不論目前的值為何；\n"
+     u"          已是該狀態的項保持不變，因此執行兩次與執行一次的結果相同\n"},
+    {HelpReset,
+     u"將所有不是正常值的項改回正常值；\n"
+     u"          只為已變更或無法變更的項輸出一行\n"},
     {HelpCommandsNote,
-     u"toggle 和 set 先檢查所列的每一行(檔案存在、檔案及其目錄可寫、找到數值),\n"
-     u"有一行不行就什麼都不改。\n"},
+     u"toggle 和 set 會先檢查指定的每一項（檔案存在、檔案及其資料夾可寫入、找得到數值），\n"
+     u"只要有一項不通過，就不做任何變更。\n"},
     {HelpOptions,
-     u"選項:\n"
-     u"  -C 目錄, --game-dir 目錄  在遊戲目錄中工作(多個 -C 依次生效)\n"
-     u"  --json                    輸出 JSON 陣列而不是文字行\n"
-     u"  --lang 語言               文字的語言:{0}\n"
-     u"  -h, --help                顯示本說明\n"
-     u"  -V, --version             顯示版本\n"},
-    {HelpRowsHeading, u"行,用名稱(不分大小寫)或對話方塊中從上往下的行號指定:\n"},
-    {HelpRowLine, u"  {0}  {1}:{2}(按鈕 {3})\n"},
-    {HelpValuesLine, u"     {0}:正常 {1},修改 {2}(顯示為 {3})\n"},
+     u"選項：\n"
+     u"  -C 資料夾, --game-dir 資料夾  在遊戲資料夾中作業（可指定多個，依序套用）\n"
+     u"  --json                        輸出 JSON 陣列，而不是文字行\n"
+     u"  --lang 語言                   文字的語言：{0}\n"
+     u"  -h, --help                    顯示這份說明\n"
+     u"  -V, --version                 顯示版本\n"},
+    {HelpRowsHeading, u"各項可用名稱（不分大小寫）或對話方塊中由上而下的編號指定：\n"},
+    {HelpRowLine, u"  {0}  {1}：{2}（按鈕「{3}」）\n"},
+    {HelpValuesLine, u"     {0}：正常 {1}，修改值 {2}（顯示為「{3}」）\n"},
     {EveryVersion, u"所有版本"},
     {VersionsFrom, u"{0} 及以後"},
     {VersionsRange, u"{0} 至 {1}"},
     {HelpVersions,
-     u"數值取決於遊戲版本,由遊戲目錄中的 Version.txt 指明;沒有這個檔案時由定義檔案本身判斷。\n"
-     u"從 1.1 起定義檔案位於 Data 之下,之前位於 Mods 之下。\n"},
+     u"數值取決於遊戲版本，版本由遊戲資料夾中的 Version.txt 指明；\n"
+     u"沒有這個檔案時，則由定義檔本身判斷。從 1.1 起，定義檔位於 Data 之下，\n"
+     u"之前則位於 Mods 之下。\n"},
     {HelpOutput,
-     u"輸出:每行一條,ROW<TAB>CAPTION<TAB>STATUS,UTF-8 編碼。STATUS 與對話方塊顯示的相同:\n"
-     u"正常值顯示為 {0},修改值顯示為該行的修改文字,其他值按原樣顯示(定位字元、換行、其他\n"
-     u"控制字元和反斜線寫成 C 跳脫序列),或者說明該行為何無法讀取或修改。超過 {1} 位元組的值\n"
-     u"(是損壞,不是設定)只顯示前 {2} 個字元和 \u2026。不是 UTF-8 的位元組顯示為 U+FFFD。\n"
-     u"每個失敗的行還會在 stderr 輸出一行:{3}: 行: 路徑: 什麼問題,以及原因。\n"
+     u"輸出：每項一行，格式為 ROW<TAB>CAPTION<TAB>STATUS，使用 UTF-8 編碼。\n"
+     u"STATUS 與對話方塊顯示的相同：正常值顯示為 {0}，修改值顯示為該項的修改文字，\n"
+     u"其他值按原樣顯示（定位字元、換行、其他控制字元及反斜線以 C 語言的跳脫序列表示），\n"
+     u"或說明該項為何無法讀取或變更。超過 {1} 位元組的值（這是檔案損壞，不是設定）\n"
+     u"只顯示前 {2} 個字元加上 \u2026。不是 UTF-8 的位元組顯示為 U+FFFD。\n"
+     u"每個失敗的項還會在 stderr 輸出一行：{3}: 項: 路徑: 發生什麼問題及原因。\n"
      u"\n"
-     u"--json 輸出 {{row, caption, state, value, status, layout, version, writable} 的陣列:\n"
-     u"\"value\" 是讀到的值(沒讀到時為 null),不跳脫,同樣使用 U+FFFD;\"layout\" 是所用數值\n"
-     u"的版本(沒有適用的時為 null);\"version\" 是 Version.txt 的第一個詞(沒讀到時為 null);\n"
-     u"檔案不能修改的行 \"writable\" 為 false。被截短的值還有 \"cut\": true 和 \"byteLength\"\n"
-     u"(值的位元組長度)。鍵名以及 row、state、value、layout、cut、byteLength 欄位在所有語言中\n"
-     u"都相同。\n"},
-    {HelpStatesHeading, u"狀態(--json 中的 \"state\")及其結束狀態:\n"},
-    {StateNormal, u"遊戲原來的值\n"},
+     u"--json 輸出由 {{row, caption, state, value, status, layout, version, writable} 組成的陣列："
+     u"\n"
+     u"\"value\" 是讀到的值（沒有讀到時為 null），不使用跳脫序列，\n"
+     u"同樣以 U+FFFD 表示非 UTF-8 的位元組；\"layout\" 是所採用數值的版本（沒有適用的版本時為 "
+     u"null）；\n"
+     u"\"version\" 是 Version.txt 的第一個字詞（未讀取時為 null）；\n"
+     u"檔案不能變更的項，\"writable\" 為 false。被截斷的值另有 \"cut\": true 和 \"byteLength\"\n"
+     u"（值的位元組長度）。所有的鍵名，以及 row、state、value、layout、cut、byteLength\n"
+     u"這幾個欄位的值，在每種語言中都相同。\n"},
+    {HelpStatesHeading, u"狀態（--json 中的 \"state\"）及對應的結束代碼：\n"},
+    {StateNormal, u"遊戲本身的值\n"},
     {StateModified, u"Quillet 的修改值\n"},
-    {StateOther, u"其他任何值,按原樣顯示\n"},
-    {StateMissing, u"該行的檔案(或其目錄)不存在\n"},
-    {StateUnopenable, u"檔案無法開啟:沒有權限,或被別的程式佔用\n"},
-    {StateBusy, u"別的程式在整個等待期間(5 秒)一直持有該檔案的寫入鎖\n"},
-    {StateNotFound, u"檔案中沒有該行的數值\n"},
-    {StateUnwritable, u"新內容無法寫入;檔案保持原來的內容\n"},
-    {StateLockTaken, u"寫入鎖的名稱屬於別的程式:什麼都沒寫\n"},
-    {StateBrokenLink, u"檔案是無效的符號連結(指向不存在的檔案,或成環):什麼都不讀不寫\n"},
-    {StateHardLinked, u"檔案另有硬連結,它們會保留舊內容:不修改(status 仍顯示其值)\n"},
+    {StateOther, u"其他任何值，按原樣顯示\n"},
+    {StateMissing, u"該項的檔案（或其所在資料夾）不存在\n"},
+    {StateUnopenable, u"無法開啟檔案：權限不足，或檔案正被其他程式使用\n"},
+    {StateBusy, u"其他程式在整個等候期間（5 秒）一直持有該檔案的寫入鎖定\n"},
+    {StateNotFound, u"檔案中沒有該項的數值\n"},
+    {StateUnwritable, u"無法寫入新內容；檔案保留原本的內容\n"},
+    {StateLockTaken, u"寫入鎖定的名稱屬於其他程式：未寫入任何內容\n"},
+    {StateBrokenLink,
+     u"檔案是無效的符號連結（指向不存在的目標，或形成循環）：\n"
+     u"                 不讀取也不寫入任何內容\n"},
+    {StateHardLinked,
+     u"檔案還有其他永久連結，這些連結會保留舊內容：不變更\n"
+     u"                 （status 仍會顯示其值）\n"},
     {StateUnknownVersion,
-     u"沒有 Version.txt,植物檔案又說不出遊戲版本,而這項修改要寫的值\n"
-     u"                 因版本而異:什麼都不寫(status 仍顯示其值)\n"},
+     u"沒有 Version.txt，植物定義檔也看不出遊戲版本，\n"
+     u"                 而要寫入的值因版本而異：不寫入任何內容\n"
+     u"                 （status 仍會顯示其值）\n"},
     {HelpExit,
-     u"結束狀態:0 每一行都已完成;1 有行失敗(見上面的狀態),或者沒有找到遊戲目錄、找到多個遊戲目錄;\n"
-     u"2 用法錯誤(什麼都不改)。\n"},
-    {VersionLicence, u"MIT 授權;第三方聲明見 THIRD-PARTY-NOTICES.txt"},
-    {RunHelp, u"執行 '{0} --help' 檢視說明。"},
-    {NoCommand, u"沒有給出命令({0})"},
-    {NotACommand, u"'{0}' 不是命令({1})"},
-    {NotACommandDidYouMean, u"'{0}' 不是命令;你是不是想用 '{1}'?"},
-    {UnknownOption, u"未知選項 '{0}'"},
-    {OptionNeedsFolder, u"{0} 後面要跟一個目錄:{0} 目錄"},
-    {OptionNeedsLanguage, u"{0} 後面要跟一種語言:{1}"},
-    {BadLanguage, u"'{0}' 不是 Quillet 的語言:{1}"},
-    {NotARow, u"'{0}' 不是行:{1},或 1 到 {2}"},
+     u"結束代碼：0 表示每一項都已完成；1 表示有任何一項失敗（其狀態見上），或找不到遊戲資料夾、\n"
+     u"或找到多個遊戲資料夾；2 表示用法錯誤（不做任何變更）。\n"},
+    {VersionLicence, u"MIT 授權條款；第三方聲明請參閱 THIRD-PARTY-NOTICES.txt"},
+    {RunHelp, u"請執行 '{0} --help' 檢視說明。"},
+    {NoCommand, u"未指定指令（{0}）"},
+    {NotACommand, u"'{0}' 不是指令（{1}）"},
+    {NotACommandDidYouMean, u"'{0}' 不是指令；您是指 '{1}' 嗎？"},
+    {UnknownOption, u"無法辨識的選項 '{0}'"},
+    {OptionNeedsFolder, u"{0} 後面需要指定資料夾：{0} 資料夾"},
+    {OptionNeedsLanguage, u"{0} 後面需要指定語言：{1}"},
+    {BadLanguage, u"'{0}' 不是 Quillet 支援的語言，可用的語言：{1}"},
+    {NotARow, u"'{0}' 不是有效的項：請用 {1}，或 1 到 {2}"},
     {ListSeparator, u"、"},
     {ListOr, u"{0} 或 {1}"},
-    {TagWithAlias, u"{0}(或 {1})"},
+    {TagWithAlias, u"{0}（或 {1}）"},
     {NumberWords, u"零 一 二 三 四 五 六 七 八 九 十"},
-    {NeedsRows, u"{0} 至少需要一行"},
-    {SetNeedsState, u"set 需要先給出行,再給出 normal 或 modified:set 行... normal|modified"},
-    {TakesNoRows, u"reset 不接受行('{0}'):它會檢查每一行"},
-    {CannotEnter, u"無法進入目錄 '{0}':{1}"},
-    {CannotWriteOutput, u"無法寫出輸出:{0}"},
-    {ForeignFormer, u"警告:{0} 不是 Quillet 的檔案;遊戲會把它當作更多的定義讀取"},
+    {NeedsRows, u"{0} 至少需要指定一項"},
+    {SetNeedsState, u"set 需要先指定項，再指定 normal 或 modified：set 項... normal|modified"},
+    {TakesNoRows, u"reset 不接受指定項（'{0}'）：它會將每一項都改回正常值"},
+    {CannotEnter, u"無法進入資料夾 '{0}'：{1}"},
+    {CannotWriteOutput, u"無法寫入輸出：{0}"},
+    {ForeignFormer, u"警告：{0} 不是 Quillet 的檔案；遊戲會將它當作額外的定義讀取"},
     {LockTaken,
-     u"{0}:什麼都沒寫:{1} 的寫入鎖已被佔用:它的名稱屬於一個不是 Quillet 的物件(別的程式的)"},
-    {LockUnmakeable, u"{0}:什麼都沒寫:{1} 的寫入鎖在這裡無法建立"},
-    {Waiting, u"正在等待別的程式用完 {0}"},
-    {NothingToReset, u"沒有要改回的:每一行都是正常值"},
-    {NothingChanged, u"什麼都沒改:上面這些行無法修改"},
+     u"{0}: 未寫入任何內容：{1} 的寫入鎖定已被佔用，其名稱屬於一個不是 Quillet 建立的物件（屬於其"
+     u"他程式）"},
+    {LockUnmakeable, u"{0}: 未寫入任何內容：無法在此建立 {1} 的寫入鎖定"},
+    {Waiting, u"正在等候其他程式使用完 {0}"},
+    {NothingToReset, u"沒有需要改回的項：每一項都是正常值"},
+    {NothingChanged, u"未做任何變更：以上各項無法變更"},
     {CannotRead, u"無法讀取"},
-    {CannotChange, u"無法修改"},
-    {NotWritten, u"沒有寫入,檔案保持原來的內容"},
-    {ReadOnly, u"唯讀:status 可以顯示,但 toggle、set 和 reset 無法修改它"},
-    {WhyNoFile, u"沒有這個檔案"},
-    {WhyNoFolder, u"沒有目錄 {0}"},
-    {WhyNotAFolder, u"{0} 是檔案,不是目錄"},
-    {WhyNotEnterable, u"沒有權限:無法進入目錄 {0}"},
-    {WhyPermissionDenied, u"沒有權限"},
-    {WhyReadOnlyFile, u"檔案是唯讀的"},
-    {WhyReadOnlyFolder, u"它的目錄是唯讀的"},
-    {WhyHeld, u"被別的程式佔用"},
-    {WhyLockBusy, u"別的程式在整個等待期間一直持有它的寫入鎖"},
-    {WhyBrokenLink, u"它是一個符號連結,指向不存在的檔案或成環"},
-    {WhyOtherNames, u"它另有硬連結,那些名稱會保留舊內容"},
-    {WhyValueNotThere, u"檔案中沒有這個數值"},
-    {WhyWriteFailed, u"新內容無法放到位"},
-    {WithSystemText, u"{0}({1})"},
-    {UsingGameFolder, u"使用遊戲目錄 '{0}'"},
+    {CannotChange, u"無法變更"},
+    {NotWritten, u"未寫入，檔案保留原本的內容"},
+    {ReadOnly, u"唯讀：status 可以顯示，但 toggle、set 和 reset 無法變更它"},
+    {WhyNoFile, u"檔案不存在"},
+    {WhyNoFolder, u"資料夾 {0} 不存在"},
+    {WhyNotAFolder, u"{0} 是檔案，不是資料夾"},
+    {WhyNotEnterable, u"拒絕存取：無法進入資料夾 {0}"},
+    {WhyPermissionDenied, u"拒絕存取"},
+    {WhyReadOnlyFile, u"檔案為唯讀"},
+    {WhyReadOnlyFolder, u"其所在資料夾為唯讀"},
+    {WhyHeld, u"正被其他程式使用"},
+    {WhyLockBusy, u"其他程式在整個等候期間一直持有它的寫入鎖定"},
+    {WhyBrokenLink, u"它是符號連結，但指向不存在的目標或形成循環"},
+    {WhyOtherNames, u"它還有其他永久連結，這些連結會保留舊內容"},
+    {WhyValueNotThere, u"檔案中找不到這個數值"},
+    {WhyWriteFailed, u"無法以新內容取代原本的檔案"},
+    {WithSystemText, u"{0}（{1}）"},
+    {UsingGameFolder, u"使用遊戲資料夾 '{0}'"},
     {NotGameFolder,
-     u"'{0}' 不是遊戲目錄(其下沒有 Mods/Core/Defs 或 Data/Core/Defs):請在遊戲目錄中執行 {1},"
-     u"或用 -C 目錄 指定它"},
-    {SeveralGameFolders, u"找到多個遊戲目錄,什麼都沒改;請用 -C 目錄 指定其中一個:"},
-    {PassedOver, u"{0}:已略過:{1}"},
-    {GameRunningChanged, u"遊戲正在執行({0},處理程序 {1}){2}:遊戲下次啟動時才會讀取這項變更"},
-    {GameRunningStatus, u"遊戲正在執行({0},處理程序 {1}){2}:遊戲使用的仍是它啟動時讀取的數值"},
-    {GameRunningMore, u"(另有 {0} 個)"},
-    {WhyUnresolvable, u"它是連結,而它指向的路徑在這裡無法表示"},
+     u"'{0}' 不是遊戲資料夾（其中沒有 Mods/Core/Defs 或 Data/Core/Defs）：請在遊戲資料夾中執行 "
+     u"{1}，或用 -C 資料夾 指定遊戲資料夾"},
+    {SeveralGameFolders, u"找到多個遊戲資料夾，未做任何變更；請用 -C 資料夾 指定其中一個："},
+    {PassedOver, u"{0}: 已略過：{1}"},
+    {GameRunningChanged, u"遊戲正在執行中（{0}，處理程序 {1}）{2}：遊戲下次啟動時才會讀取這項變更"},
+    {GameRunningStatus,
+     u"遊戲正在執行中（{0}，處理程序 {1}）{2}：遊戲使用的仍是它啟動時讀取的數值"},
+    {GameRunningMore, u"（另有 {0} 個）"},
+    {WhyUnresolvable, u"它是連結，但它指向的路徑無法在此表示"},
     {EraNoVersionFile, u"沒有 Version.txt"},
-    {EraUnknownVersionWord, u"Version.txt 寫的版本({0})不認識"},
-    {EraPlantsMissing, u"無法判斷遊戲版本:{0},而植物檔案 {1} 不存在"},
-    {EraPlantsEmpty, u"無法判斷遊戲版本:{0},而植物檔案 {1} 是空的"},
-    {EraPlantsUnreadable, u"無法判斷遊戲版本:{0},而植物檔案 {1} 無法讀取({2})"},
-    {EraPlantsNoPlants, u"無法判斷遊戲版本:{0},而植物檔案 {1} 中沒有植物的定義"},
+    {EraUnknownVersionWord, u"Version.txt 中的版本（{0}）無法辨識"},
+    {EraPlantsMissing, u"無法判斷遊戲版本：{0}，而且植物定義檔 {1} 不存在"},
+    {EraPlantsEmpty, u"無法判斷遊戲版本：{0}，而且植物定義檔 {1} 是空的"},
+    {EraPlantsUnreadable, u"無法判斷遊戲版本：{0}，而且無法讀取植物定義檔 {1}（{2}）"},
+    {EraPlantsNoPlants, u"無法判斷遊戲版本：{0}，而且植物定義檔 {1} 中沒有任何植物的定義"},
     {StatusBusy, u"使用中"},
     {StatusUnwritable, u"無法寫入"},
-    {StatusLockTaken, u"鎖定名稱被占用"},
+    {StatusLockTaken, u"鎖定名稱衝突"},
     {StatusHardLinked, u"有永久連結"},
     {StatusUnknownVersion, u"版本不明"},
 }};
@@ -1241,18 +1272,1282 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
     {StatusUnknownVersion, u"Versão desconhecida"},
 }};
 
+// French.
 
-constexpr std::array<CliTextEntry, kCliTextIdCount> kFrench = kEnglish;  // TODO translation
-constexpr std::array<CliTextEntry, kCliTextIdCount> kItalian = kEnglish;  // TODO translation
-constexpr std::array<CliTextEntry, kCliTextIdCount> kPolish = kEnglish;  // TODO translation
-constexpr std::array<CliTextEntry, kCliTextIdCount> kUkrainian = kEnglish;  // TODO translation
-constexpr std::array<CliTextEntry, kCliTextIdCount> kKorean = kEnglish;  // TODO translation
-constexpr std::array<CliTextEntry, kCliTextIdCount> kJapanese = kEnglish;  // TODO translation
-constexpr std::array<CliTextEntry, kCliTextIdCount> kTurkish = kEnglish;  // TODO translation
+constexpr std::array<CliTextEntry, kCliTextIdCount> kFrench = {{
+    {UsageFirst, u"usage : "},
+    {UsageNext, u"        "},
+    {UsageOptions, u"[-C DOSSIER] [--json] [--lang LANGUE] "},
+    {UsageStatus, u"status [LIGNE...]"},
+    {UsageToggle, u"toggle LIGNE..."},
+    {UsageSet, u"set LIGNE... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
+    {HelpIntro,
+     u"Quillet bascule {0} valeurs de jeu dans les fichiers de définitions du jeu, en ne "
+     u"changeant que\n"
+     u"les octets de la valeur. Lancez-le dans le dossier du jeu, ou indiquez ce dossier avec "
+     u"-C.\n"},
+    {HelpCommandsHeading, u"Commandes :\n"},
+    {HelpStatus,
+     u"affiche ce que contiennent les fichiers du jeu pour chaque ligne, ou pour les lignes\n"
+     u"          indiquées ; ne modifie rien (un fichier lisible mais non modifiable est affiché "
+     u"aussi)\n"},
+    {HelpToggle,
+     u"bascule chaque LIGNE dans l'ordre donné : la valeur modifiée là où se trouve la valeur\n"
+     u"          normale, la valeur normale à la place de toute autre\n"},
+    {HelpSet,
+     u"met chaque LIGNE à normal ou modified, quelle que soit sa valeur ; une ligne déjà\n"
+     u"          dans cet état reste telle quelle, donc deux exécutions reviennent à une seule\n"},
+    {HelpReset,
+     u"remet à la valeur normale toute ligne qui ne l'est pas ; n'affiche que les lignes\n"
+     u"          modifiées et celles qui n'ont pas pu l'être\n"},
+    {HelpCommandsNote,
+     u"toggle et set vérifient d'abord chaque ligne indiquée (fichier présent, fichier et "
+     u"dossier\n"
+     u"accessibles en écriture, valeur trouvée) et ne modifient rien si l'une d'elles échoue.\n"},
+    {HelpOptions,
+     u"Options :\n"
+     u"  -C DOSSIER, --game-dir DOSSIER  utilise le dossier du jeu DOSSIER (plusieurs -C : tour à "
+     u"tour)\n"
+     u"  --json                          écrit un tableau JSON au lieu de lignes\n"
+     u"  --lang LANGUE                   langue des textes : {0}\n"
+     u"  -h, --help                      affiche cette aide\n"
+     u"  -V, --version                   affiche la version\n"},
+    {HelpRowsHeading,
+     u"Lignes, par nom (casse indifférente) ou par numéro dans la fenêtre, en partant du haut :\n"},
+    {HelpRowLine, u"  {0}  {1} : {2} (bouton « {3} »)\n"},
+    {HelpValuesLine, u"     {0} : valeur normale {1}, modifiée {2} (affichée « {3} »)\n"},
+    {EveryVersion, u"toutes les versions"},
+    {VersionsFrom, u"à partir de la {0}"},
+    {VersionsRange, u"de la {0} à la {1}"},
+    {HelpVersions,
+     u"Les valeurs dépendent de la version du jeu, qu'indique le fichier Version.txt du dossier "
+     u"du jeu ;\n"
+     u"sans lui, les définitions elles-mêmes l'indiquent. Depuis la 1.1, elles se trouvent sous "
+     u"Data,\n"
+     u"avant sous Mods.\n"},
+    {HelpOutput,
+     u"Sortie : pour chaque ligne, ROW<TAB>CAPTION<TAB>STATUS, en UTF-8. STATUS est ce qu'affiche "
+     u"la\n"
+     u"fenêtre : {0} pour la valeur normale, le texte modifié de la ligne, toute autre valeur "
+     u"telle\n"
+     u"quelle (tabulations, sauts de ligne, autres caractères de contrôle et barres obliques "
+     u"inverses en\n"
+     u"échappements C), ou la raison pour laquelle la ligne n'a pas pu être lue ou modifiée. Une "
+     u"valeur\n"
+     u"de plus de {1} octets (un fichier abîmé, pas un réglage) s'affiche par ses {2} premiers\n"
+     u"caractères et \u2026. Les octets qui ne sont pas de l'UTF-8 s'affichent en U+FFFD. Chaque "
+     u"ligne en\n"
+     u"échec donne aussi un message sur stderr : {3}: LIGNE: CHEMIN: quoi, et pourquoi.\n"
+     u"\n"
+     u"--json donne un tableau de {{row, caption, state, value, status, layout, version, "
+     u"writable} :\n"
+     u"\"value\" est la valeur lue, chaque fois qu'une valeur a été lue (null sinon), sans "
+     u"échappements et\n"
+     u"avec le même U+FFFD ; \"layout\" la version dont les valeurs ont servi (null si aucune ne\n"
+     u"s'appliquait) ; \"version\" le premier mot de Version.txt (null s'il n'a pas été lu) ;\n"
+     u"\"writable\" vaut false pour une ligne dont le fichier ne peut pas être modifié. Une "
+     u"valeur tronquée\n"
+     u"a aussi \"cut\": true et \"byteLength\", sa longueur en octets. Les clés et les champs "
+     u"row, state,\n"
+     u"value, layout, cut et byteLength sont les mêmes dans toutes les langues.\n"},
+    {HelpStatesHeading, u"États (\"state\" dans --json) et code de sortie correspondant :\n"},
+    {StateNormal, u"la valeur d'origine du jeu\n"},
+    {StateModified, u"la valeur de Quillet\n"},
+    {StateOther, u"toute autre valeur, affichée telle quelle\n"},
+    {StateMissing, u"le fichier de la ligne (ou son dossier) est absent\n"},
+    {StateUnopenable,
+     u"impossible d'ouvrir le fichier : accès refusé, ou un autre programme le bloque\n"},
+    {StateBusy, u"un autre programme a gardé le verrou d'écriture pendant toute l'attente (5 s)\n"},
+    {StateNotFound, u"le fichier ne contient aucune valeur pour la ligne\n"},
+    {StateUnwritable,
+     u"le nouveau contenu n'a pas pu être écrit ; le fichier garde son ancien contenu\n"},
+    {StateLockTaken,
+     u"le nom du verrou d'écriture appartient à un autre programme : rien n'est écrit\n"},
+    {StateBrokenLink,
+     u"le fichier est un lien symbolique dont la cible est introuvable ou qui boucle :\n"
+     u"                 rien n'est lu ni écrit\n"},
+    {StateHardLinked,
+     u"le fichier a d'autres liens physiques, qui garderaient l'ancien contenu : non\n"
+     u"                 modifié (status affiche quand même sa valeur)\n"},
+    {StateUnknownVersion,
+     u"pas de Version.txt, et le fichier des plantes n'indique aucune version, alors que\n"
+     u"                 la valeur à écrire dépend de la version : rien n'est écrit (status\n"
+     u"                 affiche quand même sa valeur)\n"},
+    {HelpExit,
+     u"Code de sortie : 0 toutes les lignes traitées ; 1 une ligne a échoué (voir son état "
+     u"ci-dessus),\n"
+     u"ou aucun dossier du jeu trouvé, ou plusieurs ; 2 mauvaise utilisation (rien n'est "
+     u"modifié).\n"},
+    {VersionLicence, u"Licence MIT ; mentions des composants tiers dans THIRD-PARTY-NOTICES.txt"},
+    {RunHelp, u"Lancez '{0} --help' pour afficher l'aide."},
+    {NoCommand, u"aucune commande indiquée ({0})"},
+    {NotACommand, u"'{0}' n'est pas une commande ({1})"},
+    {NotACommandDidYouMean, u"'{0}' n'est pas une commande ; vouliez-vous dire '{1}' ?"},
+    {UnknownOption, u"option inconnue '{0}'"},
+    {OptionNeedsFolder, u"{0} attend un dossier : {0} DOSSIER"},
+    {OptionNeedsLanguage, u"{0} attend une langue : {1}"},
+    {BadLanguage, u"'{0}' n'est pas une langue disponible dans Quillet : {1}"},
+    {NotARow, u"'{0}' n'est pas une ligne : {1}, ou de 1 à {2}"},
+    {ListSeparator, u", "},
+    {ListOr, u"{0} ou {1}"},
+    {TagWithAlias, u"{0} (ou {1})"},
+    {NumberWords, u"zéro un deux trois quatre cinq six sept huit neuf dix"},
+    {NeedsRows, u"{0} attend au moins une ligne"},
+    {SetNeedsState,
+     u"set attend les lignes, puis normal ou modified : set LIGNE... normal|modified"},
+    {TakesNoRows,
+     u"reset n'accepte aucune ligne ('{0}') : cette commande remet toutes les lignes à leur "
+     u"valeur normale"},
+    {CannotEnter, u"impossible d'accéder au dossier '{0}' : {1}"},
+    {CannotWriteOutput, u"impossible d'écrire la sortie : {0}"},
+    {ForeignFormer,
+     u"avertissement : {0} n'est pas un fichier de Quillet ; le jeu le lit comme des définitions "
+     u"supplémentaires"},
+    {LockTaken,
+     u"{0} : rien n'est écrit : le verrou d'écriture de {1} est déjà pris : son nom est celui "
+     u"d'un objet d'un autre programme, pas de Quillet"},
+    {LockUnmakeable,
+     u"{0} : rien n'est écrit : le verrou d'écriture de {1} ne peut pas être créé ici"},
+    {Waiting, u"en attente de la libération de {0} par un autre programme"},
+    {NothingToReset, u"rien à rétablir : toutes les lignes sont à leur valeur normale"},
+    {NothingChanged, u"rien n'a été modifié : les lignes ci-dessus ne peuvent pas être modifiées"},
+    {CannotRead, u"lecture impossible"},
+    {CannotChange, u"modification impossible"},
+    {NotWritten, u"rien n'est écrit, le fichier garde son ancien contenu"},
+    {ReadOnly,
+     u"lecture seule : status l'affiche, mais toggle, set et reset ne peuvent pas le modifier"},
+    {WhyNoFile, u"fichier introuvable"},
+    {WhyNoFolder, u"dossier {0} introuvable"},
+    {WhyNotAFolder, u"{0} est un fichier, pas un dossier"},
+    {WhyNotEnterable, u"accès refusé : impossible d'accéder au dossier {0}"},
+    {WhyPermissionDenied, u"accès refusé"},
+    {WhyReadOnlyFile, u"le fichier est en lecture seule"},
+    {WhyReadOnlyFolder, u"son dossier est en lecture seule"},
+    {WhyHeld, u"utilisé par un autre programme"},
+    {WhyLockBusy, u"un autre programme a gardé son verrou d'écriture pendant toute l'attente"},
+    {WhyBrokenLink, u"c'est un lien symbolique dont la cible est introuvable ou qui boucle"},
+    {WhyOtherNames, u"il a d'autres liens physiques, qui garderaient l'ancien contenu"},
+    {WhyValueNotThere, u"la valeur ne se trouve pas dans le fichier"},
+    {WhyWriteFailed, u"le nouveau contenu n'a pas pu être mis en place"},
+    {WithSystemText, u"{0} ({1})"},
+    {UsingGameFolder, u"dossier du jeu utilisé : '{0}'"},
+    {NotGameFolder,
+     u"'{0}' n'est pas un dossier du jeu (il ne contient ni Mods/Core/Defs ni Data/Core/Defs) : "
+     u"lancez {1} dans le dossier du jeu, ou indiquez celui-ci avec -C DOSSIER"},
+    {SeveralGameFolders,
+     u"plusieurs dossiers du jeu trouvés, rien n'a été modifié ; indiquez-en un avec -C DOSSIER :"},
+    {PassedOver, u"{0} : ignoré : {1}"},
+    {GameRunningChanged,
+     u"le jeu est lancé ({0}, processus {1}){2} : il lira la modification à son prochain "
+     u"démarrage"},
+    {GameRunningStatus,
+     u"le jeu est lancé ({0}, processus {1}){2} : il utilise les valeurs lues à son démarrage"},
+    {GameRunningMore, u" (et {0} de plus)"},
+    {WhyUnresolvable, u"c'est un lien vers un chemin qui ne peut pas être représenté ici"},
+    {EraNoVersionFile, u"pas de Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt n'indique aucune version connue ({0})"},
+    {EraPlantsMissing,
+     u"impossible de déterminer la version du jeu : {0}, et le fichier des plantes {1} est absent"},
+    {EraPlantsEmpty,
+     u"impossible de déterminer la version du jeu : {0}, et le fichier des plantes {1} est vide"},
+    {EraPlantsUnreadable,
+     u"impossible de déterminer la version du jeu : {0}, et le fichier des plantes {1} est "
+     u"illisible ({2})"},
+    {EraPlantsNoPlants,
+     u"impossible de déterminer la version du jeu : {0}, et le fichier des plantes {1} ne "
+     u"contient aucune définition de plante"},
+    {StatusBusy, u"Occupé"},
+    {StatusUnwritable, u"Écriture impossible"},
+    {StatusLockTaken, u"Verrou étranger"},
+    {StatusHardLinked, u"Liens physiques"},
+    {StatusUnknownVersion, u"Version inconnue"},
+}};
+
+// Italian.
+
+constexpr std::array<CliTextEntry, kCliTextIdCount> kItalian = {{
+    {UsageFirst, u"uso: "},
+    {UsageNext, u"     "},
+    {UsageOptions, u"[-C CARTELLA] [--json] [--lang LINGUA] "},
+    {UsageStatus, u"status [RIGA...]"},
+    {UsageToggle, u"toggle RIGA..."},
+    {UsageSet, u"set RIGA... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
+    {HelpIntro,
+     u"Quillet cambia {0} valori di gioco nei file di definizione del gioco, modificando solo i "
+     u"byte\n"
+     u"del valore. Eseguilo nella cartella del gioco, oppure indica quella cartella con -C.\n"},
+    {HelpCommandsHeading, u"Comandi:\n"},
+    {HelpStatus,
+     u"mostra cosa contengono i file del gioco per ogni riga, o per le righe indicate;\n"
+     u"          non modifica nulla (mostra anche i file leggibili ma non scrivibili)\n"},
+    {HelpToggle,
+     u"inverte ogni RIGA nell'ordine dato: il valore modificato dove c'è quello normale,\n"
+     u"          il valore normale al posto di qualsiasi altro\n"},
+    {HelpSet,
+     u"porta ogni RIGA a normal o modified, qualunque valore abbia ora; una riga già in\n"
+     u"          quello stato resta com'è, quindi eseguirlo due volte equivale a eseguirlo una "
+     u"volta\n"},
+    {HelpReset,
+     u"riporta al valore normale ogni riga che non lo è; mostra solo le righe che ha\n"
+     u"          modificato o non è riuscito a modificare\n"},
+    {HelpCommandsNote,
+     u"toggle e set controllano prima ogni riga indicata (file presente, file e cartella\n"
+     u"scrivibili, valore trovato) e non modificano nulla se anche una sola non va.\n"},
+    {HelpOptions,
+     u"Opzioni:\n"
+     u"  -C CARTELLA, --game-dir CARTELLA  usa la cartella del gioco CARTELLA (più -C valgono in "
+     u"sequenza)\n"
+     u"  --json                            scrive un array JSON invece delle righe\n"
+     u"  --lang LINGUA                     lingua dei testi: {0}\n"
+     u"  -h, --help                        mostra questo aiuto\n"
+     u"  -V, --version                     mostra la versione\n"},
+    {HelpRowsHeading,
+     u"Righe, per nome (maiuscole o minuscole indifferenti) o per numero nella finestra, "
+     u"dall'alto:\n"},
+    {HelpRowLine, u"  {0}  {1}: {2} (pulsante «{3}»)\n"},
+    {HelpValuesLine, u"     {0}: valore normale {1}, modificato {2} (mostrato come «{3}»)\n"},
+    {EveryVersion, u"tutte le versioni"},
+    {VersionsFrom, u"dalla {0} in poi"},
+    {VersionsRange, u"dalla {0} alla {1}"},
+    {HelpVersions,
+     u"I valori dipendono dalla versione del gioco, indicata da Version.txt nella cartella del "
+     u"gioco;\n"
+     u"in sua assenza la indicano le definizioni stesse. Dalla 1.1 in poi si trovano sotto Data, "
+     u"prima\n"
+     u"sotto Mods.\n"},
+    {HelpOutput,
+     u"Output: per ogni riga, ROW<TAB>CAPTION<TAB>STATUS, in UTF-8. STATUS è ciò che mostra la "
+     u"finestra:\n"
+     u"{0} per il valore normale, il testo modificato della riga, qualsiasi altro valore così "
+     u"com'è\n"
+     u"(tabulazioni, a capo, altri caratteri di controllo e barre rovesciate come sequenze di "
+     u"escape C),\n"
+     u"oppure il motivo per cui la riga non ha potuto essere letta o modificata. Un valore di "
+     u"oltre {1}\n"
+     u"byte (file danneggiato, non un'impostazione) viene mostrato con i primi {2} caratteri e "
+     u"\u2026. I\n"
+     u"byte non UTF-8 appaiono come U+FFFD. Ogni riga con errore dà anche un messaggio su "
+     u"stderr:\n"
+     u"{3}: RIGA: PERCORSO: cosa, e perché.\n"
+     u"\n"
+     u"--json restituisce un array di {{row, caption, state, value, status, layout, version, "
+     u"writable}:\n"
+     u"\"value\" è il valore letto, ogni volta che ne è stato letto uno (altrimenti null), senza "
+     u"escape e\n"
+     u"con lo stesso U+FFFD; \"layout\" la versione di cui sono stati usati i valori (null se "
+     u"nessuna era\n"
+     u"applicabile); \"version\" la prima parola di Version.txt (null se il file non è stato "
+     u"letto);\n"
+     u"\"writable\" vale false per una riga il cui file non può essere modificato. Un valore "
+     u"troncato ha\n"
+     u"anche \"cut\": true e \"byteLength\", la sua lunghezza in byte. Le chiavi e i campi row, "
+     u"state,\n"
+     u"value, layout, cut e byteLength sono gli stessi in tutte le lingue.\n"},
+    {HelpStatesHeading, u"Stati (\"state\" in --json) e relativo codice di uscita:\n"},
+    {StateNormal, u"il valore originale del gioco\n"},
+    {StateModified, u"il valore di Quillet\n"},
+    {StateOther, u"qualsiasi altro valore, mostrato così com'è\n"},
+    {StateMissing, u"il file della riga (o la sua cartella) non esiste\n"},
+    {StateUnopenable,
+     u"impossibile aprire il file: accesso negato, oppure è aperto in un altro programma\n"},
+    {StateBusy, u"un altro programma ha tenuto il blocco di scrittura per tutta l'attesa (5 s)\n"},
+    {StateNotFound, u"il file non contiene alcun valore per la riga\n"},
+    {StateUnwritable,
+     u"impossibile scrivere il nuovo contenuto; il file mantiene quello precedente\n"},
+    {StateLockTaken,
+     u"il nome del blocco di scrittura è di un altro programma: non viene scritto nulla\n"},
+    {StateBrokenLink,
+     u"il file è un collegamento simbolico che non porta da nessuna parte o forma un\n"
+     u"                 ciclo: nulla viene letto o scritto\n"},
+    {StateHardLinked,
+     u"il file ha altri collegamenti fisici, che manterrebbero il vecchio contenuto:\n"
+     u"                 non modificato (status mostra comunque il suo valore)\n"},
+    {StateUnknownVersion,
+     u"manca Version.txt e il file delle piante non indica alcuna versione, mentre il\n"
+     u"                 valore da scrivere dipende dalla versione: non viene scritto nulla "
+     u"(status\n"
+     u"                 mostra comunque il suo valore)\n"},
+    {HelpExit,
+     u"Codice di uscita: 0 tutte le righe completate; 1 una riga non riuscita (vedi il suo stato "
+     u"sopra),\n"
+     u"oppure nessuna cartella del gioco trovata, o più di una; 2 uso errato (non viene "
+     u"modificato nulla).\n"},
+    {VersionLicence, u"Licenza MIT; note di terze parti in THIRD-PARTY-NOTICES.txt"},
+    {RunHelp, u"Esegui '{0} --help' per visualizzare l'aiuto."},
+    {NoCommand, u"nessun comando indicato ({0})"},
+    {NotACommand, u"'{0}' non è un comando ({1})"},
+    {NotACommandDidYouMean, u"'{0}' non è un comando; forse intendevi '{1}'?"},
+    {UnknownOption, u"opzione sconosciuta '{0}'"},
+    {OptionNeedsFolder, u"{0} richiede una cartella: {0} CARTELLA"},
+    {OptionNeedsLanguage, u"{0} richiede una lingua: {1}"},
+    {BadLanguage, u"'{0}' non è una lingua disponibile in Quillet: {1}"},
+    {NotARow, u"'{0}' non è una riga: {1}, oppure da 1 a {2}"},
+    {ListSeparator, u", "},
+    {ListOr, u"{0} o {1}"},
+    {TagWithAlias, u"{0} (o {1})"},
+    {NumberWords, u"zero uno due tre quattro cinque sei sette otto nove dieci"},
+    {NeedsRows, u"{0} richiede almeno una riga"},
+    {SetNeedsState, u"set richiede le righe e poi normal o modified: set RIGA... normal|modified"},
+    {TakesNoRows, u"reset non accetta righe ('{0}'): riporta tutte le righe al valore normale"},
+    {CannotEnter, u"impossibile accedere alla cartella '{0}': {1}"},
+    {CannotWriteOutput, u"impossibile scrivere l'output: {0}"},
+    {ForeignFormer,
+     u"attenzione: {0} non è un file di Quillet; il gioco lo legge come definizioni aggiuntive"},
+    {LockTaken,
+     u"{0}: non è stato scritto nulla: il blocco di scrittura di {1} è occupato: il suo nome "
+     u"appartiene a un oggetto che non è di Quillet (ma di un altro programma)"},
+    {LockUnmakeable,
+     u"{0}: non è stato scritto nulla: impossibile creare qui il blocco di scrittura di {1}"},
+    {Waiting, u"in attesa che un altro programma finisca di usare {0}"},
+    {NothingToReset, u"niente da ripristinare: tutte le righe hanno il valore normale"},
+    {NothingChanged, u"nessuna modifica: le righe qui sopra non possono essere modificate"},
+    {CannotRead, u"impossibile leggere"},
+    {CannotChange, u"impossibile modificare"},
+    {NotWritten, u"nulla è stato scritto, il file mantiene il contenuto precedente"},
+    {ReadOnly, u"sola lettura: status lo mostra, ma toggle, set e reset non possono modificarlo"},
+    {WhyNoFile, u"file inesistente"},
+    {WhyNoFolder, u"cartella {0} inesistente"},
+    {WhyNotAFolder, u"{0} è un file, non una cartella"},
+    {WhyNotEnterable, u"accesso negato: impossibile accedere alla cartella {0}"},
+    {WhyPermissionDenied, u"accesso negato"},
+    {WhyReadOnlyFile, u"il file è di sola lettura"},
+    {WhyReadOnlyFolder, u"la sua cartella è di sola lettura"},
+    {WhyHeld, u"aperto in un altro programma"},
+    {WhyLockBusy, u"un altro programma ha tenuto il suo blocco di scrittura per tutta l'attesa"},
+    {WhyBrokenLink, u"è un collegamento simbolico che non porta da nessuna parte o forma un ciclo"},
+    {WhyOtherNames, u"ha altri collegamenti fisici, che manterrebbero il vecchio contenuto"},
+    {WhyValueNotThere, u"il valore non è presente nel file"},
+    {WhyWriteFailed, u"impossibile mettere al suo posto il nuovo contenuto"},
+    {WithSystemText, u"{0} ({1})"},
+    {UsingGameFolder, u"cartella del gioco utilizzata: '{0}'"},
+    {NotGameFolder,
+     u"'{0}' non è una cartella del gioco (non contiene Mods/Core/Defs né Data/Core/Defs): esegui "
+     u"{1} nella cartella del gioco, oppure indicala con -C CARTELLA"},
+    {SeveralGameFolders,
+     u"trovate più cartelle del gioco, nessuna modifica; indicane una con -C CARTELLA:"},
+    {PassedOver, u"{0}: saltato: {1}"},
+    {GameRunningChanged,
+     u"il gioco è in esecuzione ({0}, processo {1}){2}: leggerà la modifica al prossimo avvio"},
+    {GameRunningStatus,
+     u"il gioco è in esecuzione ({0}, processo {1}){2}: usa i valori che ha letto all'avvio"},
+    {GameRunningMore, u" (e {0} in più)"},
+    {WhyUnresolvable, u"è un collegamento a un percorso che qui non può essere rappresentato"},
+    {EraNoVersionFile, u"manca Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt non indica una versione conosciuta ({0})"},
+    {EraPlantsMissing,
+     u"impossibile determinare la versione del gioco: {0}, e il file delle piante {1} manca"},
+    {EraPlantsEmpty,
+     u"impossibile determinare la versione del gioco: {0}, e il file delle piante {1} è vuoto"},
+    {EraPlantsUnreadable,
+     u"impossibile determinare la versione del gioco: {0}, e il file delle piante {1} non è "
+     u"leggibile ({2})"},
+    {EraPlantsNoPlants,
+     u"impossibile determinare la versione del gioco: {0}, e il file delle piante {1} non "
+     u"contiene definizioni di piante"},
+    {StatusBusy, u"In uso"},
+    {StatusUnwritable, u"Impossibile scrivere"},
+    {StatusLockTaken, u"Blocco estraneo"},
+    {StatusHardLinked, u"Collegamenti fisici"},
+    {StatusUnknownVersion, u"Versione sconosciuta"},
+}};
+
+// Polish.
+
+constexpr std::array<CliTextEntry, kCliTextIdCount> kPolish = {{
+    {UsageFirst, u"użycie: "},
+    {UsageNext, u"        "},
+    {UsageOptions, u"[-C FOLDER] [--json] [--lang JĘZYK] "},
+    {UsageStatus, u"status [WIERSZ...]"},
+    {UsageToggle, u"toggle WIERSZ..."},
+    {UsageSet, u"set WIERSZ... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
+    {HelpIntro,
+     u"Quillet przełącza {0} wartości rozgrywki w plikach definicji gry, zmieniając tylko bajty\n"
+     u"samej wartości. Uruchom go w folderze gry albo wskaż ten folder opcją -C.\n"},
+    {HelpCommandsHeading, u"Polecenia:\n"},
+    {HelpStatus,
+     u"pokazuje, co pliki gry zawierają dla każdego wiersza lub dla podanych wierszy;\n"
+     u"          niczego nie zmienia (pokazuje też plik, który można odczytać, ale nie zapisać)\n"},
+    {HelpToggle,
+     u"przełącza każdy WIERSZ w podanej kolejności: wartość domyślną na zmienioną,\n"
+     u"          każdą inną na domyślną\n"},
+    {HelpSet,
+     u"ustawia każdy WIERSZ na normal lub modified, bez względu na obecną wartość; wiersz,\n"
+     u"          który już jest w tym stanie, zostaje bez zmian, więc dwa uruchomienia to jak "
+     u"jedno\n"},
+    {HelpReset,
+     u"przywraca wartość domyślną w każdym wierszu, który jej nie ma; wypisuje linię tylko\n"
+     u"          dla wierszy, które zmienił lub których nie mógł zmienić\n"},
+    {HelpCommandsNote,
+     u"toggle i set najpierw sprawdzają każdy podany wiersz (czy jest jego plik, czy plik i jego "
+     u"folder\n"
+     u"można zapisać, czy znaleziono wartość), a jeśli któryś nie przejdzie sprawdzenia, nic nie "
+     u"zmieniają.\n"},
+    {HelpOptions,
+     u"Opcje:\n"
+     u"  -C FOLDER, --game-dir FOLDER  pracuje w folderze gry FOLDER (kilka opcji -C działa po "
+     u"kolei)\n"
+     u"  --json                        wypisuje tablicę JSON zamiast linii\n"
+     u"  --lang JĘZYK                  język tekstów: {0}\n"
+     u"  -h, --help                    pokazuje tę pomoc\n"
+     u"  -V, --version                 pokazuje wersję\n"},
+    {HelpRowsHeading,
+     u"Wiersze, podane nazwą (wielkość liter dowolna) lub numerem wiersza w oknie, licząc od "
+     u"góry:\n"},
+    {HelpRowLine, u"  {0}  {1}: {2} (przycisk {3})\n"},
+    {HelpValuesLine, u"     {0}: domyślnie {1}, po zmianie {2} (wyświetlane jako {3})\n"},
+    {EveryVersion, u"wszystkie wersje"},
+    {VersionsFrom, u"{0} i nowsze"},
+    {VersionsRange, u"od {0} do {1}"},
+    {HelpVersions,
+     u"Wartości zależą od wersji gry, którą podaje plik Version.txt w folderze gry; bez niego\n"
+     u"wersję rozpoznaje się po samych definicjach. Od wersji 1.1 leżą one w folderze Data,\n"
+     u"wcześniej w Mods.\n"},
+    {HelpOutput,
+     u"Wynik: jedna linia na wiersz, ROW<TAB>CAPTION<TAB>STATUS, w UTF-8. STATUS to tekst "
+     u"widoczny\n"
+     u"w oknie: {0} dla wartości domyślnej, tekst wiersza dla wartości zmienionej, każda inna "
+     u"wartość\n"
+     u"bez zmian (tabulatory, nowe linie, inne znaki sterujące i ukośniki odwrotne jako "
+     u"sekwencje\n"
+     u"ucieczki C) albo powód, dla którego wiersza nie dało się odczytać lub zmienić. Wartość "
+     u"mająca\n"
+     u"więcej bajtów niż {1} (uszkodzenie, a nie ustawienie) jest pokazywana skrócona do {2} "
+     u"znaków\n"
+     u"i \u2026. Bajty, które nie są poprawnym UTF-8, są pokazywane jako U+FFFD. Dla każdego "
+     u"nieudanego\n"
+     u"wiersza na stderr trafia też jedna linia: {3}: WIERSZ: ŚCIEŻKA: co się stało i dlaczego.\n"
+     u"\n"
+     u"--json wypisuje tablicę {{row, caption, state, value, status, layout, version, writable}:\n"
+     u"\"value\" to odczytana wartość, o ile ją odczytano (w przeciwnym razie null), bez "
+     u"sekwencji\n"
+     u"ucieczki i z tym samym U+FFFD; \"layout\" to wersja, której wartości użyto (null, gdy "
+     u"żadna\n"
+     u"nie pasowała); \"version\" to pierwsze słowo z Version.txt (null, gdy go nie odczytano);\n"
+     u"\"writable\" ma wartość false dla wiersza, którego pliku nie wolno zmienić. Skrócona "
+     u"wartość\n"
+     u"ma też \"cut\": true i \"byteLength\", czyli swoją długość w bajtach. Klucze oraz pola "
+     u"row,\n"
+     u"state, value, layout, cut i byteLength są takie same w każdym języku.\n"},
+    {HelpStatesHeading, u"Stany (\"state\" w --json) i kody wyjścia, które dają:\n"},
+    {StateNormal, u"oryginalna wartość gry\n"},
+    {StateModified, u"wartość ustawiana przez Quillet\n"},
+    {StateOther, u"dowolna inna wartość, pokazana bez zmian\n"},
+    {StateMissing, u"brak pliku wiersza (lub jego folderu)\n"},
+    {StateUnopenable,
+     u"nie można otworzyć pliku: brak uprawnień albo plik jest używany przez inny program\n"},
+    {StateBusy, u"inny program trzymał blokadę zapisu pliku przez cały czas oczekiwania (5 s)\n"},
+    {StateNotFound, u"plik nie zawiera wartości dla tego wiersza\n"},
+    {StateUnwritable, u"nie udało się zapisać nowej zawartości; plik zachowuje dotychczasową\n"},
+    {StateLockTaken, u"nazwa blokady zapisu należy do innego programu: nic nie zapisano\n"},
+    {StateBrokenLink,
+     u"plik jest łączem symbolicznym, które prowadzi donikąd lub w pętlę: nic nie jest\n"
+     u"                 odczytywane ani zapisywane\n"},
+    {StateHardLinked,
+     u"plik ma inne łącza stałe, które zachowałyby starą zawartość: nie jest\n"
+     u"                 zmieniany (status nadal pokazuje jego wartość)\n"},
+    {StateUnknownVersion,
+     u"brak Version.txt, plik roślin nie wskazuje wersji, a wartość do\n"
+     u"                 zapisania zależy od wersji: nic nie zapisano (status nadal pokazuje\n"
+     u"                 obecną wartość)\n"},
+    {HelpExit,
+     u"Kod wyjścia: 0 – wszystkie wiersze gotowe; 1 – błąd w którymś wierszu (jego stan powyżej)\n"
+     u"albo nie znaleziono folderu gry lub znaleziono ich kilka; 2 – błędne użycie (nic nie "
+     u"zmieniono).\n"},
+    {VersionLicence,
+     u"Licencja MIT; informacje o składnikach innych firm w pliku THIRD-PARTY-NOTICES.txt"},
+    {RunHelp, u"Wpisz '{0} --help', aby zobaczyć pomoc."},
+    {NoCommand, u"nie podano polecenia ({0})"},
+    {NotACommand, u"'{0}' nie jest poleceniem ({1})"},
+    {NotACommandDidYouMean, u"'{0}' nie jest poleceniem; czy chodziło o '{1}'?"},
+    {UnknownOption, u"nieznana opcja '{0}'"},
+    {OptionNeedsFolder, u"{0} wymaga podania folderu: {0} FOLDER"},
+    {OptionNeedsLanguage, u"{0} wymaga podania języka: {1}"},
+    {BadLanguage, u"'{0}' nie jest jednym z języków programu Quillet: {1}"},
+    {NotARow, u"'{0}' nie jest wierszem: {1} albo numer od 1 do {2}"},
+    {ListSeparator, u", "},
+    {ListOr, u"{0} lub {1}"},
+    {TagWithAlias, u"{0} (lub {1})"},
+    {NumberWords, u"zero jedna dwie trzy cztery pięć sześć siedem osiem dziewięć dziesięć"},
+    {NeedsRows, u"{0} wymaga co najmniej jednego wiersza"},
+    {SetNeedsState,
+     u"set wymaga wierszy, a po nich normal lub modified: set WIERSZ... normal|modified"},
+    {TakesNoRows,
+     u"reset nie przyjmuje wierszy ('{0}'): przywraca wszystkie wiersze do wartości domyślnych"},
+    {CannotEnter, u"nie można wejść do folderu '{0}': {1}"},
+    {CannotWriteOutput, u"nie można zapisać wyniku: {0}"},
+    {ForeignFormer,
+     u"ostrzeżenie: {0} nie jest plikiem programu Quillet; gra wczytuje go jako dodatkowe "
+     u"definicje"},
+    {LockTaken,
+     u"{0}: nic nie zapisano: blokada zapisu dla {1} jest zajęta: jej nazwa należy do obiektu "
+     u"spoza programu Quillet (innego programu)"},
+    {LockUnmakeable, u"{0}: nic nie zapisano: nie można tu utworzyć blokady zapisu dla {1}"},
+    {Waiting, u"czekam, aż inny program przestanie używać {0}"},
+    {NothingToReset, u"nie ma czego przywracać: wszystkie wiersze mają wartość domyślną"},
+    {NothingChanged, u"nic nie zmieniono: powyższych wierszy nie można zmienić"},
+    {CannotRead, u"nie można odczytać"},
+    {CannotChange, u"nie można zmienić"},
+    {NotWritten, u"nie zapisano, plik zachowuje dotychczasową zawartość"},
+    {ReadOnly,
+     u"tylko do odczytu: status go pokazuje, ale toggle, set i reset nie mogą go zmienić"},
+    {WhyNoFile, u"nie ma takiego pliku"},
+    {WhyNoFolder, u"nie ma folderu {0}"},
+    {WhyNotAFolder, u"{0} jest plikiem, a nie folderem"},
+    {WhyNotEnterable, u"odmowa dostępu: nie można wejść do folderu {0}"},
+    {WhyPermissionDenied, u"odmowa dostępu"},
+    {WhyReadOnlyFile, u"plik jest tylko do odczytu"},
+    {WhyReadOnlyFolder, u"jego folder jest tylko do odczytu"},
+    {WhyHeld, u"używany przez inny program"},
+    {WhyLockBusy, u"inny program trzymał jego blokadę zapisu przez cały czas oczekiwania"},
+    {WhyBrokenLink, u"to łącze symboliczne, które prowadzi donikąd lub w pętlę"},
+    {WhyOtherNames, u"ma inne łącza stałe, które zachowałyby starą zawartość"},
+    {WhyValueNotThere, u"w pliku nie ma tej wartości"},
+    {WhyWriteFailed, u"nie udało się podmienić zawartości pliku na nową"},
+    {WithSystemText, u"{0} ({1})"},
+    {UsingGameFolder, u"używany folder gry: '{0}'"},
+    {NotGameFolder,
+     u"'{0}' nie jest folderem gry (nie ma w nim Mods/Core/Defs ani Data/Core/Defs): uruchom {1} "
+     u"w folderze gry albo wskaż go opcją -C FOLDER"},
+    {SeveralGameFolders,
+     u"znaleziono kilka folderów gry, nic nie zmieniono; wskaż jeden z nich opcją -C FOLDER:"},
+    {PassedOver, u"{0}: pominięto: {1}"},
+    {GameRunningChanged,
+     u"gra jest uruchomiona ({0}, proces {1}){2}: wczyta zmianę przy następnym uruchomieniu"},
+    {GameRunningStatus,
+     u"gra jest uruchomiona ({0}, proces {1}){2}: używa wartości wczytanych przy uruchomieniu"},
+    {GameRunningMore, u" (i jeszcze {0})"},
+    {WhyUnresolvable, u"to łącze do ścieżki, której nie można tu przedstawić"},
+    {EraNoVersionFile, u"brak Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt nie podaje żadnej znanej wersji ({0})"},
+    {EraPlantsMissing, u"nie można ustalić wersji gry: {0}, a brakuje pliku roślin {1}"},
+    {EraPlantsEmpty, u"nie można ustalić wersji gry: {0}, a plik roślin {1} jest pusty"},
+    {EraPlantsUnreadable,
+     u"nie można ustalić wersji gry: {0}, a pliku roślin {1} nie można odczytać ({2})"},
+    {EraPlantsNoPlants,
+     u"nie można ustalić wersji gry: {0}, a plik roślin {1} nie zawiera definicji żadnej rośliny"},
+    {StatusBusy, u"Zajęty"},
+    {StatusUnwritable, u"Nie można zapisać"},
+    {StatusLockTaken, u"Blokada zajęta"},
+    {StatusHardLinked, u"Ma łącza stałe"},
+    {StatusUnknownVersion, u"Nieznana wersja"},
+}};
+
+// Ukrainian: its own words, never Russian ones.
+
+constexpr std::array<CliTextEntry, kCliTextIdCount> kUkrainian = {{
+    {UsageFirst, u"використання: "},
+    {UsageNext, u"              "},
+    {UsageOptions, u"[-C ПАПКА] [--json] [--lang МОВА] "},
+    {UsageStatus, u"status [РЯДОК...]"},
+    {UsageToggle, u"toggle РЯДОК..."},
+    {UsageSet, u"set РЯДОК... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
+    {HelpIntro,
+     u"Quillet перемикає {0} ігрових значень у файлах визначень гри, змінюючи лише байти самого\n"
+     u"значення. Запускайте його в папці гри або вкажіть цю папку через -C.\n"},
+    {HelpCommandsHeading, u"Команди:\n"},
+    {HelpStatus,
+     u"показує, що містять файли гри для кожного рядка або для вказаних рядків;\n"
+     u"          нічого не змінює (файл, який можна прочитати, але не записати, теж показано)\n"},
+    {HelpToggle,
+     u"перемикає кожен РЯДОК у вказаному порядку: звичайне значення на змінене,\n"
+     u"          будь-яке інше на звичайне\n"},
+    {HelpSet,
+     u"встановлює для кожного РЯДКА normal або modified, хоч би що там було зараз; рядок,\n"
+     u"          що вже має цей стан, лишається як є, тож два запуски дають те саме, що й один\n"},
+    {HelpReset,
+     u"повертає звичайне значення кожному рядку, де його немає; виводить повідомлення лише\n"
+     u"          про рядки, які змінено або які не вдалося змінити\n"},
+    {HelpCommandsNote,
+     u"toggle і set спершу перевіряють кожен вказаний рядок (чи є його файл, чи можна записувати\n"
+     u"у файл і його папку, чи знайдено значення) і нічого не змінюють, якщо хоч одна перевірка "
+     u"не вдалася.\n"},
+    {HelpOptions,
+     u"Параметри:\n"
+     u"  -C ПАПКА, --game-dir ПАПКА  працює в папці гри ПАПКА (кілька -C діють по черзі)\n"
+     u"  --json                      виводить масив JSON замість рядків\n"
+     u"  --lang МОВА                 мова текстів: {0}\n"
+     u"  -h, --help                  показує цю довідку\n"
+     u"  -V, --version               показує версію\n"},
+    {HelpRowsHeading,
+     u"Рядки — за назвою (регістр не має значення) або за номером рядка у вікні, рахуючи "
+     u"зверху:\n"},
+    {HelpRowLine, u"  {0}  {1}: {2} (кнопка {3})\n"},
+    {HelpValuesLine, u"     {0}: звичайне {1}, змінене {2} (показується як {3})\n"},
+    {EveryVersion, u"усі версії"},
+    {VersionsFrom, u"{0} і новіші"},
+    {VersionsRange, u"від {0} до {1}"},
+    {HelpVersions,
+     u"Значення залежать від версії гри, яку вказує Version.txt у папці гри; без нього версію\n"
+     u"підказують самі визначення. Починаючи з 1.1, вони лежать у папці Data, раніше —\n"
+     u"у Mods.\n"},
+    {HelpOutput,
+     u"Виведення: для кожного рядка один рядок ROW<TAB>CAPTION<TAB>STATUS у UTF-8. STATUS — те, "
+     u"що\n"
+     u"показує вікно: {0} для звичайного значення, текст рядка для зміненого, будь-яке інше "
+     u"значення\n"
+     u"як є (табуляції, розриви рядків, інші керувальні символи та зворотні скісні риски — у "
+     u"вигляді\n"
+     u"екранованих послідовностей C) або причина, чому рядок не вдалося прочитати чи змінити.\n"
+     u"Значення, у якому більше байтів, ніж {1} (пошкодження, а не налаштування), показано "
+     u"обрізаним\n"
+     u"до {2} символів і \u2026. Байти, що не є коректним UTF-8, показано як U+FFFD. Для кожного\n"
+     u"рядка з помилкою у stderr виводиться ще й один рядок: {3}: РЯДОК: ШЛЯХ: що сталося і "
+     u"чому.\n"
+     u"\n"
+     u"--json дає масив {{row, caption, state, value, status, layout, version, writable}:\n"
+     u"\"value\" — прочитане значення, якщо його прочитано (інакше null), без екранування і\n"
+     u"з тим самим U+FFFD; \"layout\" — версія, чиї значення використано (null, якщо жодна не\n"
+     u"підійшла); \"version\" — перше слово з Version.txt (null, якщо його не прочитано);\n"
+     u"\"writable\" — false для рядка, файл якого не можна змінювати. Обрізане значення має "
+     u"також\n"
+     u"\"cut\": true і \"byteLength\" — його довжину в байтах. Ключі та поля row, state, value,\n"
+     u"layout, cut і byteLength однакові в усіх мовах.\n"},
+    {HelpStatesHeading, u"Стани (\"state\" у --json) і коди завершення, які вони дають:\n"},
+    {StateNormal, u"оригінальне значення гри\n"},
+    {StateModified, u"значення, яке встановлює Quillet\n"},
+    {StateOther, u"будь-яке інше значення, показане як є\n"},
+    {StateMissing, u"файлу рядка (або його папки) немає\n"},
+    {StateUnopenable, u"файл не вдається відкрити: бракує прав або його тримає інша програма\n"},
+    {StateBusy, u"інша програма тримала блокування запису файлу весь час очікування (5 с)\n"},
+    {StateNotFound, u"файл не містить значення для цього рядка\n"},
+    {StateUnwritable, u"новий вміст не вдалося записати; файл зберігає старий вміст\n"},
+    {StateLockTaken, u"ім’я блокування запису належить іншій програмі: нічого не записано\n"},
+    {StateBrokenLink,
+     u"файл — символьне посилання, що нікуди не веде або веде по колу: нічого не\n"
+     u"                 читається і не записується\n"},
+    {StateHardLinked,
+     u"файл має інші жорсткі посилання, які зберегли б старий вміст: його не\n"
+     u"                 змінено (status однаково показує його значення)\n"},
+    {StateUnknownVersion,
+     u"немає Version.txt, а файл рослин не вказує версію, тоді як значення для\n"
+     u"                 запису залежить від версії: нічого не записано (status однаково\n"
+     u"                 показує значення)\n"},
+    {HelpExit,
+     u"Код завершення: 0 — усі рядки оброблено; 1 — помилка в якомусь рядку (його стан вище) або "
+     u"не\n"
+     u"знайдено папки гри чи знайдено кілька; 2 — неправильне використання (нічого не змінено).\n"},
+    {VersionLicence,
+     u"Ліцензія MIT; відомості про сторонні компоненти — у THIRD-PARTY-NOTICES.txt"},
+    {RunHelp, u"Запустіть '{0} --help', щоб побачити довідку."},
+    {NoCommand, u"не вказано команду ({0})"},
+    {NotACommand, u"'{0}' — не команда ({1})"},
+    {NotACommandDidYouMean, u"'{0}' — не команда; можливо, ви мали на увазі '{1}'?"},
+    {UnknownOption, u"невідомий параметр '{0}'"},
+    {OptionNeedsFolder, u"після {0} треба вказати папку: {0} ПАПКА"},
+    {OptionNeedsLanguage, u"після {0} треба вказати мову: {1}"},
+    {BadLanguage, u"'{0}' не належить до мов Quillet: {1}"},
+    {NotARow, u"'{0}' — не рядок: {1} або номер від 1 до {2}"},
+    {ListSeparator, u", "},
+    {ListOr, u"{0} або {1}"},
+    {TagWithAlias, u"{0} (або {1})"},
+    {NumberWords, u"нуль одне два три чотири п’ять шість сім вісім дев’ять десять"},
+    {NeedsRows, u"для {0} треба вказати хоча б один рядок"},
+    {SetNeedsState,
+     u"для set треба вказати рядки, а потім normal або modified: set РЯДОК... normal|modified"},
+    {TakesNoRows, u"reset не приймає рядків ('{0}'): він повертає всі рядки до звичайних значень"},
+    {CannotEnter, u"не вдається перейти до папки '{0}': {1}"},
+    {CannotWriteOutput, u"не вдається вивести дані: {0}"},
+    {ForeignFormer,
+     u"попередження: {0} не є файлом Quillet; гра читає його як додаткові визначення"},
+    {LockTaken,
+     u"{0}: нічого не записано: блокування запису {1} зайняте: його ім’я вже має об’єкт, "
+     u"створений не Quillet (а іншою програмою)"},
+    {LockUnmakeable, u"{0}: нічого не записано: тут не вдається створити блокування запису {1}"},
+    {Waiting, u"очікування, поки інша програма закінчить роботу з {0}"},
+    {NothingToReset, u"немає чого повертати: усі рядки мають звичайне значення"},
+    {NothingChanged, u"нічого не змінено: рядки вище не можна змінити"},
+    {CannotRead, u"не вдається прочитати"},
+    {CannotChange, u"не вдається змінити"},
+    {NotWritten, u"не записано, файл зберігає старий вміст"},
+    {ReadOnly,
+     u"лише для читання: status його показує, але toggle, set і reset не можуть його змінити"},
+    {WhyNoFile, u"немає такого файлу"},
+    {WhyNoFolder, u"немає папки {0}"},
+    {WhyNotAFolder, u"{0} — файл, а не папка"},
+    {WhyNotEnterable, u"відмовлено в доступі: не вдається перейти до папки {0}"},
+    {WhyPermissionDenied, u"відмовлено в доступі"},
+    {WhyReadOnlyFile, u"файл лише для читання"},
+    {WhyReadOnlyFolder, u"його папка лише для читання"},
+    {WhyHeld, u"зайнятий іншою програмою"},
+    {WhyLockBusy, u"інша програма тримала його блокування запису весь час очікування"},
+    {WhyBrokenLink, u"це символьне посилання, що нікуди не веде або веде по колу"},
+    {WhyOtherNames, u"він має інші жорсткі посилання, які зберегли б старий вміст"},
+    {WhyValueNotThere, u"у файлі немає цього значення"},
+    {WhyWriteFailed, u"не вдалося замінити вміст файлу новим"},
+    {WithSystemText, u"{0} ({1})"},
+    {UsingGameFolder, u"використовується папка гри '{0}'"},
+    {NotGameFolder,
+     u"'{0}' — не папка гри (у ній немає ні Mods/Core/Defs, ні Data/Core/Defs): запустіть {1} у "
+     u"папці гри або вкажіть її через -C ПАПКА"},
+    {SeveralGameFolders,
+     u"знайдено кілька папок гри, нічого не змінено; вкажіть одну з них через -C ПАПКА:"},
+    {PassedOver, u"{0}: пропущено: {1}"},
+    {GameRunningChanged,
+     u"гру запущено ({0}, процес {1}){2}: вона прочитає зміну під час наступного запуску"},
+    {GameRunningStatus,
+     u"гру запущено ({0}, процес {1}){2}: вона використовує значення, прочитані під час запуску"},
+    {GameRunningMore, u" (і ще {0})"},
+    {WhyUnresolvable, u"це посилання на шлях, який тут неможливо відобразити"},
+    {EraNoVersionFile, u"немає Version.txt"},
+    {EraUnknownVersionWord, u"Version.txt не вказує жодної відомої версії ({0})"},
+    {EraPlantsMissing, u"не вдається визначити версію гри: {0}, а файлу рослин {1} немає"},
+    {EraPlantsEmpty, u"не вдається визначити версію гри: {0}, а файл рослин {1} порожній"},
+    {EraPlantsUnreadable,
+     u"не вдається визначити версію гри: {0}, а файл рослин {1} не вдається прочитати ({2})"},
+    {EraPlantsNoPlants,
+     u"не вдається визначити версію гри: {0}, а файл рослин {1} не містить визначення жодної "
+     u"рослини"},
+    {StatusBusy, u"Файл зайнятий"},
+    {StatusUnwritable, u"Не вдається записати"},
+    {StatusLockTaken, u"Блокування зайняте"},
+    {StatusHardLinked, u"Є жорсткі посилання"},
+    {StatusUnknownVersion, u"Невідома версія"},
+}};
+
+// Korean.
+
+constexpr std::array<CliTextEntry, kCliTextIdCount> kKorean = {{
+    {UsageFirst, u"사용법: "},
+    {UsageNext, u"        "},
+    {UsageOptions, u"[-C 폴더] [--json] [--lang 언어] "},
+    {UsageStatus, u"status [항목...]"},
+    {UsageToggle, u"toggle 항목..."},
+    {UsageSet, u"set 항목... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
+    {HelpIntro,
+     u"Quillet은 게임 정의 파일에 있는 게임플레이 값 {0}가지를 바꾸며, 값의 바이트만 변경합니다.\n"
+     u"게임 폴더에서 실행하거나 -C로 게임 폴더를 지정하세요.\n"},
+    {HelpCommandsHeading, u"명령:\n"},
+    {HelpStatus,
+     u"모든 항목 또는 지정한 항목에 대해 게임 파일에 들어 있는 값을 표시합니다.\n"
+     u"          아무것도 변경하지 않습니다(읽을 수는 있지만 쓸 수 없는 파일도 표시합니다).\n"},
+    {HelpToggle,
+     u"지정한 순서대로 각 항목을 전환합니다. 기본값이면 변경값으로, 그 밖의 값이면\n"
+     u"          기본값으로 바꿉니다.\n"},
+    {HelpSet,
+     u"현재 값과 관계없이 각 항목을 normal 또는 modified로 설정합니다. 이미 그 상태인\n"
+     u"          항목은 그대로 두므로 두 번 실행해도 한 번 실행한 것과 같습니다.\n"},
+    {HelpReset,
+     u"기본값이 아닌 모든 항목을 기본값으로 되돌립니다. 변경했거나 변경하지 못한 항목에\n"
+     u"          대해서만 한 줄씩 출력합니다.\n"},
+    {HelpCommandsNote,
+     u"toggle과 set은 먼저 지정한 모든 항목을 검사하고(파일이 있는지, 파일과 그 폴더에 쓸 수 있는"
+     u"지,\n"
+     u"값이 있는지), 하나라도 실패하면 아무것도 변경하지 않습니다.\n"},
+    {HelpOptions,
+     u"옵션:\n"
+     u"  -C 폴더, --game-dir 폴더  지정한 게임 폴더에서 작업합니다(여러 번 지정하면 차례로 적용)\n"
+     u"  --json                    줄 대신 JSON 배열을 출력합니다\n"
+     u"  --lang 언어               텍스트 언어: {0}\n"
+     u"  -h, --help                이 도움말을 표시합니다\n"
+     u"  -V, --version             버전을 표시합니다\n"},
+    {HelpRowsHeading,
+     u"항목은 이름(대소문자 구분 없음)이나 대화 상자에서 위부터 센 번호로 지정합니다:\n"},
+    {HelpRowLine, u"  {0}  {1}: {2}({3} 버튼)\n"},
+    {HelpValuesLine, u"     {0}: 기본값 {1}, 변경값 {2}(표시: {3})\n"},
+    {EveryVersion, u"모든 버전"},
+    {VersionsFrom, u"{0} 이후"},
+    {VersionsRange, u"{0}~{1}"},
+    {HelpVersions,
+     u"값은 게임 버전에 따라 다르며, 버전은 게임 폴더의 Version.txt에 적혀 있습니다.\n"
+     u"이 파일이 없으면 정의 파일 자체로 판단합니다. 1.1부터는 정의 파일이 Data 아래에,\n"
+     u"그 전에는 Mods 아래에 있습니다.\n"},
+    {HelpOutput,
+     u"출력: 항목마다 한 줄씩 ROW<TAB>CAPTION<TAB>STATUS 형식(UTF-8)입니다. STATUS는 대화 상자에\n"
+     u"표시되는 내용입니다. 기본값이면 {0}, 변경값이면 항목의 변경 텍스트, 그 밖의 값은 있는 그대"
+     u"로\n"
+     u"(탭, 줄 바꿈, 기타 제어 문자, 백슬래시는 C 이스케이프로) 표시하고, 읽거나 변경할 수 없으면"
+     u"\n"
+     u"그 이유를 표시합니다. {1}바이트를 넘는 값(설정이 아니라 손상)은 처음 {2}자와 \u2026로 표시"
+     u"합니다.\n"
+     u"UTF-8이 아닌 바이트는 U+FFFD로 표시합니다. 실패한 항목마다 stderr에도 한 줄을 출력합니다:\n"
+     u"{3}: 항목: 경로: 무엇이 왜 실패했는지.\n"
+     u"\n"
+     u"--json은 {{row, caption, state, value, status, layout, version, writable}의 배열을 출력합니"
+     u"다.\n"
+     u"\"value\"는 읽은 값(읽지 못했으면 null)이며, 이스케이프 없이 같은 U+FFFD를 씁니다. \""
+     u"layout\"은\n"
+     u"값을 가져온 버전(해당하는 버전이 없으면 null), \"version\"은 Version.txt의 첫 단어(읽지 않"
+     u"았으면\n"
+     u"null), \"writable\"은 파일을 변경할 수 없는 항목에서 false입니다. 잘린 값에는 \"cut\": "
+     u"true와\n"
+     u"바이트 단위 길이인 \"byteLength\"도 있습니다. 키 이름과 row, state, value, layout, cut,\n"
+     u"byteLength 필드의 값은 모든 언어에서 같습니다.\n"},
+    {HelpStatesHeading, u"상태(--json의 \"state\")와 각 상태의 종료 코드:\n"},
+    {StateNormal, u"게임의 기본값\n"},
+    {StateModified, u"Quillet의 변경값\n"},
+    {StateOther, u"그 밖의 값(있는 그대로 표시)\n"},
+    {StateMissing, u"항목의 파일(또는 그 폴더)이 없습니다\n"},
+    {StateUnopenable, u"파일을 열 수 없습니다. 권한이 없거나 다른 프로그램이 사용 중입니다\n"},
+    {StateBusy, u"다른 프로그램이 대기 시간(5초) 내내 파일의 쓰기 잠금을 유지했습니다\n"},
+    {StateNotFound, u"파일에 이 항목의 값이 없습니다\n"},
+    {StateUnwritable, u"새 내용을 쓸 수 없습니다. 파일은 이전 내용 그대로입니다\n"},
+    {StateLockTaken,
+     u"쓰기 잠금의 이름을 다른 프로그램이 사용하고 있습니다. 아무것도 쓰지 않았습니다\n"},
+    {StateBrokenLink,
+     u"파일이 대상이 없거나 순환하는 심볼릭 링크입니다.\n"
+     u"                 아무것도 읽거나 쓰지 않습니다\n"},
+    {StateHardLinked,
+     u"파일에 다른 하드 링크가 있어 변경하면 그쪽에 이전 내용이 남으므로\n"
+     u"                 변경하지 않습니다(status에는 값이 표시됩니다)\n"},
+    {StateUnknownVersion,
+     u"Version.txt가 없고 식물 파일로도 버전을 알 수 없는데, 써야 할 값이\n"
+     u"                 버전마다 다릅니다. 아무것도 쓰지 않습니다(status에는 값이 표시됩니다)\n"},
+    {HelpExit,
+     u"종료 코드: 0 모든 항목 완료, 1 실패한 항목이 있음(위의 상태 참고) 또는 게임 폴더가 없거나\n"
+     u"여러 개 있음, 2 잘못된 사용법(아무것도 변경하지 않음).\n"},
+    {VersionLicence, u"MIT 라이선스. 타사 고지 사항은 THIRD-PARTY-NOTICES.txt를 참고하세요."},
+    {RunHelp, u"도움말을 보려면 '{0} --help'를 실행하세요."},
+    {NoCommand, u"명령을 지정하지 않았습니다({0})"},
+    {NotACommand, u"'{0}'은(는) 명령이 아닙니다({1})"},
+    {NotACommandDidYouMean, u"'{0}'은(는) 명령이 아닙니다. '{1}'을(를) 입력하려고 하셨나요?"},
+    {UnknownOption, u"알 수 없는 옵션입니다: '{0}'"},
+    {OptionNeedsFolder, u"{0} 다음에는 폴더를 지정해야 합니다: {0} 폴더"},
+    {OptionNeedsLanguage, u"{0} 다음에는 언어를 지정해야 합니다: {1}"},
+    {BadLanguage, u"'{0}'은(는) Quillet이 지원하는 언어가 아닙니다: {1}"},
+    {NotARow, u"'{0}'은(는) 항목이 아닙니다: {1}, 또는 1~{2}"},
+    {ListSeparator, u", "},
+    {ListOr, u"{0} 또는 {1}"},
+    {TagWithAlias, u"{0}(또는 {1})"},
+    {NumberWords, u"0 1 2 3 4 5 6 7 8 9 10"},
+    {NeedsRows, u"{0}에는 항목을 하나 이상 지정해야 합니다"},
+    {SetNeedsState,
+     u"set에는 항목을 지정한 다음 normal 또는 modified를 지정해야 합니다: set 항목... "
+     u"normal|modified"},
+    {TakesNoRows, u"reset에는 항목을 지정할 수 없습니다('{0}'). reset은 모든 항목을 되돌립니다"},
+    {CannotEnter, u"'{0}' 폴더로 이동할 수 없습니다: {1}"},
+    {CannotWriteOutput, u"출력을 쓸 수 없습니다: {0}"},
+    {ForeignFormer,
+     u"경고: {0}은(는) Quillet이 만든 파일이 아닙니다. 게임은 이 파일도 추가 정의로 읽습니다"},
+    {LockTaken,
+     u"{0}: 아무것도 쓰지 않았습니다. {1}의 쓰기 잠금을 얻을 수 없습니다. 그 이름은 Quillet이 아닌"
+     u" 다른 프로그램의 개체가 사용하고 있습니다"},
+    {LockUnmakeable,
+     u"{0}: 아무것도 쓰지 않았습니다. 이 위치에서는 {1}의 쓰기 잠금을 만들 수 없습니다"},
+    {Waiting, u"다른 프로그램이 {0} 사용을 마칠 때까지 기다리는 중입니다"},
+    {NothingToReset, u"되돌릴 항목이 없습니다. 모든 항목이 기본값입니다"},
+    {NothingChanged, u"아무것도 변경하지 않았습니다. 위 항목들은 변경할 수 없습니다"},
+    {CannotRead, u"읽을 수 없습니다"},
+    {CannotChange, u"변경할 수 없습니다"},
+    {NotWritten, u"쓰지 않았습니다. 파일은 이전 내용 그대로입니다"},
+    {ReadOnly,
+     u"읽기 전용입니다. status로 표시할 수는 있지만 toggle, set, reset으로 변경할 수는 없습니다"},
+    {WhyNoFile, u"파일이 없습니다"},
+    {WhyNoFolder, u"{0} 폴더가 없습니다"},
+    {WhyNotAFolder, u"{0}은(는) 폴더가 아니라 파일입니다"},
+    {WhyNotEnterable, u"액세스가 거부되었습니다. {0} 폴더로 이동할 수 없습니다"},
+    {WhyPermissionDenied, u"액세스가 거부되었습니다"},
+    {WhyReadOnlyFile, u"파일이 읽기 전용입니다"},
+    {WhyReadOnlyFolder, u"파일이 있는 폴더가 읽기 전용입니다"},
+    {WhyHeld, u"다른 프로그램이 사용 중입니다"},
+    {WhyLockBusy, u"다른 프로그램이 대기 시간 내내 쓰기 잠금을 유지했습니다"},
+    {WhyBrokenLink, u"대상이 없거나 순환하는 심볼릭 링크입니다"},
+    {WhyOtherNames, u"다른 하드 링크가 있어 변경하면 그쪽에 이전 내용이 남습니다"},
+    {WhyValueNotThere, u"파일에 값이 없습니다"},
+    {WhyWriteFailed, u"새 내용으로 바꿀 수 없습니다"},
+    {WithSystemText, u"{0}({1})"},
+    {UsingGameFolder, u"게임 폴더 '{0}'을(를) 사용합니다"},
+    {NotGameFolder,
+     u"'{0}'은(는) 게임 폴더가 아닙니다(그 아래에 Mods/Core/Defs 또는 Data/Core/Defs가 없음). 게임"
+     u" 폴더에서 {1}을(를) 실행하거나 -C 폴더로 지정하세요"},
+    {SeveralGameFolders,
+     u"게임 폴더가 여러 개 있어 아무것도 변경하지 않았습니다. -C 폴더로 하나를 지정하세요:"},
+    {PassedOver, u"{0}: 건너뛰었습니다: {1}"},
+    {GameRunningChanged,
+     u"게임({0}, 프로세스 {1}{2})이 실행 중입니다. 변경 사항은 게임을 다음에 시작할 때 적용됩니다"},
+    {GameRunningStatus,
+     u"게임({0}, 프로세스 {1}{2})이 실행 중입니다. 게임은 시작할 때 읽은 값을 사용하고 있습니다"},
+    {GameRunningMore, u" 외 {0}개"},
+    {WhyUnresolvable, u"이 위치에서 나타낼 수 없는 경로를 가리키는 링크입니다"},
+    {EraNoVersionFile, u"Version.txt가 없습니다"},
+    {EraUnknownVersionWord, u"Version.txt에 적힌 버전({0})을 인식할 수 없습니다"},
+    {EraPlantsMissing, u"게임 버전을 알 수 없습니다: {0}. 식물 파일 {1}도 없습니다"},
+    {EraPlantsEmpty, u"게임 버전을 알 수 없습니다: {0}. 식물 파일 {1}이(가) 비어 있습니다"},
+    {EraPlantsUnreadable,
+     u"게임 버전을 알 수 없습니다: {0}. 식물 파일 {1}을(를) 읽을 수 없습니다({2})"},
+    {EraPlantsNoPlants, u"게임 버전을 알 수 없습니다: {0}. 식물 파일 {1}에 식물 정의가 없습니다"},
+    {StatusBusy, u"사용 중"},
+    {StatusUnwritable, u"쓸 수 없음"},
+    {StatusLockTaken, u"잠금 이름 충돌"},
+    {StatusHardLinked, u"하드 링크 있음"},
+    {StatusUnknownVersion, u"알 수 없는 버전"},
+}};
+
+// Japanese: the game's things named as docs/languages.md records.
+
+constexpr std::array<CliTextEntry, kCliTextIdCount> kJapanese = {{
+    {UsageFirst, u"使用法: "},
+    {UsageNext, u"        "},
+    {UsageOptions, u"[-C フォルダー] [--json] [--lang 言語] "},
+    {UsageStatus, u"status [項目...]"},
+    {UsageToggle, u"toggle 項目..."},
+    {UsageSet, u"set 項目... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
+    {HelpIntro,
+     u"Quillet は、ゲームの定義ファイルにある {0} つの値を、値のバイトだけを書き換えて切り替えます"
+     u"。\n"
+     u"ゲーム フォルダーで実行するか、-C でそのフォルダーを指定してください。\n"},
+    {HelpCommandsHeading, u"コマンド：\n"},
+    {HelpStatus,
+     u"すべての項目、または指定した項目について、ゲームのファイルにある値を表示します。\n"
+     u"          何も変更しません（読み取れても書き込めないファイルも表示します）。\n"},
+    {HelpToggle,
+     u"指定した順に各項目を切り替えます。通常の値なら変更後の値に、それ以外の値なら\n"
+     u"          通常の値にします。\n"},
+    {HelpSet,
+     u"現在の値にかかわらず、各項目を normal（通常の値）か modified（変更後の値）にします。\n"
+     u"          すでにその状態の項目はそのままなので、2 回実行しても 1 回と同じです。\n"},
+    {HelpReset,
+     u"通常の値でない項目をすべて通常の値に戻します。変更した項目と変更できなかった\n"
+     u"          項目についてだけ 1 行ずつ出力します。\n"},
+    {HelpCommandsNote,
+     u"toggle と set は、指定した項目をまずすべてチェックし（ファイルがあるか、ファイルとその\n"
+     u"フォルダーに書き込めるか、値が見つかるか）、1 つでも失敗すると何も変更しません。\n"},
+    {HelpOptions,
+     u"オプション：\n"
+     u"  -C フォルダー, --game-dir フォルダー  ゲーム フォルダーを指定します（複数の -C は順に適用"
+     u"）\n"
+     u"  --json                                行の代わりに JSON 配列を出力します\n"
+     u"  --lang 言語                           テキストの言語：{0}\n"
+     u"  -h, --help                            このヘルプを表示します\n"
+     u"  -V, --version                         バージョンを表示します\n"},
+    {HelpRowsHeading,
+     u"項目は、名前（大文字と小文字は区別しません）またはダイアログで上から数えた番号で指定します"
+     u"：\n"},
+    {HelpRowLine, u"  {0}  {1}：{2}（ボタン「{3}」）\n"},
+    {HelpValuesLine, u"     {0}：通常 {1}、変更後 {2}（表示は「{3}」）\n"},
+    {EveryVersion, u"すべてのバージョン"},
+    {VersionsFrom, u"{0} 以降"},
+    {VersionsRange, u"{0}～{1}"},
+    {HelpVersions,
+     u"値はゲームのバージョンによって異なります。バージョンはゲーム フォルダーの Version.txt に\n"
+     u"記されており、このファイルがなければ定義ファイル自体から判断します。1.1 以降の\n"
+     u"定義ファイルは Data の下、それより前は Mods の下にあります。\n"},
+    {HelpOutput,
+     u"出力：項目ごとに 1 行、ROW<TAB>CAPTION<TAB>STATUS の形式で、UTF-8 で出力します。\n"
+     u"STATUS はダイアログの表示と同じで、通常の値なら「{0}」、変更後の値なら項目の変更後のテキス"
+     u"ト、\n"
+     u"それ以外の値はそのまま（タブ、改行、その他の制御文字、バックスラッシュは C エスケープで）表"
+     u"示し、\n"
+     u"読み取りや変更ができなかったときは理由を表示します。{1} バイトを超える値（設定ではなく破損"
+     u"）は、\n"
+     u"最初の {2} 文字と \u2026 で表示します。UTF-8 でないバイトは U+FFFD として表示します。\n"
+     u"失敗した項目ごとに、stderr にも 1 行出力します：{3}: 項目: パス: 何が起きたか、その理由。\n"
+     u"\n"
+     u"--json は {{row, caption, state, value, status, layout, version, writable} の配列を出力しま"
+     u"す。\n"
+     u"\"value\" は読み取った値（読み取れなかった場合は null）で、エスケープせず、同じく U+FFFD を"
+     u"\n"
+     u"使います。\"layout\" は使用した値のバージョン（該当するものがない場合は null）、\"version\""
+     u" は\n"
+     u"Version.txt の最初の語（読み取らなかった場合は null）、\"writable\" はファイルを変更できな"
+     u"い\n"
+     u"項目で false です。切り詰めた値には、\"cut\": true と、バイト単位の長さを示す \""
+     u"byteLength\" も\n"
+     u"付きます。キー名と、row、state、value、layout、cut、byteLength の各フィールドの値は、\n"
+     u"どの言語でも同じです。\n"},
+    {HelpStatesHeading, u"状態（--json の \"state\"）と、それぞれの終了ステータス：\n"},
+    {StateNormal, u"ゲーム本来の値\n"},
+    {StateModified, u"Quillet の値\n"},
+    {StateOther, u"それ以外の値（そのまま表示）\n"},
+    {StateMissing, u"項目のファイル（またはそのフォルダー）がありません\n"},
+    {StateUnopenable,
+     u"ファイルを開けません。アクセス許可がないか、ほかのプログラムが使用中です\n"},
+    {StateBusy,
+     u"ほかのプログラムが待機時間（5 秒）のあいだずっと書き込みロックを保持していました\n"},
+    {StateNotFound, u"ファイルにこの項目の値がありません\n"},
+    {StateUnwritable, u"新しい内容を書き込めませんでした。ファイルの内容は元のままです\n"},
+    {StateLockTaken, u"書き込みロックの名前がほかのプログラムのものです。何も書き込んでいません\n"},
+    {StateBrokenLink,
+     u"ファイルが、リンク先が存在しないかループしているシンボリック リンクです。\n"
+     u"                 読み取りも書き込みもしません\n"},
+    {StateHardLinked,
+     u"ファイルにほかのハード リンクがあり、そちらに元の内容が残ってしまいます。\n"
+     u"                 変更しません（status では値を表示します）\n"},
+    {StateUnknownVersion,
+     u"Version.txt がなく、植物ファイルからもバージョンがわからないうえ、書き込む値が\n"
+     u"                 バージョンによって異なります。何も書き込みません\n"
+     u"                 （status では値を表示します）\n"},
+    {HelpExit,
+     u"終了ステータス：0 すべての項目が完了。1 失敗した項目がある（上記の状態）か、ゲーム フォルダ"
+     u"ーが\n"
+     u"見つからないか複数見つかった。2 使い方の誤り（何も変更しません）。\n"},
+    {VersionLicence,
+     u"MIT ライセンス。サードパーティの通知は THIRD-PARTY-NOTICES.txt を参照してください。"},
+    {RunHelp, u"詳しくは '{0} --help' を実行してください。"},
+    {NoCommand, u"コマンドが指定されていません（{0}）"},
+    {NotACommand, u"'{0}' はコマンドではありません（{1}）"},
+    {NotACommandDidYouMean, u"'{0}' はコマンドではありません。'{1}' のことですか？"},
+    {UnknownOption, u"不明なオプションです：'{0}'"},
+    {OptionNeedsFolder, u"{0} にはフォルダーの指定が必要です：{0} フォルダー"},
+    {OptionNeedsLanguage, u"{0} には言語の指定が必要です：{1}"},
+    {BadLanguage, u"'{0}' は Quillet が対応している言語ではありません：{1}"},
+    {NotARow, u"'{0}' は項目ではありません：{1}、または 1～{2}"},
+    {ListSeparator, u"、"},
+    {ListOr, u"{0} または {1}"},
+    {TagWithAlias, u"{0}（または {1}）"},
+    {NumberWords, u"0 1 2 3 4 5 6 7 8 9 10"},
+    {NeedsRows, u"{0} には項目を 1 つ以上指定する必要があります"},
+    {SetNeedsState,
+     u"set には項目と、その後に normal または modified を指定する必要があります：set 項目... "
+     u"normal|modified"},
+    {TakesNoRows, u"reset には項目を指定できません（'{0}'）。reset はすべての項目を元に戻します"},
+    {CannotEnter, u"フォルダー '{0}' に移動できません：{1}"},
+    {CannotWriteOutput, u"出力を書き込めません：{0}"},
+    {ForeignFormer,
+     u"警告：{0} は Quillet のファイルではありません。ゲームはこのファイルも追加の定義として読み込"
+     u"みます"},
+    {LockTaken,
+     u"{0}: 何も書き込んでいません。{1} の書き込みロックを取得できません。その名前は、Quillet のも"
+     u"のではないオブジェクト（ほかのプログラムのもの）が使用しています"},
+    {LockUnmakeable,
+     u"{0}: 何も書き込んでいません。この場所では {1} の書き込みロックを作成できません"},
+    {Waiting, u"ほかのプログラムが {0} の使用を終えるのを待っています"},
+    {NothingToReset, u"元に戻すものはありません。すべての項目が通常の値です"},
+    {NothingChanged, u"何も変更していません。上記の項目は変更できません"},
+    {CannotRead, u"読み取れません"},
+    {CannotChange, u"変更できません"},
+    {NotWritten, u"書き込んでいません。ファイルの内容は元のままです"},
+    {ReadOnly,
+     u"読み取り専用です。status では表示できますが、toggle、set、reset では変更できません"},
+    {WhyNoFile, u"ファイルがありません"},
+    {WhyNoFolder, u"フォルダー {0} がありません"},
+    {WhyNotAFolder, u"{0} はフォルダーではなくファイルです"},
+    {WhyNotEnterable, u"アクセスが拒否されました。フォルダー {0} に移動できません"},
+    {WhyPermissionDenied, u"アクセスが拒否されました"},
+    {WhyReadOnlyFile, u"ファイルが読み取り専用です"},
+    {WhyReadOnlyFolder, u"ファイルのあるフォルダーが読み取り専用です"},
+    {WhyHeld, u"ほかのプログラムが使用中です"},
+    {WhyLockBusy, u"ほかのプログラムが待機時間のあいだずっと書き込みロックを保持していました"},
+    {WhyBrokenLink, u"リンク先が存在しないか、ループしているシンボリック リンクです"},
+    {WhyOtherNames, u"ほかのハード リンクがあり、そちらに元の内容が残ってしまいます"},
+    {WhyValueNotThere, u"ファイルに値がありません"},
+    {WhyWriteFailed, u"新しい内容に置き換えられませんでした"},
+    {WithSystemText, u"{0}（{1}）"},
+    {UsingGameFolder, u"ゲーム フォルダー '{0}' を使用します"},
+    {NotGameFolder,
+     u"'{0}' はゲーム フォルダーではありません（その下に Mods/Core/Defs も Data/Core/Defs もありま"
+     u"せん）。ゲーム フォルダーで {1} を実行するか、-C フォルダー で指定してください"},
+    {SeveralGameFolders,
+     u"ゲーム フォルダーが複数見つかったため、何も変更していません。-C フォルダー で 1 つを指定し"
+     u"てください："},
+    {PassedOver, u"{0}: スキップしました: {1}"},
+    {GameRunningChanged,
+     u"ゲームが実行中です（{0}、プロセス {1}）{2}。変更は次にゲームを起動したときに反映されます"},
+    {GameRunningStatus,
+     u"ゲームが実行中です（{0}、プロセス {1}）{2}。ゲームは起動時に読み込んだ値を使用しています"},
+    {GameRunningMore, u"ほか {0} 件"},
+    {WhyUnresolvable, u"この場所では表せないパスへのリンクです"},
+    {EraNoVersionFile, u"Version.txt がありません"},
+    {EraUnknownVersionWord, u"Version.txt に記されたバージョン（{0}）は Quillet が認識できません"},
+    {EraPlantsMissing, u"ゲームのバージョンを判別できません：{0}。植物ファイル {1} がありません"},
+    {EraPlantsEmpty, u"ゲームのバージョンを判別できません：{0}。植物ファイル {1} は空です"},
+    {EraPlantsUnreadable,
+     u"ゲームのバージョンを判別できません：{0}。植物ファイル {1} を読み取れません（{2}）"},
+    {EraPlantsNoPlants,
+     u"ゲームのバージョンを判別できません：{0}。植物ファイル {1} に植物の定義がありません"},
+    {StatusBusy, u"使用中"},
+    {StatusUnwritable, u"書き込めません"},
+    {StatusLockTaken, u"ロック名の競合"},
+    {StatusHardLinked, u"ハード リンクあり"},
+    {StatusUnknownVersion, u"バージョン不明"},
+}};
+
+// Turkish: the game's things named as docs/languages.md records.
+
+constexpr std::array<CliTextEntry, kCliTextIdCount> kTurkish = {{
+    {UsageFirst, u"kullanım: "},
+    {UsageNext, u"          "},
+    {UsageOptions, u"[-C KLASÖR] [--json] [--lang DİL] "},
+    {UsageStatus, u"status [SATIR...]"},
+    {UsageToggle, u"toggle SATIR..."},
+    {UsageSet, u"set SATIR... normal|modified"},
+    {UsageReset, u"reset"},
+    {UsageHelp, u"help | --help | --version"},
+    {HelpIntro,
+     u"Quillet, oyunun tanım dosyalarındaki {0} oynanış değerini değiştirir ve yalnızca değerin\n"
+     u"baytlarına dokunur. Programı oyun klasöründe çalıştırın ya da bu klasörü -C ile "
+     u"belirtin.\n"},
+    {HelpCommandsHeading, u"Komutlar:\n"},
+    {HelpStatus,
+     u"her satır (ya da adı verilen satırlar) için oyun dosyalarındaki değeri gösterir;\n"
+     u"          hiçbir şeyi değiştirmez (okunabilen ama yazılamayan dosyalar da gösterilir)\n"},
+    {HelpToggle,
+     u"her SATIR'ı verilen sırayla değiştirir: normal değerin yerine değiştirilmiş değeri,\n"
+     u"          başka herhangi bir değerin yerine normal değeri koyar\n"},
+    {HelpSet,
+     u"her SATIR'ı, şu anki değeri ne olursa olsun normal ya da modified yapar; zaten öyle\n"
+     u"          olan satır olduğu gibi kalır, yani iki kez çalıştırmak bir kez çalıştırmakla "
+     u"aynıdır\n"},
+    {HelpReset,
+     u"normal olmayan her satırı normale döndürür; yalnızca değiştirdiği ya da\n"
+     u"          değiştiremediği satırlar için ileti yazar\n"},
+    {HelpCommandsNote,
+     u"toggle ve set önce adı verilen her satırı denetler (dosyası yerinde mi, dosya ve klasörü\n"
+     u"yazılabilir mi, değeri bulunuyor mu) ve denetimlerden biri başarısız olursa hiçbir şeyi "
+     u"değiştirmez.\n"},
+    {HelpOptions,
+     u"Seçenekler:\n"
+     u"  -C KLASÖR, --game-dir KLASÖR  oyun klasörü olarak KLASÖR'ü kullanır (birkaç -C sırayla "
+     u"uygulanır)\n"
+     u"  --json                        satırlar yerine bir JSON dizisi yazar\n"
+     u"  --lang DİL                    metinlerin dili: {0}\n"
+     u"  -h, --help                    bu yardımı gösterir\n"
+     u"  -V, --version                 sürümü gösterir\n"},
+    {HelpRowsHeading,
+     u"Satırlar, adıyla (büyük/küçük harf fark etmez) ya da pencerede yukarıdan sayılan "
+     u"sırasıyla:\n"},
+    {HelpRowLine, u"  {0}  {1}: {2} (“{3}” düğmesi)\n"},
+    {HelpValuesLine, u"     {0}: normal {1}, değiştirilmiş {2} (“{3}” olarak gösterilir)\n"},
+    {EveryVersion, u"tüm sürümler"},
+    {VersionsFrom, u"{0} ve sonrası"},
+    {VersionsRange, u"{0} ile {1} arası"},
+    {HelpVersions,
+     u"Değerler oyunun sürümüne bağlıdır; sürümü oyun klasöründeki Version.txt belirtir, o yoksa\n"
+     u"sürüm tanımların kendisinden anlaşılır. Tanımlar 1.1'den itibaren Data, daha önceki "
+     u"sürümlerde\n"
+     u"Mods klasörünün altındadır.\n"},
+    {HelpOutput,
+     u"Çıktı: her satır için bir metin satırı, ROW<TAB>CAPTION<TAB>STATUS, UTF-8 kodlamasıyla. "
+     u"STATUS,\n"
+     u"pencerede gösterilen metindir: normal değer için {0}, değiştirilmiş değer için satırın "
+     u"kısa metni,\n"
+     u"başka bir değer olduğu gibi (sekme, satır sonu, diğer denetim karakterleri ve ters eğik "
+     u"çizgi\n"
+     u"C kaçış dizisi olarak) ya da satırın neden okunamadığı veya değiştirilemediği. {1} bayttan "
+     u"uzun\n"
+     u"bir değer (ayar değil, bozulma) ilk {2} karakteri ve \u2026 ile gösterilir. UTF-8 olmayan "
+     u"baytlar\n"
+     u"U+FFFD olarak görünür. Başarısız olan her satır için stderr'e ayrıca bir satır yazılır:\n"
+     u"{3}: SATIR: YOL: ne oldu ve neden.\n"
+     u"\n"
+     u"--json bir {{row, caption, state, value, status, layout, version, writable} dizisi verir:\n"
+     u"\"value\" okunan değerdir (değer okunmadıysa null); kaçış dizisi içermez, U+FFFD burada "
+     u"da\n"
+     u"kullanılır; \"layout\" değerleri kullanılan sürümdür (hiçbiri uymadıysa null); \"version\""
+     u"\n"
+     u"Version.txt dosyasının ilk sözcüğüdür (okunmadıysa null); \"writable\" dosyası "
+     u"değiştirilemeyen\n"
+     u"bir satır için false olur. Kısaltılmış bir değerde ayrıca \"cut\": true ve bayt cinsinden\n"
+     u"uzunluğunu veren \"byteLength\" bulunur. Anahtarlar ile row, state, value, layout, cut ve\n"
+     u"byteLength alanları her dilde aynıdır.\n"},
+    {HelpStatesHeading, u"Durumlar (--json içindeki \"state\") ve verdikleri çıkış kodu:\n"},
+    {StateNormal, u"oyunun kendi değeri\n"},
+    {StateModified, u"Quillet'in değeri\n"},
+    {StateOther, u"başka herhangi bir değer, olduğu gibi gösterilir\n"},
+    {StateMissing, u"satırın dosyası (ya da klasörü) yok\n"},
+    {StateUnopenable,
+     u"dosya açılamıyor: erişim izni yok ya da başka bir program dosyayı kullanıyor\n"},
+    {StateBusy,
+     u"başka bir program, bekleme süresi (5 sn) boyunca dosyanın yazma kilidini bırakmadı\n"},
+    {StateNotFound, u"dosyada bu satır için değer yok\n"},
+    {StateUnwritable, u"yeni içerik yazılamadı; dosya eski içeriğini koruyor\n"},
+    {StateLockTaken, u"yazma kilidinin adı başka bir programa ait: hiçbir şey yazılmadı\n"},
+    {StateBrokenLink,
+     u"dosya, hedefi olmayan ya da döngüye giren bir sembolik bağlantı: hiçbir şey\n"
+     u"                 okunmaz ya da yazılmaz\n"},
+    {StateHardLinked,
+     u"dosyanın, eski içeriği koruyacak başka sabit bağlantıları var: değiştirilmez\n"
+     u"                 (status yine de değerini gösterir)\n"},
+    {StateUnknownVersion,
+     u"Version.txt yok ve bitki dosyası bir sürüm belirtmiyor, yazılacak değer ise\n"
+     u"                 sürüme göre değişiyor: hiçbir şey yazılmaz (status yine de\n"
+     u"                 değerini gösterir)\n"},
+    {HelpExit,
+     u"Çıkış kodu: 0 ise tüm satırlar tamamlandı; 1 ise bir satır başarısız oldu (durumu "
+     u"yukarıda) ya da\n"
+     u"hiç oyun klasörü bulunamadı veya birden çok bulundu; 2 ise kullanım hatalı (hiçbir şey "
+     u"değişmez).\n"},
+    {VersionLicence, u"MIT Lisansı; üçüncü taraf bildirimleri THIRD-PARTY-NOTICES.txt dosyasında"},
+    {RunHelp, u"'{0} --help' komutunu çalıştırın."},
+    {NoCommand, u"komut verilmedi ({0})"},
+    {NotACommand, u"'{0}' bir komut değil ({1})"},
+    {NotACommandDidYouMean, u"'{0}' bir komut değil; '{1}' mi demek istediniz?"},
+    {UnknownOption, u"bilinmeyen seçenek: '{0}'"},
+    {OptionNeedsFolder, u"{0} için bir klasör gerekir: {0} KLASÖR"},
+    {OptionNeedsLanguage, u"{0} için bir dil gerekir: {1}"},
+    {BadLanguage, u"'{0}' Quillet'in dillerinden biri değil: {1}"},
+    {NotARow, u"'{0}' bir satır değil: {1} ya da 1 ile {2} arası bir sayı"},
+    {ListSeparator, u", "},
+    {ListOr, u"{0} veya {1}"},
+    {TagWithAlias, u"{0} (veya {1})"},
+    {NumberWords, u"sıfır bir iki üç dört beş altı yedi sekiz dokuz on"},
+    {NeedsRows, u"{0} için en az bir satır gerekir"},
+    {SetNeedsState,
+     u"set önce satırları, sonra normal ya da modified ister: set SATIR... normal|modified"},
+    {TakesNoRows, u"reset satır almaz ('{0}'): tüm satırları normale döndürür"},
+    {CannotEnter, u"'{0}' klasörüne girilemiyor: {1}"},
+    {CannotWriteOutput, u"çıktı yazılamıyor: {0}"},
+    {ForeignFormer, u"uyarı: {0} Quillet'in dosyası değil; oyun onu ek tanımlar olarak okur"},
+    {LockTaken,
+     u"{0}: hiçbir şey yazılmadı: {1} için yazma kilidi alınmış: kilidin adını Quillet'in değil, "
+     u"başka bir programın bir nesnesi kullanıyor"},
+    {LockUnmakeable, u"{0}: hiçbir şey yazılmadı: {1} için yazma kilidi burada oluşturulamıyor"},
+    {Waiting, u"başka bir programın {0} ile işini bitirmesi bekleniyor"},
+    {NothingToReset, u"sıfırlanacak bir şey yok: tüm satırlar normal"},
+    {NothingChanged, u"hiçbir şey değiştirilmedi: yukarıdaki satırlar değiştirilemiyor"},
+    {CannotRead, u"okunamıyor"},
+    {CannotChange, u"değiştirilemiyor"},
+    {NotWritten, u"yazılmadı, dosya eski içeriğini koruyor"},
+    {ReadOnly, u"salt okunur: status değeri gösterir ama toggle, set ve reset onu değiştiremez"},
+    {WhyNoFile, u"böyle bir dosya yok"},
+    {WhyNoFolder, u"{0} klasörü yok"},
+    {WhyNotAFolder, u"{0} bir klasör değil, dosya"},
+    {WhyNotEnterable, u"erişim engellendi: {0} klasörüne girilemiyor"},
+    {WhyPermissionDenied, u"erişim engellendi"},
+    {WhyReadOnlyFile, u"dosya salt okunur"},
+    {WhyReadOnlyFolder, u"klasörü salt okunur"},
+    {WhyHeld, u"başka bir program kullanıyor"},
+    {WhyLockBusy, u"başka bir program, bekleme süresi boyunca yazma kilidini bırakmadı"},
+    {WhyBrokenLink, u"hedefi olmayan ya da döngüye giren bir sembolik bağlantı"},
+    {WhyOtherNames, u"eski içeriği koruyacak başka sabit bağlantıları var"},
+    {WhyValueNotThere, u"değer dosyada yok"},
+    {WhyWriteFailed, u"yeni içerik yerine konamadı"},
+    {WithSystemText, u"{0} ({1})"},
+    {UsingGameFolder, u"oyun klasörü olarak '{0}' kullanılıyor"},
+    {NotGameFolder,
+     u"'{0}' bir oyun klasörü değil (altında Mods/Core/Defs veya Data/Core/Defs yok): {1} "
+     u"komutunu oyun klasöründe çalıştırın ya da klasörü -C KLASÖR ile belirtin"},
+    {SeveralGameFolders,
+     u"birden çok oyun klasörü bulundu, hiçbir şey değiştirilmedi; birini -C KLASÖR ile belirtin:"},
+    {PassedOver, u"{0}: atlandı: {1}"},
+    {GameRunningChanged,
+     u"oyun çalışıyor ({0}, işlem {1}){2}: değişikliği bir sonraki açılışında okur"},
+    {GameRunningStatus,
+     u"oyun çalışıyor ({0}, işlem {1}){2}: açılırken okuduğu değerleri kullanıyor"},
+    {GameRunningMore, u" (ve {0} tane daha)"},
+    {WhyUnresolvable, u"burada ifade edilemeyen bir yolu gösteren bir bağlantı"},
+    {EraNoVersionFile, u"Version.txt yok"},
+    {EraUnknownVersionWord, u"Version.txt içindeki sürüm bilinmiyor ({0})"},
+    {EraPlantsMissing, u"oyunun sürümü belirlenemiyor: {0} ve bitki dosyası yok: {1}"},
+    {EraPlantsEmpty, u"oyunun sürümü belirlenemiyor: {0} ve bitki dosyası boş: {1}"},
+    {EraPlantsUnreadable,
+     u"oyunun sürümü belirlenemiyor: {0} ve bitki dosyası okunamıyor: {1} ({2})"},
+    {EraPlantsNoPlants,
+     u"oyunun sürümü belirlenemiyor: {0} ve bitki dosyasında hiç bitki tanımı yok: {1}"},
+    {StatusBusy, u"Meşgul"},
+    {StatusUnwritable, u"Yazılamıyor"},
+    {StatusLockTaken, u"Kilit başkasında"},
+    {StatusHardLinked, u"Sabit bağlantılı"},
+    {StatusUnknownVersion, u"Sürüm bilinmiyor"},
+}};
 
 static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish) &&
               InIdOrder(kRussian) && InIdOrder(kGerman) && InIdOrder(kSpanishSpain) &&
-              InIdOrder(kSpanishLatinAmerica) && InIdOrder(kBrazilianPortuguese));
+              InIdOrder(kSpanishLatinAmerica) && InIdOrder(kBrazilianPortuguese) &&
+              InIdOrder(kFrench) && InIdOrder(kItalian) && InIdOrder(kPolish) &&
+              InIdOrder(kUkrainian) && InIdOrder(kKorean) && InIdOrder(kJapanese) &&
+              InIdOrder(kTurkish));
 
 }  // namespace
 

@@ -21,9 +21,9 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
     {SteelModified, u"不可燃"},
     {StrawberryWhat, u"收获草莓植株所得的东西"},
     {PotatoWhat, u"收获土豆植株所得的东西"},
-    {GeneratorFuelWhat, u"火力发电机的燃料消耗"},
-    {GeneratorPowerWhat, u"火力发电机的发电量"},
-    {SteelWhat, u"钢铁的可燃性"},
+    {GeneratorFuelWhat, u"木柴发电机的燃料消耗"},
+    {GeneratorPowerWhat, u"木柴发电机的电力输出"},
+    {SteelWhat, u"钢铁的易燃性"},
     {FileMissingMessage, u"找不到文件,请把修改器放在游戏程序所在目录下"},
     {OpenFailedMessage, u"文件无法打开"},
     {ValueNotFoundMessage, u"文件中找不到要修改的数值"},
@@ -42,35 +42,40 @@ constexpr std::array<TextEntry, kTextIdCount> kSimplified = {{
 // The words of Taiwan and Hong Kong: 馬鈴薯 is the potato there (土豆 the peanut), 檔案 the file,
 // 程式 the program, 開啟 to open.
 constexpr std::array<TextEntry, kTextIdCount> kTraditional = {{
-    {StrawberryCaption, u"種草莓"},
-    {PotatoCaption, u"種馬鈴薯"},
-    {GeneratorFuelCaption, u"火電耗木材"},
-    {GeneratorPowerCaption, u"火電產電量"},
-    {SteelCaption, u"鋼鐵可燃性"},
+    {StrawberryCaption, u"草莓收成"},
+    {PotatoCaption, u"馬鈴薯收成"},
+    {GeneratorFuelCaption, u"發電機燃料消耗"},
+    {GeneratorPowerCaption, u"發電機電力輸出"},
+    {SteelCaption, u"鋼鐵易燃度"},
     {Normal, u"正常"},
-    {StrawberryModified, u"得雞肉"},
-    {PotatoModified, u"得鋼鐵"},
-    {GeneratorFuelModified, u"1/10"},
-    {GeneratorPowerModified, u"100倍"},
+    {StrawberryModified, u"產出雞肉"},
+    {PotatoModified, u"產出鋼鐵"},
+    {GeneratorFuelModified, u"燃料 1/10"},
+    {GeneratorPowerModified, u"電力 100 倍"},
     {SteelModified, u"不可燃"},
-    {StrawberryWhat, u"收穫草莓植株所得的東西"},
-    {PotatoWhat, u"收穫馬鈴薯植株所得的東西"},
-    {GeneratorFuelWhat, u"火力發電機的燃料消耗"},
-    {GeneratorPowerWhat, u"火力發電機的發電量"},
-    {SteelWhat, u"鋼鐵的可燃性"},
-    {FileMissingMessage, u"找不到檔案,請把修改器放在遊戲程式所在目錄下"},
-    {OpenFailedMessage, u"檔案無法開啟"},
-    {ValueNotFoundMessage, u"檔案中找不到要修改的數值"},
-    {WriteFailedMessage, u"檔案無法寫入"},
-    {NotFoundStatus, u"未找到"},
-    {BrokenLinkMessage, u"檔案是無效的連結"},
-    {OtherNamesMessage, u"檔案另有硬連結,無法修改"},
+    {StrawberryWhat, u"草莓收成時的產物"},
+    {PotatoWhat, u"馬鈴薯收成時的產物"},
+    {GeneratorFuelWhat, u"燃木發電機的燃料消耗"},
+    {GeneratorPowerWhat, u"燃木發電機的電力輸出"},
+    {SteelWhat, u"鋼鐵的易燃度"},
+    {FileMissingMessage,
+     u"找不到遊戲的檔案。請將 Quillet.exe 放到遊戲資料夾（含有 Data 或 Mods 資料夾的那個資料夾），"
+     u"再從那裡執行。"},
+    {OpenFailedMessage,
+     u"無法開啟檔案。請關閉遊戲及其他正在使用這個檔案的程式，確認檔案不是唯讀，然後再試一次。"},
+    {ValueNotFoundMessage, u"檔案中找不到要變更的數值。"},
+    {WriteFailedMessage,
+     u"無法寫入檔案，檔案仍保留原本的內容。請關閉其他正在使用這個檔案的程式，然後再試一次。"},
+    {NotFoundStatus, u"找不到數值"},
+    {BrokenLinkMessage, u"這個檔案是連結，但它指向的目標不存在。"},
+    {OtherNamesMessage,
+     u"這個檔案還有其他名稱（永久連結），這些名稱會保留舊的內容，因此未變更這個檔案。"},
     {BrokenLinkStatus, u"無效連結"},
-    {UnknownVersionMessage, u"無法判斷遊戲版本，沒有修改。"},
-    {MissingFileStatus, u"缺少檔案"},
+    {UnknownVersionMessage, u"無法判斷遊戲版本，未做任何變更。"},
+    {MissingFileStatus, u"找不到檔案"},
     {UnopenableStatus, u"無法開啟"},
-    {CloseCaption, u"關閉程式"},
-    {GameRunningMessage, u"遊戲正在執行：遊戲下次啟動時才會讀取這項變更。"},
+    {CloseCaption, u"關閉"},
+    {GameRunningMessage, u"遊戲正在執行中：遊戲下次啟動時才會讀取這項變更。"},
 }};
 
 // Captions say what the button changes, statuses what the game now does, messages what to do.
@@ -306,18 +311,312 @@ constexpr std::array<TextEntry, kTextIdCount> kBrazilianPortuguese = {{
      u"O jogo está em execução: ele só vai ler esta alteração quando for iniciado novamente."},
 }};
 
+// French.
 
-constexpr std::array<TextEntry, kTextIdCount> kFrench = kEnglish;  // TODO translation
-constexpr std::array<TextEntry, kTextIdCount> kItalian = kEnglish;  // TODO translation
-constexpr std::array<TextEntry, kTextIdCount> kPolish = kEnglish;  // TODO translation
-constexpr std::array<TextEntry, kTextIdCount> kUkrainian = kEnglish;  // TODO translation
-constexpr std::array<TextEntry, kTextIdCount> kKorean = kEnglish;  // TODO translation
-constexpr std::array<TextEntry, kTextIdCount> kJapanese = kEnglish;  // TODO translation
-constexpr std::array<TextEntry, kTextIdCount> kTurkish = kEnglish;  // TODO translation
+constexpr std::array<TextEntry, kTextIdCount> kFrench = {{
+    {StrawberryCaption, u"Récolte des fraisiers"},
+    {PotatoCaption, u"Récolte des pommes de terre"},
+    {GeneratorFuelCaption, u"Consommation du générateur"},
+    {GeneratorPowerCaption, u"Énergie du générateur"},
+    {SteelCaption, u"Inflammabilité de l'acier"},
+    {Normal, u"Normal"},
+    {StrawberryModified, u"Donne du poulet"},
+    {PotatoModified, u"Donne de l'acier"},
+    {GeneratorFuelModified, u"1/10 du carburant"},
+    {GeneratorPowerModified, u"Énergie ×100"},
+    {SteelModified, u"Ininflammable"},
+    {StrawberryWhat, u"ce que donne un fraisier à la récolte"},
+    {PotatoWhat, u"ce que donne un plant de pommes de terre à la récolte"},
+    {GeneratorFuelWhat, u"consommation de carburant du générateur à bois"},
+    {GeneratorPowerWhat, u"énergie produite par le générateur à bois"},
+    {SteelWhat, u"inflammabilité de l'acier"},
+    {FileMissingMessage,
+     u"Les fichiers du jeu sont introuvables. Placez Quillet.exe dans le dossier du jeu (celui "
+     u"qui contient le dossier Data ou Mods) et lancez-le depuis ce dossier."},
+    {OpenFailedMessage,
+     u"Impossible d'ouvrir le fichier. Fermez le jeu et tout autre programme qui l'utilise, "
+     u"vérifiez que le fichier n'est pas en lecture seule, puis réessayez."},
+    {ValueNotFoundMessage, u"La valeur à modifier ne se trouve pas dans le fichier."},
+    {WriteFailedMessage,
+     u"Impossible d'écrire dans le fichier ; il garde son ancien contenu. Fermez tout programme "
+     u"qui l'utilise, puis réessayez."},
+    {NotFoundStatus, u"Introuvable"},
+    {BrokenLinkMessage, u"Le fichier est un lien dont la cible est introuvable."},
+    {OtherNamesMessage,
+     u"Le fichier a d'autres noms (liens physiques), qui garderaient l'ancien contenu : il n'est "
+     u"pas modifié."},
+    {BrokenLinkStatus, u"Lien rompu"},
+    {UnknownVersionMessage, u"Impossible de déterminer la version du jeu : rien n'a été modifié."},
+    {MissingFileStatus, u"Fichier manquant"},
+    {UnopenableStatus, u"Ouverture impossible"},
+    {CloseCaption, u"Fermer"},
+    {GameRunningMessage,
+     u"Le jeu est lancé : il ne prendra en compte cette modification qu'à son prochain démarrage."},
+}};
+
+// Italian.
+
+constexpr std::array<TextEntry, kTextIdCount> kItalian = {{
+    {StrawberryCaption, u"Raccolto di fragole"},
+    {PotatoCaption, u"Raccolto di patate"},
+    {GeneratorFuelCaption, u"Consumo del generatore"},
+    {GeneratorPowerCaption, u"Energia del generatore"},
+    {SteelCaption, u"Infiammabilità dell'acciaio"},
+    {Normal, u"Normale"},
+    {StrawberryModified, u"Dà pollo"},
+    {PotatoModified, u"Dà acciaio"},
+    {GeneratorFuelModified, u"1/10 di carburante"},
+    {GeneratorPowerModified, u"Energia ×100"},
+    {SteelModified, u"Non infiammabile"},
+    {StrawberryWhat, u"cosa dà una pianta di fragole quando viene raccolta"},
+    {PotatoWhat, u"cosa dà una pianta di patate quando viene raccolta"},
+    {GeneratorFuelWhat, u"consumo di carburante del generatore a legna"},
+    {GeneratorPowerWhat, u"energia prodotta dal generatore a legna"},
+    {SteelWhat, u"infiammabilità dell'acciaio"},
+    {FileMissingMessage,
+     u"I file del gioco non sono stati trovati. Copia Quillet.exe nella cartella del gioco "
+     u"(quella che contiene la cartella Data o Mods) e avvialo da lì."},
+    {OpenFailedMessage,
+     u"Impossibile aprire il file. Chiudi il gioco e qualsiasi altro programma che lo usa, "
+     u"verifica che il file non sia di sola lettura e riprova."},
+    {ValueNotFoundMessage, u"Il valore da modificare non è presente nel file."},
+    {WriteFailedMessage,
+     u"Impossibile scrivere nel file; il suo contenuto resta quello di prima. Chiudi qualsiasi "
+     u"programma che lo usa e riprova."},
+    {NotFoundStatus, u"Non trovato"},
+    {BrokenLinkMessage, u"Il file è un collegamento che non porta da nessuna parte."},
+    {OtherNamesMessage,
+     u"Il file ha altri nomi (collegamenti fisici), che manterrebbero il vecchio contenuto: non "
+     u"viene modificato."},
+    {BrokenLinkStatus, u"Collegamento interrotto"},
+    {UnknownVersionMessage,
+     u"Impossibile determinare la versione del gioco: non è stato modificato nulla."},
+    {MissingFileStatus, u"File mancante"},
+    {UnopenableStatus, u"Impossibile aprire"},
+    {CloseCaption, u"Chiudi"},
+    {GameRunningMessage,
+     u"Il gioco è in esecuzione: leggerà questa modifica solo al prossimo avvio."},
+}};
+
+// Polish.
+
+constexpr std::array<TextEntry, kTextIdCount> kPolish = {{
+    {StrawberryCaption, u"Zbiór truskawek"},
+    {PotatoCaption, u"Zbiór ziemniaków"},
+    {GeneratorFuelCaption, u"Zużycie paliwa generatora"},
+    {GeneratorPowerCaption, u"Energia generatora"},
+    {SteelCaption, u"Podatność stali na ogień"},
+    {Normal, u"Domyślnie"},
+    {StrawberryModified, u"Daje kurczaka"},
+    {PotatoModified, u"Daje stal"},
+    {GeneratorFuelModified, u"1/10 paliwa"},
+    {GeneratorPowerModified, u"100× energii"},
+    {SteelModified, u"Niepalna"},
+    {StrawberryWhat, u"co daje krzew truskawek przy zbiorze"},
+    {PotatoWhat, u"co daje sadzonka ziemniaka przy zbiorze"},
+    {GeneratorFuelWhat, u"zużycie paliwa generatora na drewno"},
+    {GeneratorPowerWhat, u"energia wytwarzana przez generator na drewno"},
+    {SteelWhat, u"podatność stali na ogień"},
+    {FileMissingMessage,
+     u"Nie znaleziono plików gry. Umieść Quillet.exe w folderze gry (tym, w którym jest folder "
+     u"Data lub Mods) i uruchom go stamtąd."},
+    {OpenFailedMessage,
+     u"Nie można otworzyć pliku. Zamknij grę i inne programy, które go używają, sprawdź, czy plik "
+     u"nie jest tylko do odczytu, i spróbuj ponownie."},
+    {ValueNotFoundMessage, u"W pliku nie ma wartości do zmiany."},
+    {WriteFailedMessage,
+     u"Nie można zapisać pliku; jego zawartość pozostała bez zmian. Zamknij programy, które go "
+     u"używają, i spróbuj ponownie."},
+    {NotFoundStatus, u"Nie znaleziono"},
+    {BrokenLinkMessage, u"Plik jest łączem, które prowadzi donikąd."},
+    {OtherNamesMessage,
+     u"Plik ma inne nazwy (łącza stałe), które zachowałyby starą zawartość, więc nie został "
+     u"zmieniony."},
+    {BrokenLinkStatus, u"Zerwane łącze"},
+    {UnknownVersionMessage, u"Nie można ustalić wersji gry, więc niczego nie zmieniono."},
+    {MissingFileStatus, u"Brak pliku"},
+    {UnopenableStatus, u"Nie można otworzyć"},
+    {CloseCaption, u"Zamknij"},
+    {GameRunningMessage,
+     u"Gra jest uruchomiona: wczyta tę zmianę dopiero przy następnym uruchomieniu."},
+}};
+
+// Ukrainian: its own words, never Russian ones.
+
+constexpr std::array<TextEntry, kTextIdCount> kUkrainian = {{
+    {StrawberryCaption, u"Урожай полуниці"},
+    {PotatoCaption, u"Урожай картоплі"},
+    {GeneratorFuelCaption, u"Споживання палива генератора"},
+    {GeneratorPowerCaption, u"Потужність генератора"},
+    {SteelCaption, u"Горючість сталі"},
+    {Normal, u"Звичайне"},
+    {StrawberryModified, u"Дає курятину"},
+    {PotatoModified, u"Дає сталь"},
+    {GeneratorFuelModified, u"1/10 палива"},
+    {GeneratorPowerModified, u"100× потужності"},
+    {SteelModified, u"Негорюча"},
+    {StrawberryWhat, u"що дає полуниця під час збору врожаю"},
+    {PotatoWhat, u"що дає картопля під час збору врожаю"},
+    {GeneratorFuelWhat, u"споживання палива генератора на дровах"},
+    {GeneratorPowerWhat, u"вихідна потужність генератора на дровах"},
+    {SteelWhat, u"горючість сталі"},
+    {FileMissingMessage,
+     u"Файли гри не знайдено. Покладіть Quillet.exe у папку гри (ту, де є папка Data або Mods) і "
+     u"запустіть його звідти."},
+    {OpenFailedMessage,
+     u"Не вдається відкрити файл. Закрийте гру та інші програми, що його використовують, "
+     u"переконайтеся, що файл не позначено як «лише для читання», і спробуйте ще раз."},
+    {ValueNotFoundMessage, u"У файлі немає значення, яке треба змінити."},
+    {WriteFailedMessage,
+     u"Не вдається записати файл; його вміст лишився без змін. Закрийте програми, що його "
+     u"використовують, і спробуйте ще раз."},
+    {NotFoundStatus, u"Не знайдено"},
+    {BrokenLinkMessage, u"Цей файл — посилання, що нікуди не веде."},
+    {OtherNamesMessage,
+     u"Файл має інші імена (жорсткі посилання), які зберегли б старий вміст, тому його не "
+     u"змінено."},
+    {BrokenLinkStatus, u"Недійсне посилання"},
+    {UnknownVersionMessage, u"Не вдається визначити версію гри, тому нічого не змінено."},
+    {MissingFileStatus, u"Немає файлу"},
+    {UnopenableStatus, u"Не вдається відкрити"},
+    {CloseCaption, u"Закрити"},
+    {GameRunningMessage, u"Гру запущено: цю зміну вона прочитає лише під час наступного запуску."},
+}};
+
+// Korean.
+
+constexpr std::array<TextEntry, kTextIdCount> kKorean = {{
+    {StrawberryCaption, u"딸기 수확"},
+    {PotatoCaption, u"감자 수확"},
+    {GeneratorFuelCaption, u"화력발전기 연료 소모"},
+    {GeneratorPowerCaption, u"화력발전기 출력량"},
+    {SteelCaption, u"강철 가연성"},
+    {Normal, u"기본값"},
+    {StrawberryModified, u"닭고기 획득"},
+    {PotatoModified, u"강철 획득"},
+    {GeneratorFuelModified, u"연료 1/10"},
+    {GeneratorPowerModified, u"출력 100배"},
+    {SteelModified, u"불연성"},
+    {StrawberryWhat, u"딸기를 수확하면 얻는 것"},
+    {PotatoWhat, u"감자를 수확하면 얻는 것"},
+    {GeneratorFuelWhat, u"나무 화력발전기의 연료 소모"},
+    {GeneratorPowerWhat, u"나무 화력발전기의 전력 출력량"},
+    {SteelWhat, u"강철의 가연성"},
+    {FileMissingMessage,
+     u"게임 파일을 찾을 수 없습니다. Quillet.exe를 게임 폴더(Data 또는 Mods 폴더가 있는 폴더)에 넣"
+     u"고 그 폴더에서 실행하세요."},
+    {OpenFailedMessage,
+     u"파일을 열 수 없습니다. 게임이나 이 파일을 사용하는 다른 프로그램을 닫고, 파일이 읽기 전용이"
+     u" 아닌지 확인한 다음 다시 시도하세요."},
+    {ValueNotFoundMessage, u"파일에 변경할 값이 없습니다."},
+    {WriteFailedMessage,
+     u"파일에 쓸 수 없습니다. 파일은 이전 내용 그대로입니다. 이 파일을 사용하는 프로그램을 모두 닫"
+     u"고 다시 시도하세요."},
+    {NotFoundStatus, u"찾을 수 없음"},
+    {BrokenLinkMessage, u"이 파일은 대상이 없는 링크입니다."},
+    {OtherNamesMessage,
+     u"이 파일에는 다른 이름(하드 링크)이 있어 변경하지 않았습니다. 변경하면 하드 링크 쪽에는 이전"
+     u" 내용이 그대로 남습니다."},
+    {BrokenLinkStatus, u"깨진 링크"},
+    {UnknownVersionMessage, u"게임 버전을 알 수 없어 아무것도 변경하지 않았습니다."},
+    {MissingFileStatus, u"파일 없음"},
+    {UnopenableStatus, u"열 수 없음"},
+    {CloseCaption, u"닫기"},
+    {GameRunningMessage,
+     u"게임이 실행 중입니다. 이 변경 사항은 게임을 다음에 시작할 때 적용됩니다."},
+}};
+
+// Japanese: the game's things named as docs/languages.md records.
+
+constexpr std::array<TextEntry, kTextIdCount> kJapanese = {{
+    {StrawberryCaption, u"イチゴの収穫"},
+    {PotatoCaption, u"ジャガイモの収穫"},
+    {GeneratorFuelCaption, u"発電機の燃料消費"},
+    {GeneratorPowerCaption, u"発電機の発電量"},
+    {SteelCaption, u"鋼鉄の可燃性"},
+    {Normal, u"通常"},
+    {StrawberryModified, u"鶏肉になる"},
+    {PotatoModified, u"鋼鉄になる"},
+    {GeneratorFuelModified, u"燃料 1/10"},
+    {GeneratorPowerModified, u"発電量 100 倍"},
+    {SteelModified, u"不燃性"},
+    {StrawberryWhat, u"イチゴを収穫したときに得られるもの"},
+    {PotatoWhat, u"ジャガイモを収穫したときに得られるもの"},
+    {GeneratorFuelWhat, u"木材発電機の燃料消費量"},
+    {GeneratorPowerWhat, u"木材発電機の発電量"},
+    {SteelWhat, u"鋼鉄の可燃性"},
+    {FileMissingMessage,
+     u"ゲームのファイルが見つかりません。Quillet.exe をゲーム フォルダー（Data または Mods フォル"
+     u"ダーがあるフォルダー）に置き、そこで起動してください。"},
+    {OpenFailedMessage,
+     u"ファイルを開けません。ゲームやこのファイルを使用しているほかのプログラムを閉じ、ファイルが"
+     u"読み取り専用になっていないことを確認してから、もう一度お試しください。"},
+    {ValueNotFoundMessage, u"変更する値がファイル内に見つかりません。"},
+    {WriteFailedMessage,
+     u"ファイルに書き込めません。ファイルの内容は元のままです。このファイルを使用しているプログラ"
+     u"ムを閉じてから、もう一度お試しください。"},
+    {NotFoundStatus, u"見つかりません"},
+    {BrokenLinkMessage, u"このファイルは、リンク先が存在しないリンクです。"},
+    {OtherNamesMessage,
+     u"このファイルには別の名前（ハード リンク）があり、変更するとそちらに元の内容が残ってしまうた"
+     u"め、変更しませんでした。"},
+    {BrokenLinkStatus, u"リンク切れ"},
+    {UnknownVersionMessage, u"ゲームのバージョンを判別できないため、何も変更しませんでした。"},
+    {MissingFileStatus, u"ファイルなし"},
+    {UnopenableStatus, u"開けません"},
+    {CloseCaption, u"閉じる"},
+    {GameRunningMessage,
+     u"ゲームが実行中です。この変更は、次にゲームを起動したときに反映されます。"},
+}};
+
+// Turkish: the game's things named as docs/languages.md records.
+
+constexpr std::array<TextEntry, kTextIdCount> kTurkish = {{
+    {StrawberryCaption, u"Çilek hasadı"},
+    {PotatoCaption, u"Patates hasadı"},
+    {GeneratorFuelCaption, u"Jeneratör yakıt tüketimi"},
+    {GeneratorPowerCaption, u"Jeneratör güç üretimi"},
+    {SteelCaption, u"Çelik yanıcılığı"},
+    {Normal, u"Normal"},
+    {StrawberryModified, u"Tavuk eti verir"},
+    {PotatoModified, u"Çelik verir"},
+    {GeneratorFuelModified, u"1/10 yakıt"},
+    {GeneratorPowerModified, u"100 kat güç"},
+    {SteelModified, u"Yanmaz"},
+    {StrawberryWhat, u"çilek bitkisinin hasat edilince verdiği ürün"},
+    {PotatoWhat, u"patates bitkisinin hasat edilince verdiği ürün"},
+    {GeneratorFuelWhat, u"odun yakıtlı jeneratörün yakıt tüketimi"},
+    {GeneratorPowerWhat, u"odun yakıtlı jeneratörün güç üretimi"},
+    {SteelWhat, u"çeliğin yanıcılığı"},
+    {FileMissingMessage,
+     u"Oyunun dosyaları bulunamadı. Quillet.exe dosyasını oyun klasörüne (Data veya Mods "
+     u"klasörünü içeren klasöre) koyun ve oradan başlatın."},
+    {OpenFailedMessage,
+     u"Dosya açılamıyor. Oyunu ve dosyayı kullanan diğer programları kapatın, dosyanın salt "
+     u"okunur olmadığından emin olun ve yeniden deneyin."},
+    {ValueNotFoundMessage, u"Değiştirilecek değer dosyada bulunamadı."},
+    {WriteFailedMessage,
+     u"Dosyaya yazılamıyor; dosya eski içeriğini koruyor. Dosyayı kullanan programları kapatın ve "
+     u"yeniden deneyin."},
+    {NotFoundStatus, u"Bulunamadı"},
+    {BrokenLinkMessage, u"Dosya, hedefi olmayan bir bağlantı."},
+    {OtherNamesMessage,
+     u"Dosyanın başka adları (sabit bağlantıları) var; bunlarda eski içerik kalacağı için dosya "
+     u"değiştirilmedi."},
+    {BrokenLinkStatus, u"Bozuk bağlantı"},
+    {UnknownVersionMessage, u"Oyunun sürümü belirlenemiyor: hiçbir şey değiştirilmedi."},
+    {MissingFileStatus, u"Dosya yok"},
+    {UnopenableStatus, u"Açılamıyor"},
+    {CloseCaption, u"Kapat"},
+    {GameRunningMessage, u"Oyun çalışıyor: bu değişikliği ancak bir sonraki açılışında okur."},
+}};
 
 static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish) &&
               InIdOrder(kRussian) && InIdOrder(kGerman) && InIdOrder(kSpanishSpain) &&
-              InIdOrder(kSpanishLatinAmerica) && InIdOrder(kBrazilianPortuguese));
+              InIdOrder(kSpanishLatinAmerica) && InIdOrder(kBrazilianPortuguese) &&
+              InIdOrder(kFrench) && InIdOrder(kItalian) && InIdOrder(kPolish) &&
+              InIdOrder(kUkrainian) && InIdOrder(kKorean) && InIdOrder(kJapanese) &&
+              InIdOrder(kTurkish));
 
 Language g_uiLanguage = Language::SimplifiedChinese;
 

@@ -176,13 +176,13 @@ TEST_F(CliTest, BinaryChoosesItsLanguageFromTheLocale) {
   Process p = RunBinary({"status", "2"}, Stdout::Pipe, {"LANG=en_US.UTF-8"});
   EXPECT_EQ(p.out, "potato\tPotato harvest\tNormal\n");
   p = RunBinary({"status", "2"}, Stdout::Pipe, {"LC_ALL=zh_TW.UTF-8", "LANG=en_US.UTF-8"});
-  EXPECT_EQ(p.out, "potato\t種馬鈴薯\t正常\n");
+  EXPECT_EQ(p.out, "potato\t馬鈴薯收成\t正常\n");
   p = RunBinary({"status", "2"}, Stdout::Pipe, {"LC_MESSAGES=zh_HK.UTF-8"});
-  EXPECT_EQ(p.out, "potato\t種馬鈴薯\t正常\n");
+  EXPECT_EQ(p.out, "potato\t馬鈴薯收成\t正常\n");
   p = RunBinary({"statu"}, Stdout::Pipe, {"LANG=zh_CN.UTF-8"});
   EXPECT_EQ(p.code, 2);
   EXPECT_EQ(p.err,
-            "quillet: 'statu' 不是命令;你是不是想用 'status'?\n运行 'quillet --help' 查看帮助。\n");
+            "quillet: 'statu' 不是命令；你是不是想用 'status'？\n运行 'quillet --help' 查看帮助。\n");
   // No locale at all is the C locale.
   p = RunBinary({"statu"}, Stdout::Pipe, {});
   EXPECT_EQ(p.err,

@@ -501,7 +501,7 @@ TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
   }
   // In the language chosen: Chinese for --lang zh.
   EXPECT_EQ(Quillet({"--lang", "zh", "statu"}).err,
-            "quillet: 'statu' 不是命令;你是不是想用 'status'?\n运行 'quillet --help' 查看帮助。\n");
+            "quillet: 'statu' 不是命令；你是不是想用 'status'？\n运行 'quillet --help' 查看帮助。\n");
 }
 
 // What the parser accepts besides the plain forms.
@@ -893,7 +893,7 @@ TEST_F(CliTest, EnglishSpeaksEnglishAndKeepsTheStableFields) {
   EXPECT_EQ(r.out.find("种土豆"), std::string::npos);
   // Traditional Chinese by --lang, whatever the locale.
   r = QuilletIn(english, {"--lang", "zh-Hant", "status", "2"});
-  EXPECT_EQ(r.out, "potato\t種馬鈴薯\t得鋼鐵\n");
+  EXPECT_EQ(r.out, "potato\t馬鈴薯收成\t產出鋼鐵\n");
 }
 
 // Every text of a table, the dialog's and the command line's, one after another.

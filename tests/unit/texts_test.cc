@@ -45,31 +45,34 @@ TEST(Texts, SimplifiedChineseIsTodaysTextsByteForByte) {
   }
 }
 
-// The words of Taiwan and Hong Kong (馬鈴薯 for the potato, 檔案, 程式, 開啟).
-TEST(Texts, TraditionalChineseUsesTheWordsOfTaiwanAndHongKong) {
-  const std::pair<TextId, std::u16string_view> kTraditional[] = {
-      {StrawberryCaption, u"種草莓"},
-      {PotatoCaption, u"種馬鈴薯"},
-      {GeneratorFuelCaption, u"火電耗木材"},
-      {GeneratorPowerCaption, u"火電產電量"},
-      {SteelCaption, u"鋼鐵可燃性"},
-      {Normal, u"正常"},
-      {StrawberryModified, u"得雞肉"},
-      {PotatoModified, u"得鋼鐵"},
-      {GeneratorFuelModified, u"1/10"},
-      {GeneratorPowerModified, u"100倍"},
-      {SteelModified, u"不可燃"},
-      {FileMissingMessage, u"找不到檔案,請把修改器放在遊戲程式所在目錄下"},
-      {OpenFailedMessage, u"檔案無法開啟"},
-      {ValueNotFoundMessage, u"檔案中找不到要修改的數值"},
-      {WriteFailedMessage, u"檔案無法寫入"},
-      {NotFoundStatus, u"未找到"},
-      {MissingFileStatus, u"缺少檔案"},
-      {UnopenableStatus, u"無法開啟"},
-      {CloseCaption, u"關閉程式"},
+// Taiwan's words (馬鈴薯 for the potato, 檔案, 資料夾, 永久連結 for a hard link, the game's
+// 燃木發電機), none of the mainland's, and Chinese punctuation in its prose.
+TEST(Texts, TraditionalChineseIsWrittenAsInTaiwan) {
+  const std::pair<TextId, std::u16string_view> kHolds[] = {
+      {PotatoCaption, u"馬鈴薯"},
+      {PotatoWhat, u"馬鈴薯"},
+      {GeneratorFuelWhat, u"燃木發電機"},
+      {GeneratorPowerWhat, u"燃木發電機"},
+      {SteelCaption, u"鋼鐵"},
+      {FileMissingMessage, u"資料夾"},
+      {OpenFailedMessage, u"唯讀"},
+      {OtherNamesMessage, u"永久連結"},
+      {NotFoundStatus, u"找不到數值"},
+      {MissingFileStatus, u"檔案"},
   };
-  for (const auto& [id, text] : kTraditional) {
-    EXPECT_EQ(TextOf(id, Language::TraditionalChinese), text) << static_cast<int>(id);
+  for (const auto& [id, word] : kHolds) {
+    EXPECT_NE(TextOf(id, Language::TraditionalChinese).find(word), std::u16string_view::npos)
+        << static_cast<int>(id);
+  }
+  for (int i = 0; i < kTextIdCount; ++i) {
+    const std::u16string_view text = TextOf(static_cast<TextId>(i), Language::TraditionalChinese);
+    for (const std::u16string_view mainland :
+         {u"火電", u"產電量", u"目錄", u"文件", u"硬連結", u"未找到", u"土豆", u"修改器"}) {
+      EXPECT_EQ(text.find(mainland), std::u16string_view::npos) << i;
+    }
+    for (const char16_t halfWidth : {u',', u';', u'?', u'(', u')'}) {
+      EXPECT_EQ(text.find(halfWidth), std::u16string_view::npos) << i;
+    }
   }
 }
 
@@ -138,7 +141,7 @@ TEST(Texts, TheChosenLanguageGivesTheTexts) {
   SetUiLanguage(Language::English);
   EXPECT_EQ(Text(CloseCaption), TextOf(CloseCaption, Language::English));
   SetUiLanguage(Language::TraditionalChinese);
-  EXPECT_EQ(Text(PotatoCaption), u"種馬鈴薯");
+  EXPECT_EQ(Text(PotatoCaption), u"馬鈴薯收成");
   SetUiLanguage(Language::SimplifiedChinese);
   EXPECT_EQ(Text(PotatoCaption), u"种土豆");
 }
