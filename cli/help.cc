@@ -89,6 +89,88 @@ std::string StatesText(const Words& words) {
   return text;
 }
 
+constexpr std::size_t kHelpWidth = 100;
+
+// The columns a terminal gives a character: two for the wide East Asian ones.
+std::size_t ColumnsOf(char32_t c) {
+  const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                    (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                    (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                    (c >= 0xFFE0 && c <= 0xFFE6);
+  return wide ? 2 : 1;
+}
+
+// The character at `i` of UTF-8 `text`, and its length.
+char32_t CharAt(const std::string& text, std::size_t i, std::size_t* length) {
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  *length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t c = *length == 1 ? lead : lead & (0x3F >> (*length - 1));
+  for (std::size_t k = 1; k < *length && i + k < text.size(); ++k) {
+    c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  }
+  return c;
+}
+
+// A line wider than `width` columns broken after a list's separator (", ", an ideographic comma),
+// else at a space, its next lines indented to the column where its text after the option's column
+// starts, or as the line is.
+std::string Wrapped(const std::string& line, std::size_t width) {
+  std::size_t indentAt = std::string::npos;
+  const std::size_t first = line.find_first_not_of(' ');
+  const std::size_t gap = first == std::string::npos ? first : line.find("  ", first);
+  if (gap != std::string::npos) indentAt = line.find_first_not_of(' ', gap);
+  // Else its own indentation.
+  std::size_t indent = first == std::string::npos ? 0 : first;
+  std::string out;
+  std::size_t start = 0;    // of the piece on the line being filled
+  std::size_t columns = 0;  // of that line so far
+  std::size_t lastBreak = std::string::npos;
+  std::size_t columnsAtBreak = 0;
+  std::size_t lastSpace = std::string::npos;  // where no separator is
+  std::size_t columnsAtSpace = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (i == indentAt && columns <= width / 2) indent = columns;
+    std::size_t length = 0;
+    const char32_t c = CharAt(line, i, &length);
+    columns += ColumnsOf(c);
+    i += length;
+    const bool afterComma = c == U' ' && i >= 2 && line[i - 2] == ',';
+    if (afterComma || c == U'\u3001' || c == U'\uFF0C') {
+      lastBreak = i;
+      columnsAtBreak = columns;
+    } else if (c == U' ' && first != std::string::npos && i > first + 1) {
+      lastSpace = i;
+      columnsAtSpace = columns;
+    }
+    if (columns > width && (lastBreak == std::string::npos || lastBreak <= start) &&
+        lastSpace != std::string::npos && lastSpace > start) {
+      lastBreak = lastSpace;
+      columnsAtBreak = columnsAtSpace;
+    }
+    if (columns > width && lastBreak != std::string::npos && lastBreak > start) {
+      std::string piece = line.substr(start, lastBreak - start);
+      while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+      out += piece + '\n' + std::string(indent, ' ');
+      columns = indent + columns - columnsAtBreak;
+      start = lastBreak;
+      lastBreak = std::string::npos;
+      lastSpace = std::string::npos;
+    }
+  }
+  return out + line.substr(start);
+}
+
+std::string WrappedLines(const std::string& text, std::size_t width) {
+  std::string out;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    out += Wrapped(text.substr(begin, end - begin), width);
+    if (end < text.size()) out += '\n';
+    begin = end + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string HelpText(const Words& words) {
@@ -116,7 +198,8 @@ std::string HelpText(const Words& words) {
     text += '\n';
     text += section;
   }
-  return text;
+  // The list of languages, and captions or paths filled in, can make a line too long to read.
+  return WrappedLines(text, kHelpWidth);
 }
 
 }  // namespace cli

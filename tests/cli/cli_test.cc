@@ -1060,6 +1060,32 @@ TEST_F(CliTest, EachLanguageSpeaksInTheGamesOwnWords) {
   }
 }
 
+// Every language's help reads in a terminal of 100 columns (a wide character takes two), its
+// languages' list and the captions filled in included.
+TEST_F(CliTest, EveryLanguagesHelpFitsAHundredColumns) {
+  for (const LanguageNames& names : kLanguages) {
+    const Result help = Quillet({"--lang", std::string(names.tag), "--help"});
+    ASSERT_EQ(help.code, kExitDone) << names.tag;
+    const std::u16string text = Utf16FromUtf8(help.out);
+    std::size_t columns = 0;
+    int line = 1;
+    for (const char16_t c : text) {
+      if (c == u'\n') {
+        ++line;
+        columns = 0;
+        continue;
+      }
+      if (c >= 0xDC00 && c < 0xE000) continue;  // the second half of a pair
+      const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                        (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                        (c >= 0xFF00 && c <= 0xFF60);
+      columns += wide ? 2 : 1;
+      EXPECT_LE(columns, 100u) << names.tag << " line " << line;
+      if (columns > 100) break;
+    }
+  }
+}
+
 // The C locale's captions and statuses are --lang zh's byte for byte; only its messages are
 // English.
 TEST_F(CliTest, CLocaleRowsAreLangZhsRows) {
