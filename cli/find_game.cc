@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "cli/game_running.h"
 #include "cli/game_search.h"
 #include "cli/shown.h"
 
@@ -42,28 +41,29 @@ GameFound FindGame(bool named, std::ostream& err, const Words& words) {
 #endif
   const GameSearchResult result = FindGameFolder(inputs);
   for (const SearchWarning& warning : result.warnings) {
-    err << "quillet: " << words(CliTextId::PassedOver, Utf8Of(warning.file), warning.what) << '\n';
+    err << Prefix() << words(CliTextId::PassedOver, Utf8Of(warning.file), warning.what) << '\n';
   }
   GameFound found = GameFound::Yes;
   switch (result.outcome) {
     case SearchOutcome::Found:
       if (result.searched) {
         const std::string folder = Utf8Of(result.folders[0]);
-        err << "quillet: " << words(CliTextId::UsingGameFolder, folder) << '\n';
+        err << Prefix() << words(CliTextId::UsingGameFolder, folder) << '\n';
         std::string why;
         if (!EnterFolder(folder, &why)) {
-          err << "quillet: " << words(CliTextId::CannotEnter, folder, why) << '\n';
+          err << Prefix() << words(CliTextId::CannotEnter, folder, why) << '\n';
           found = GameFound::Unenterable;
         }
       }
       break;
     case SearchOutcome::Several:
-      err << "quillet: " << words(CliTextId::SeveralGameFolders) << '\n';
+      err << Prefix() << words(CliTextId::SeveralGameFolders) << '\n';
       for (const fs::path& folder : result.folders) err << "  " << Utf8Of(folder) << '\n';
       found = GameFound::Several;
       break;
     case SearchOutcome::None:
-      err << "quillet: " << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder), ProgramName()) << '\n';
+      err << Prefix() << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder), ProgramName())
+          << '\n';
       found = GameFound::No;
       break;
   }

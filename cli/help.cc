@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cli/arguments.h"
-#include "cli/game_running.h"
 #include "cli/quillet_cli.h"
 #include "cli/row_state.h"
 #include "patch/def_text.h"
@@ -18,7 +17,7 @@ std::string UsageText(const Words& words) {
   std::string text;
   for (const CommandEntry& command : kCommands) {
     text += words(text.empty() ? CliTextId::UsageFirst : CliTextId::UsageNext);
-    text += "quillet ";
+    text += ProgramName() + " ";
     if (command.onGame) text += words(CliTextId::UsageOptions);
     text += words(command.usage);
     text += '\n';

@@ -23,7 +23,7 @@ namespace cli {
 namespace {
 
 int UsageFailure(std::ostream& err, const Words& words, const std::string& line) {
-  err << "quillet: " << line << '\n' << words(CliTextId::RunHelp, ProgramName()) << '\n';
+  err << Prefix() << line << '\n' << words(CliTextId::RunHelp, ProgramName()) << '\n';
   err.flush();
   return kExitUsage;
 }
@@ -53,7 +53,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (folder.empty()) continue;  // as git -C "" does
     std::string why;
     if (!EnterFolder(folder, &why)) {
-      err << "quillet: " << words(CliTextId::CannotEnter, folder, why) << '\n';
+      err << Prefix() << words(CliTextId::CannotEnter, folder, why) << '\n';
       err.flush();
       return kExitUsage;
     }
@@ -116,7 +116,7 @@ int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ost
     return cli::RunCommand(args, out, err, environment, services);
   } catch (const std::exception& e) {
     // Only a system short of memory gets here: what input can make large fails as its row.
-    err << "quillet: " << e.what() << '\n';
+    err << cli::Prefix() << e.what() << '\n';
     err.flush();
     return kExitRowFailed;
   }

@@ -13,7 +13,7 @@ void Rows::Plan(std::span<const ToggleId> rows, ChangeMode mode) {
   options.mode = mode;
   options.noticeMs = kWaitNoticeMs;
   options.onWait = [this](std::u16string_view defPathW) {
-    err_ << "quillet: " << words_(CliTextId::Waiting, ShownPath(defPathW)) << '\n';
+    err_ << Prefix() << words_(CliTextId::Waiting, ShownPath(defPathW)) << '\n';
     err_.flush();
   };
   plan_ = MakePlan(rows, options, services_);
@@ -23,7 +23,7 @@ void Rows::NoteUntoldEra(ToggleId id) {
   const RowPlan& row = plan_->row(id);
   if (eraNoted_ || !row.read || !row.needsEra) return;
   eraNoted_ = true;
-  err_ << "quillet: " << ToggleOf(id).name << ": " << ShownPath(PathOf(id)) << ": "
+  err_ << Prefix() << ToggleOf(id).name << ": " << ShownPath(PathOf(id)) << ": "
        << EraUntold(words_, plan_->folder()) << '\n';
   err_.flush();
 }
@@ -133,7 +133,7 @@ void Rows::SayLockRefusal(ToggleId id, ::Refusal refusal) {
   // No wait or retry would help: the lock's name is another program's, or cannot be made.
   const CliTextId text =
       refusal == ::Refusal::LockTaken ? CliTextId::LockTaken : CliTextId::LockUnmakeable;
-  err_ << "quillet: " << words_(text, ToggleOf(id).name, ShownPath(PathOf(id))) << '\n';
+  err_ << Prefix() << words_(text, ToggleOf(id).name, ShownPath(PathOf(id))) << '\n';
   err_.flush();
 }
 

@@ -13,6 +13,13 @@
 
 namespace cli {
 
+// The name the command line was started as (argv[0]'s, without its folder and, on Windows, its
+// .exe), which its messages and usage say; "quillet" until it is set.
+const std::string& ProgramName();
+void SetProgramName(std::string_view name);
+// What each line on stderr starts with: "quillet: ".
+inline std::string Prefix() { return ProgramName() + ": "; }
+
 // ASCII lower case: row names, commands and states are matched in any case.
 std::string Lower(std::string_view text);
 

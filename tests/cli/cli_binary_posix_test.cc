@@ -191,6 +191,48 @@ TEST_F(CliTest, BinaryChoosesItsLanguageFromTheLocale) {
   EXPECT_EQ(p.out, "potato\tPotato harvest\tNormal\n");
 }
 
+// A copy under another name says that name: in every line on stderr, in the usage and in the
+// help's words on stderr's lines.
+TEST_F(CliTest, BinaryNamesItselfAsItWasStarted) {
+  const fs::path bin = game.root().string() + "-bin";
+  struct Cleanup {
+    fs::path path;
+    ~Cleanup() { fs::remove_all(path); }
+  } cleanup{bin};
+  fs::create_directories(bin);
+  const fs::path renamed = bin / "qtool";
+  fs::copy_file(QUILLET_BINARY, renamed);
+  const auto run = [&](const std::vector<std::string>& args) {
+    return RunBinary(args, Stdout::Pipe, {"LC_ALL=C", "LANG=C"}, std::nullopt, renamed.c_str());
+  };
+  Process p = run({"toggle", "sideways"});
+  EXPECT_EQ(p.code, 2);
+  EXPECT_EQ(p.err,
+            "qtool: 'sideways' is not a row: strawberry, potato, generator-fuel, "
+            "generator-power, steel-flammability, or 1 to 5\nRun 'qtool --help'.\n");
+
+  p = run({"--help"});
+  EXPECT_EQ(p.code, 0);
+  EXPECT_NE(p.out.find("usage: qtool [-C DIR] [--json] [--lang LANG] status [ROW...]\n"),
+            std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find("\n       qtool help | --help | --version\n"), std::string::npos);
+  EXPECT_NE(p.out.find("stderr: qtool: ROW: PATH"), std::string::npos);
+  EXPECT_EQ(p.out.find("quillet ["), std::string::npos);
+
+  p = run({"-C", bin.string(), "status", "5"});
+  EXPECT_EQ(p.code, 1);
+  EXPECT_EQ(p.err, "qtool: '" + bin.string() +
+                       "' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below it): run "
+                       "qtool there, or name it with -C DIR\n");
+
+  fs::remove(game.PathOf(kItems));
+  p = run({"-C", Utf8(game.root()), "status", "5"});
+  EXPECT_EQ(p.code, 1);
+  EXPECT_EQ(p.err,
+            "qtool: steel-flammability: " + Shown(kItems) + ": cannot be read: no such file\n");
+}
+
 // The unprivileged user the tests run Quillet as (scripts/lib.sh makes it), when the tests run as
 // root, which no permission refuses.
 std::optional<User> Player() {
