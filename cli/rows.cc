@@ -70,7 +70,7 @@ std::optional<RowLine> Rows::Change(ToggleId id, bool reportUnchanged) {
   }
   if (carried.result != CarryResult::Written) {
     line.state = RowState::Unwritable;
-    line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
+    line.status = Utf8FromUtf16(LabelOf(line.state, UiLanguage()));
     line.writable = false;
     line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(id, carried.error));
     return line;
@@ -167,54 +167,55 @@ RowLine Rows::Refused(ToggleId id, ::Refusal refusal, CliTextId what) {
   const RowPlan& row = plan_->row(id);
   RowLine line = Line(id);
   line.writable = false;
-  const auto say = [&](RowState state, MessageId status) {
+  // The state's label, as the dialog's label or a short one of the same kind; the sentence with
+  // its cause goes to stderr.
+  const auto say = [&](RowState state) {
     line.state = state;
-    line.status = Utf8FromUtf16(MessageText(status));
+    line.status = Utf8FromUtf16(LabelOf(state, UiLanguage()));
   };
   switch (refusal) {
     case ::Refusal::None:
       return line;
     case ::Refusal::EraBusy:
     case ::Refusal::LockBusy:
-      say(RowState::Busy, MessageId::OpenFailed);
+      say(RowState::Busy);
       break;
     case ::Refusal::BrokenLink:
-      say(RowState::BrokenLink, MessageId::BrokenLink);
+      say(RowState::BrokenLink);
       break;
     case ::Refusal::Unresolvable:
     case ::Refusal::Unopenable:
     case ::Refusal::ReadOnly:
-      say(RowState::Unopenable, MessageId::OpenFailed);
+      say(RowState::Unopenable);
       break;
     case ::Refusal::FileMissing: {
       const Cause cause = WhyRefused(id, refusal, row.error);
       // A folder on the way that cannot be entered hides the file: that is no missing file.
       const bool missing = IsAbsence(cause);
-      say(missing ? RowState::Missing : RowState::Unopenable,
-          missing ? MessageId::FileMissing : MessageId::OpenFailed);
+      say(missing ? RowState::Missing : RowState::Unopenable);
       line.problem = Problem(words_, what, Explain(words_, cause));
       return line;
     }
     case ::Refusal::LockTaken:
     case ::Refusal::LockUnmakeable:
-      say(RowState::LockTaken, MessageId::OpenFailed);
+      say(RowState::LockTaken);
       SayLockRefusal(id, refusal);
       return line;
     case ::Refusal::HalfWritten:
     case ::Refusal::NotFound:
-      say(RowState::NotFound, MessageId::StatusNotFound);
+      say(RowState::NotFound);
       line.writable = plan_->fileOf(id)->writeRefusal == ::Refusal::None;
       break;
     case ::Refusal::OtherNames:
       // The value it holds is shown: only the change was refused.
-      say(RowState::HardLinked, MessageId::OtherNames);
+      say(RowState::HardLinked);
       break;
     case ::Refusal::FolderDenied:
     case ::Refusal::FileDenied:
-      say(RowState::Unwritable, MessageId::WriteFailed);
+      say(RowState::Unwritable);
       break;
     case ::Refusal::UnknownVersion:
-      say(RowState::UnknownVersion, MessageId::UnknownVersion);
+      say(RowState::UnknownVersion);
       line.layout = nullptr;
       line.problem = Problem(words_, what, EraUntold(words_, plan_->folder()));
       return line;

@@ -279,7 +279,7 @@ TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
     std::string err;
   };
   const std::string missing = Lines({{"steel-flammability", "钢铁可燃性", kMissing}});
-  const std::string unopenable = Lines({{"steel-flammability", "钢铁可燃性", "文件无法打开"}});
+  const std::string unopenable = Lines({{"steel-flammability", "钢铁可燃性", "无法打开"}});
   const std::string prefix = "quillet: steel-flammability: " + items + ": ";
   const std::string nothing = "quillet: nothing changed: the rows above cannot be changed\n";
   const std::vector<Case> cases = {
@@ -299,7 +299,7 @@ TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
        prefix + "cannot be changed: the file is read-only\n" + nothing},
       {"read-only folder",
        {"toggle", "5"},
-       Lines({{"steel-flammability", "钢铁可燃性", "文件无法写入"}}),
+       Lines({{"steel-flammability", "钢铁可燃性", "无法写入"}}),
        prefix + "cannot be changed: its folder is read-only (Permission denied)\n" + nothing},
       {"lock held",
        {"status", "5"},
@@ -372,8 +372,7 @@ TEST(CliFailures, StatusReadsWhatItMayNotWrite) {
   EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 5);
   p = RunBinary({"toggle", "1", "2"}, Stdout::Pipe, {"LC_ALL=C"}, player);
   EXPECT_EQ(p.code, 1);
-  EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "文件无法打开"},
-                          {"potato", "种土豆", "文件无法打开"}}));
+  EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "无法打开"}, {"potato", "种土豆", "无法打开"}}));
   EXPECT_EQ(game.Read(kPlants), PlantsXml());
 }
 
