@@ -10,7 +10,7 @@ namespace cli {
 
 namespace fs = std::filesystem;
 
-bool EnterFolder(const std::string& folder, std::string* why) {
+bool EnterFolder(const std::string& folder, const Words& words, std::string* why) {
   const fs::path path(std::u8string(folder.begin(), folder.end()));
   std::error_code error;
   fs::current_path(path, error);
@@ -20,7 +20,9 @@ bool EnterFolder(const std::string& folder, std::string* why) {
   if (fs::is_regular_file(path, ignored)) {
     error = std::make_error_code(std::errc::not_a_directory);
   }
-  *why = error.message();
+  // The run-time library's error codes are errno values, but for a system code of Windows'.
+  *why = words.System(error.category() == std::system_category() ? OsErrorFromCode(error.value())
+                                                                 : OsErrorFromErrno(error.value()));
   return false;
 }
 
@@ -50,7 +52,7 @@ GameFound FindGame(bool named, std::ostream& err, const Words& words) {
         const std::string folder = Utf8Of(result.folders[0]);
         err << Prefix() << words(CliTextId::UsingGameFolder, folder) << '\n';
         std::string why;
-        if (!EnterFolder(folder, &why)) {
+        if (!EnterFolder(folder, words, &why)) {
           err << Prefix() << words(CliTextId::CannotEnter, folder, why) << '\n';
           found = GameFound::Unenterable;
         }

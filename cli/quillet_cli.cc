@@ -33,11 +33,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const Arguments parsed = ParseArguments(args);
   const auto languages = ChooseLanguages(environment, parsed.lang);
   if (!languages) {
-    const Words said(environment.messages);
+    const Words said(environment.messages, environment.cLocale);
     return UsageFailure(err, said, said(CliTextId::BadLanguage, *parsed.lang, said.Tags()));
   }
   const UiLanguageScope rowsLanguage(languages->rows);
-  const Words words(languages->messages);
+  const Words words(languages->messages, languages->cLocale);
   if (parsed.help) {
     out << HelpText(words);
     return out.flush() ? kExitDone : kExitRowFailed;
@@ -52,7 +52,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   for (const std::string& folder : parsed.folders) {
     if (folder.empty()) continue;  // as git -C "" does
     std::string why;
-    if (!EnterFolder(folder, &why)) {
+    if (!EnterFolder(folder, words, &why)) {
       err << Prefix() << words(CliTextId::CannotEnter, folder, why) << '\n';
       err.flush();
       return kExitUsage;

@@ -87,7 +87,9 @@ void Report::Flush() {
 int Finished(Report& report, std::ostream& err, const Words& words) {
   const bool written = report.Finish();
   if (!written && report.writeErrno() != EPIPE) {
-    err << Prefix() << words(CliTextId::CannotWriteOutput, SystemText(report.writeErrno())) << '\n';
+    err << Prefix()
+        << words(CliTextId::CannotWriteOutput, words.System(OsErrorFromErrno(report.writeErrno())))
+        << '\n';
     err.flush();
     return kExitRowFailed;
   }

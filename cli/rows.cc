@@ -145,14 +145,13 @@ Cause Rows::WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error) {
     case ::Refusal::BrokenLink:
       return {CliTextId::WhyBrokenLink, {}, {}};
     case ::Refusal::Unresolvable:
-      return error.text.empty() ? Cause{CliTextId::WhyUnresolvable, {}, {}}
-                                : Cause{CliTextId::WhyUnresolvable, {}, Utf8FromUtf16(error.text)};
+      return {CliTextId::WhyUnresolvable, {}, error};
     case ::Refusal::OtherNames:
       return {CliTextId::WhyOtherNames, {}, {}};
     case ::Refusal::FolderDenied:
-      return {CliTextId::WhyReadOnlyFolder, {}, Utf8FromUtf16(error.text)};
+      return {CliTextId::WhyReadOnlyFolder, {}, error};
     case ::Refusal::FileDenied:
-      return {CliTextId::WhyPermissionDenied, {}, Utf8FromUtf16(error.text)};
+      return {CliTextId::WhyPermissionDenied, {}, error};
     case ::Refusal::NotFound:
     case ::Refusal::HalfWritten:
       return {CliTextId::WhyValueNotThere, {}, {}};
@@ -232,7 +231,7 @@ std::string Rows::WhyNotWritten(ToggleId id, const OsError& met) {
     case OsErrorKind::Other:
       if (!met.text.empty()) {
         return words_(CliTextId::WithSystemText, words_(CliTextId::WhyWriteFailed),
-                      Utf8FromUtf16(met.text));
+                      words_.System(met));
       }
       break;
     default:

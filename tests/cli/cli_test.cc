@@ -746,7 +746,8 @@ TEST_F(CliTest, DashCToAFolderThatCannotBeEnteredIsAUsageError) {
 TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
   using enum Language;
   using namespace std::string_view_literals;
-  const CliLanguages cLocale{SimplifiedChinese, English};
+  // The C locale marks itself: the system's texts are its own too.
+  const CliLanguages cLocale{SimplifiedChinese, English, true};
   const auto only = [](Language language) { return CliLanguages{language, language}; };
   struct Case {
     std::string lcAll, lcMessages, lang, languageList;
