@@ -254,7 +254,7 @@ TEST_F(CliTest, WindowsProgramRefusesToWriteUnderASquattedLockName) {
       continue;
     }
     EXPECT_EQ(p.code, 1u);
-    EXPECT_EQ(p.out, Lines({{"generator-fuel", "火电耗木材", "无法打开"}}));
+    EXPECT_EQ(p.out, Lines({{"generator-fuel", "火电耗木材", "锁名被占"}}));
     EXPECT_NE(p.err.find("generator-fuel:什么都没写:"), std::string::npos) << p.err;
     EXPECT_NE(p.err.find("的写入锁已被占用"), std::string::npos) << p.err;
     EXPECT_EQ(Snapshot(), before);
