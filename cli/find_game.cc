@@ -20,7 +20,7 @@ bool EnterFolder(const std::string& folder, const Words& words, std::string* why
   if (fs::is_regular_file(path, ignored)) {
     error = std::make_error_code(std::errc::not_a_directory);
   }
-  // The run-time library's error codes are errno values, but for a system code of Windows'.
+  // std::filesystem reports errno values, or on Windows also the system's own codes.
   *why = words.System(error.category() == std::system_category() ? OsErrorFromCode(error.value())
                                                                  : OsErrorFromErrno(error.value()));
   return false;

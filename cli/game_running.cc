@@ -20,7 +20,7 @@ void SayIfGameRunning(std::ostream& err, const std::filesystem::path& gameFolder
                                                {Utf16FromUtf8(std::to_string(found.size() - 1))});
   const CliTextId line =
       note == GameRunNote::Status ? CliTextId::GameRunningStatus : CliTextId::GameRunningChanged;
-  err << cli::ProgramName() << ": "
+  err << cli::Prefix()
       << Utf8FromUtf16(FormatText(
              CliTextOf(line, language),
              {found[0].programName, Utf16FromUtf8(std::to_string(found[0].processId)), more}))

@@ -105,7 +105,7 @@ struct RowLine {
   std::optional<std::int32_t> cutFrom = std::nullopt;  // the whole value's bytes, when cut
   const DefLayout* layout = nullptr;                   // whose values the state was taken against
   bool writable = true;
-  // The row's line on stderr after "quillet: ROW: PATH: ", when it failed or is read-only.
+  // The row's line on stderr after "PROG: ROW: PATH: ", when it failed or is read-only.
   std::optional<std::string> problem = std::nullopt;
   std::u16string_view path = {};
   OsError error = {};  // what the failed read met, when it failed
