@@ -17,8 +17,7 @@ std::optional<Cause> CauseOnTheWay(const PathLook& look) {
     case OsErrorKind::NotAFolder:
       return Cause{CliTextId::WhyNotAFolder, ShownPath(look.where), {}};
     case OsErrorKind::AccessDenied:
-      return Cause{CliTextId::WhyNotEnterable, ShownPath(look.where),
-                   Utf8FromUtf16(look.error.text)};
+      return Cause{CliTextId::WhyNotEnterable, ShownPath(look.where), look.error};
     case OsErrorKind::NoFile:
       return Cause{CliTextId::WhyNoFile, {}, {}};
     default:
@@ -33,7 +32,6 @@ std::string ParentShown(std::u16string_view path) {
 
 Cause CauseOf(std::u16string_view path, bool forChange, const OsError& met,
               FileServices& services) {
-  const std::string system = Utf8FromUtf16(met.text);
   switch (met.kind) {
     case OsErrorKind::HeldByOther:
       // The system's text would only say the same again.
@@ -56,11 +54,11 @@ Cause CauseOf(std::u16string_view path, bool forChange, const OsError& met,
       const PathLook look = services.LookAlong(path);
       if (look.kind == OsErrorKind::AccessDenied) return *CauseOnTheWay(look);
       if (forChange && look.readOnly) return {CliTextId::WhyReadOnlyFile, {}, {}};
-      return {CliTextId::WhyPermissionDenied, {}, system};
+      return {CliTextId::WhyPermissionDenied, {}, met};
     }
     case OsErrorKind::IsAFolder:
     case OsErrorKind::Other:
-      if (!system.empty()) return {std::nullopt, {}, system};
+      if (!met.text.empty()) return {std::nullopt, {}, met};
       break;
     case OsErrorKind::None:
       break;
@@ -68,15 +66,17 @@ Cause CauseOf(std::u16string_view path, bool forChange, const OsError& met,
   const PathLook look = services.LookAlong(path);
   if (const auto onTheWay = CauseOnTheWay(look)) return *onTheWay;
   if (forChange && look.readOnly) return {CliTextId::WhyReadOnlyFile, {}, {}};
-  if (look.unreadable) return {CliTextId::WhyPermissionDenied, {}, Utf8FromUtf16(look.error.text)};
+  if (look.unreadable) return {CliTextId::WhyPermissionDenied, {}, look.error};
   return {CliTextId::WhyHeld, {}, {}};
 }
 
 std::string Explain(const Words& words, const Cause& cause) {
-  if (!cause.why) return cause.system;
+  // The system's text in the messages' language, asked now, not when the step failed.
+  const std::string system = words.System(cause.system);
+  if (!cause.why) return system;
   const std::string why =
       cause.subject.empty() ? words(*cause.why) : words(*cause.why, cause.subject);
-  return cause.system.empty() ? why : words(CliTextId::WithSystemText, why, cause.system);
+  return system.empty() ? why : words(CliTextId::WithSystemText, why, system);
 }
 
 std::string Problem(const Words& words, CliTextId what, const std::string& why) {
@@ -101,7 +101,7 @@ std::string EraUntold(const Words& words, const GameFolder& folder) {
     case EraGap::None:
       break;
   }
-  const std::string system = Utf8FromUtf16(era.error.text);
+  const std::string system = words.System(era.error);
   return words(CliTextId::EraPlantsUnreadable, version, plants,
                system.empty() ? words(CliTextId::WhyPermissionDenied) : system);
 }

@@ -15,7 +15,7 @@ namespace cli {
 struct Cause {
   std::optional<CliTextId> why;  // none: the system's own text says it all
   std::string subject;           // the folder it names, when it names one
-  std::string system;            // the system's own text, when there is one
+  OsError system;                // what the system said, when it said something
 };
 
 bool IsAbsence(const Cause& cause);

@@ -29,7 +29,7 @@ void RunStatus(CommandRun& run) {
   run.rows.Release();
   // Removed only by a press, and only when it is our leftover: anything else is someone's.
   for (const std::u16string_view name : ForeignFormerXmlFiles(run.services)) {
-    run.err << "quillet: " << run.words(CliTextId::ForeignFormer, ShownPath(name)) << '\n';
+    run.err << Prefix() << run.words(CliTextId::ForeignFormer, ShownPath(name)) << '\n';
   }
   run.err.flush();
 }
@@ -39,7 +39,7 @@ void RunChange(CommandRun& run) {
     for (const ToggleId id : run.named) {
       if (run.rows.IsRefused(id)) run.report.Add(run.rows.RefusedLine(id));
     }
-    run.err << "quillet: " << run.words(CliTextId::NothingChanged) << '\n';
+    run.err << Prefix() << run.words(CliTextId::NothingChanged) << '\n';
     run.err.flush();
     return;
   }
@@ -58,7 +58,7 @@ void RunReset(CommandRun& run) {
     }
   }
   if (!any) {
-    run.err << "quillet: " << run.words(CliTextId::NothingToReset) << '\n';
+    run.err << Prefix() << run.words(CliTextId::NothingToReset) << '\n';
     run.err.flush();
   }
 }

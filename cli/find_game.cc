@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "cli/game_running.h"
 #include "cli/game_search.h"
 #include "cli/shown.h"
 
@@ -11,7 +10,7 @@ namespace cli {
 
 namespace fs = std::filesystem;
 
-bool EnterFolder(const std::string& folder, std::string* why) {
+bool EnterFolder(const std::string& folder, const Words& words, std::string* why) {
   const fs::path path(std::u8string(folder.begin(), folder.end()));
   std::error_code error;
   fs::current_path(path, error);
@@ -21,7 +20,9 @@ bool EnterFolder(const std::string& folder, std::string* why) {
   if (fs::is_regular_file(path, ignored)) {
     error = std::make_error_code(std::errc::not_a_directory);
   }
-  *why = error.message();
+  // std::filesystem reports errno values, or on Windows also the system's own codes.
+  *why = words.System(error.category() == std::system_category() ? OsErrorFromCode(error.value())
+                                                                 : OsErrorFromErrno(error.value()));
   return false;
 }
 
@@ -42,28 +43,29 @@ GameFound FindGame(bool named, std::ostream& err, const Words& words) {
 #endif
   const GameSearchResult result = FindGameFolder(inputs);
   for (const SearchWarning& warning : result.warnings) {
-    err << "quillet: " << words(CliTextId::PassedOver, Utf8Of(warning.file), warning.what) << '\n';
+    err << Prefix() << words(CliTextId::PassedOver, Utf8Of(warning.file), warning.what) << '\n';
   }
   GameFound found = GameFound::Yes;
   switch (result.outcome) {
     case SearchOutcome::Found:
       if (result.searched) {
         const std::string folder = Utf8Of(result.folders[0]);
-        err << "quillet: " << words(CliTextId::UsingGameFolder, folder) << '\n';
+        err << Prefix() << words(CliTextId::UsingGameFolder, folder) << '\n';
         std::string why;
-        if (!EnterFolder(folder, &why)) {
-          err << "quillet: " << words(CliTextId::CannotEnter, folder, why) << '\n';
+        if (!EnterFolder(folder, words, &why)) {
+          err << Prefix() << words(CliTextId::CannotEnter, folder, why) << '\n';
           found = GameFound::Unenterable;
         }
       }
       break;
     case SearchOutcome::Several:
-      err << "quillet: " << words(CliTextId::SeveralGameFolders) << '\n';
+      err << Prefix() << words(CliTextId::SeveralGameFolders) << '\n';
       for (const fs::path& folder : result.folders) err << "  " << Utf8Of(folder) << '\n';
       found = GameFound::Several;
       break;
     case SearchOutcome::None:
-      err << "quillet: " << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder), ProgramName()) << '\n';
+      err << Prefix() << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder), ProgramName())
+          << '\n';
       found = GameFound::No;
       break;
   }

@@ -30,7 +30,8 @@ class DirectoryRestorer {
 
 // Arguments are UTF-8 everywhere; on Windows the path goes to the wide call, never through the
 // ANSI code page.
-bool EnterFolder(const std::string& folder, std::string* why);
+// `why` gets the system's text in the messages' language.
+bool EnterFolder(const std::string& folder, const Words& words, std::string* why);
 
 enum class GameFound { Yes, No, Several, Unenterable };
 

@@ -3,23 +3,9 @@
 #include <vector>
 
 #include "cli/cli_texts.h"
+#include "cli/words.h"
 #include "os/game_processes.h"
 #include "os/utf.h"
-
-namespace {
-
-std::string& Name() {
-  static std::string name = "quillet";
-  return name;
-}
-
-}  // namespace
-
-const std::string& ProgramName() { return Name(); }
-
-void SetProgramName(std::string_view name) {
-  if (!name.empty()) Name() = std::string(name);
-}
 
 void SayIfGameRunning(std::ostream& err, const std::filesystem::path& gameFolder, GameRunNote note,
                       Language language) {
@@ -34,7 +20,7 @@ void SayIfGameRunning(std::ostream& err, const std::filesystem::path& gameFolder
                                                {Utf16FromUtf8(std::to_string(found.size() - 1))});
   const CliTextId line =
       note == GameRunNote::Status ? CliTextId::GameRunningStatus : CliTextId::GameRunningChanged;
-  err << ProgramName() << ": "
+  err << cli::Prefix()
       << Utf8FromUtf16(FormatText(
              CliTextOf(line, language),
              {found[0].programName, Utf16FromUtf8(std::to_string(found[0].processId)), more}))

@@ -20,7 +20,3 @@ enum class GameRunNote {
 // `gameFolder`, the one of lowest process id named, in `language`; nothing otherwise. One look.
 void SayIfGameRunning(std::ostream& err, const std::filesystem::path& gameFolder, GameRunNote note,
                       Language language);
-
-// The name the command line was started as, for PROG; "quillet" until it is set.
-const std::string& ProgramName();
-void SetProgramName(std::string_view name);

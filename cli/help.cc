@@ -1,9 +1,9 @@
 #include "cli/help.h"
 
 #include <algorithm>
+#include <string>
 
 #include "cli/arguments.h"
-#include "cli/game_running.h"
 #include "cli/quillet_cli.h"
 #include "cli/row_state.h"
 #include "patch/def_text.h"
@@ -18,7 +18,7 @@ std::string UsageText(const Words& words) {
   std::string text;
   for (const CommandEntry& command : kCommands) {
     text += words(text.empty() ? CliTextId::UsageFirst : CliTextId::UsageNext);
-    text += "quillet ";
+    text += ProgramName() + " ";
     if (command.onGame) text += words(CliTextId::UsageOptions);
     text += words(command.usage);
     text += '\n';
@@ -74,16 +74,22 @@ std::string ValuesByVersion(const Words& words, const DefToggle& toggle) {
   return text;
 }
 
-// Each state's name and exit status, then what it means. The names' column is as wide as
-// "broken-link": a longer name pushes only its own line's status along.
+// Each state's name, exit status and STATUS label (in the rows' language, as the column shows it),
+// then what it means on the next line, under the label; modified and other show their values'
+// texts, which the rows' lines and the output's section name, and have the meaning there. The
+// names' column is as wide as "broken-link": a longer name pushes only its own line's status along.
 std::string StatesText(const Words& words) {
   constexpr std::size_t kNameWidth = 11;
+  // Where the meanings' own second lines begin.
+  const std::string indent(2 + kNameWidth + 1 + 1 + 2, ' ');
   std::string text = words(CliTextId::HelpStatesHeading);
   for (const RowStateName& state : kRowStates) {
     text += "  ";
     text += state.name;
     text += std::string(std::max(kNameWidth, state.name.size()) - state.name.size() + 1, ' ');
     text += std::to_string(state.failed ? kExitRowFailed : kExitDone) + "  ";
+    const std::string label = Utf8FromUtf16(LabelOf(state.state, UiLanguage()));
+    if (!label.empty()) text += label + "\n" + indent;
     text += words(state.meaning);
   }
   return text;

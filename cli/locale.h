@@ -13,11 +13,13 @@
 struct CliLanguages {
   Language rows;
   Language messages;
+  bool cLocale = false;  // the C locale's: the system's texts are its too
   bool operator==(const CliLanguages&) const = default;
 };
 
 // The C locale's: the rows' texts as they always were, the help and errors in English.
-inline constexpr CliLanguages kCLocaleLanguages{Language::SimplifiedChinese, Language::English};
+inline constexpr CliLanguages kCLocaleLanguages{Language::SimplifiedChinese, Language::English,
+                                                true};
 
 // POSIX, as gettext chooses: the locale is the first non-empty of LC_ALL, LC_MESSAGES and LANG.
 // None, C, C.UTF-8 and POSIX are the C locale's, whatever LANGUAGE says. Otherwise LANGUAGE's list

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/game_running.h"
 #include "cli/quillet_cli.h"
+#include "cli/words.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (argc > 0) SetProgramName(std::filesystem::path(argv[0]).filename().string());
+  if (argc > 0) cli::SetProgramName(std::filesystem::path(argv[0]).filename().string());
   return RunQuillet(
       args, std::cout, std::cerr,
       LanguagesOfLocale(Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG"), Env("LANGUAGE")));

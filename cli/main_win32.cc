@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/game_running.h"
 #include "cli/quillet_cli.h"
 #include "cli/std_handle_buffer.h"
+#include "cli/words.h"
 #include "os/utf.h"
 #include "os/win32/dll_search.h"
 #include "os/win32/preferred_languages.h"
@@ -30,7 +30,7 @@ int wmain(int argc, wchar_t** argv) {
     std::filesystem::path name = std::filesystem::path(argv[0]).filename();
     if (_wcsicmp(name.extension().c_str(), L".exe") == 0) name.replace_extension();
     const std::wstring text = name.wstring();
-    SetProgramName(Utf8FromUtf16(
+    cli::SetProgramName(Utf8FromUtf16(
         std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size())));
   }
   const int code =

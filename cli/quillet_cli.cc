@@ -23,7 +23,7 @@ namespace cli {
 namespace {
 
 int UsageFailure(std::ostream& err, const Words& words, const std::string& line) {
-  err << "quillet: " << line << '\n' << words(CliTextId::RunHelp, ProgramName()) << '\n';
+  err << Prefix() << line << '\n' << words(CliTextId::RunHelp, ProgramName()) << '\n';
   err.flush();
   return kExitUsage;
 }
@@ -33,11 +33,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const Arguments parsed = ParseArguments(args);
   const auto languages = ChooseLanguages(environment, parsed.lang);
   if (!languages) {
-    const Words said(environment.messages);
+    const Words said(environment.messages, environment.cLocale);
     return UsageFailure(err, said, said(CliTextId::BadLanguage, *parsed.lang, said.Tags()));
   }
   const UiLanguageScope rowsLanguage(languages->rows);
-  const Words words(languages->messages);
+  const Words words(languages->messages, languages->cLocale);
   if (parsed.help) {
     out << HelpText(words);
     return out.flush() ? kExitDone : kExitRowFailed;
@@ -52,8 +52,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   for (const std::string& folder : parsed.folders) {
     if (folder.empty()) continue;  // as git -C "" does
     std::string why;
-    if (!EnterFolder(folder, &why)) {
-      err << "quillet: " << words(CliTextId::CannotEnter, folder, why) << '\n';
+    if (!EnterFolder(folder, words, &why)) {
+      err << Prefix() << words(CliTextId::CannotEnter, folder, why) << '\n';
       err.flush();
       return kExitUsage;
     }
@@ -116,7 +116,7 @@ int RunQuillet(const std::vector<std::string>& args, std::ostream& out, std::ost
     return cli::RunCommand(args, out, err, environment, services);
   } catch (const std::exception& e) {
     // Only a system short of memory gets here: what input can make large fails as its row.
-    err << "quillet: " << e.what() << '\n';
+    err << cli::Prefix() << e.what() << '\n';
     err.flush();
     return kExitRowFailed;
   }

@@ -41,7 +41,7 @@ std::optional<std::string> VersionWord(const GameFolder& folder) {
 void Report::Add(const RowLine& line) {
   if (IsFailure(line)) failed_ = true;
   if (line.problem) {
-    err_ << "quillet: " << ToggleOf(line.id).name << ": " << ShownPath(line.path) << ": "
+    err_ << Prefix() << ToggleOf(line.id).name << ": " << ShownPath(line.path) << ": "
          << *line.problem << '\n';
     err_.flush();
   }
@@ -87,7 +87,8 @@ void Report::Flush() {
 int Finished(Report& report, std::ostream& err, const Words& words) {
   const bool written = report.Finish();
   if (!written && report.writeErrno() != EPIPE) {
-    err << "quillet: " << words(CliTextId::CannotWriteOutput, SystemText(report.writeErrno()))
+    err << Prefix()
+        << words(CliTextId::CannotWriteOutput, words.System(OsErrorFromErrno(report.writeErrno())))
         << '\n';
     err.flush();
     return kExitRowFailed;

@@ -13,7 +13,7 @@ void Rows::Plan(std::span<const ToggleId> rows, ChangeMode mode) {
   options.mode = mode;
   options.noticeMs = kWaitNoticeMs;
   options.onWait = [this](std::u16string_view defPathW) {
-    err_ << "quillet: " << words_(CliTextId::Waiting, ShownPath(defPathW)) << '\n';
+    err_ << Prefix() << words_(CliTextId::Waiting, ShownPath(defPathW)) << '\n';
     err_.flush();
   };
   plan_ = MakePlan(rows, options, services_);
@@ -23,7 +23,7 @@ void Rows::NoteUntoldEra(ToggleId id) {
   const RowPlan& row = plan_->row(id);
   if (eraNoted_ || !row.read || !row.needsEra) return;
   eraNoted_ = true;
-  err_ << "quillet: " << ToggleOf(id).name << ": " << ShownPath(PathOf(id)) << ": "
+  err_ << Prefix() << ToggleOf(id).name << ": " << ShownPath(PathOf(id)) << ": "
        << EraUntold(words_, plan_->folder()) << '\n';
   err_.flush();
 }
@@ -70,7 +70,7 @@ std::optional<RowLine> Rows::Change(ToggleId id, bool reportUnchanged) {
   }
   if (carried.result != CarryResult::Written) {
     line.state = RowState::Unwritable;
-    line.status = Utf8FromUtf16(MessageText(MessageId::WriteFailed));
+    line.status = Utf8FromUtf16(LabelOf(line.state, UiLanguage()));
     line.writable = false;
     line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(id, carried.error));
     return line;
@@ -133,7 +133,7 @@ void Rows::SayLockRefusal(ToggleId id, ::Refusal refusal) {
   // No wait or retry would help: the lock's name is another program's, or cannot be made.
   const CliTextId text =
       refusal == ::Refusal::LockTaken ? CliTextId::LockTaken : CliTextId::LockUnmakeable;
-  err_ << "quillet: " << words_(text, ToggleOf(id).name, ShownPath(PathOf(id))) << '\n';
+  err_ << Prefix() << words_(text, ToggleOf(id).name, ShownPath(PathOf(id))) << '\n';
   err_.flush();
 }
 
@@ -145,14 +145,13 @@ Cause Rows::WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error) {
     case ::Refusal::BrokenLink:
       return {CliTextId::WhyBrokenLink, {}, {}};
     case ::Refusal::Unresolvable:
-      return error.text.empty() ? Cause{CliTextId::WhyUnresolvable, {}, {}}
-                                : Cause{CliTextId::WhyUnresolvable, {}, Utf8FromUtf16(error.text)};
+      return {CliTextId::WhyUnresolvable, {}, error};
     case ::Refusal::OtherNames:
       return {CliTextId::WhyOtherNames, {}, {}};
     case ::Refusal::FolderDenied:
-      return {CliTextId::WhyReadOnlyFolder, {}, Utf8FromUtf16(error.text)};
+      return {CliTextId::WhyReadOnlyFolder, {}, error};
     case ::Refusal::FileDenied:
-      return {CliTextId::WhyPermissionDenied, {}, Utf8FromUtf16(error.text)};
+      return {CliTextId::WhyPermissionDenied, {}, error};
     case ::Refusal::NotFound:
     case ::Refusal::HalfWritten:
       return {CliTextId::WhyValueNotThere, {}, {}};
@@ -167,54 +166,55 @@ RowLine Rows::Refused(ToggleId id, ::Refusal refusal, CliTextId what) {
   const RowPlan& row = plan_->row(id);
   RowLine line = Line(id);
   line.writable = false;
-  const auto say = [&](RowState state, MessageId status) {
+  // The state's label, as the dialog's label or a short one of the same kind; the sentence with
+  // its cause goes to stderr.
+  const auto say = [&](RowState state) {
     line.state = state;
-    line.status = Utf8FromUtf16(MessageText(status));
+    line.status = Utf8FromUtf16(LabelOf(state, UiLanguage()));
   };
   switch (refusal) {
     case ::Refusal::None:
       return line;
     case ::Refusal::EraBusy:
     case ::Refusal::LockBusy:
-      say(RowState::Busy, MessageId::OpenFailed);
+      say(RowState::Busy);
       break;
     case ::Refusal::BrokenLink:
-      say(RowState::BrokenLink, MessageId::BrokenLink);
+      say(RowState::BrokenLink);
       break;
     case ::Refusal::Unresolvable:
     case ::Refusal::Unopenable:
     case ::Refusal::ReadOnly:
-      say(RowState::Unopenable, MessageId::OpenFailed);
+      say(RowState::Unopenable);
       break;
     case ::Refusal::FileMissing: {
       const Cause cause = WhyRefused(id, refusal, row.error);
       // A folder on the way that cannot be entered hides the file: that is no missing file.
       const bool missing = IsAbsence(cause);
-      say(missing ? RowState::Missing : RowState::Unopenable,
-          missing ? MessageId::FileMissing : MessageId::OpenFailed);
+      say(missing ? RowState::Missing : RowState::Unopenable);
       line.problem = Problem(words_, what, Explain(words_, cause));
       return line;
     }
     case ::Refusal::LockTaken:
     case ::Refusal::LockUnmakeable:
-      say(RowState::LockTaken, MessageId::OpenFailed);
+      say(RowState::LockTaken);
       SayLockRefusal(id, refusal);
       return line;
     case ::Refusal::HalfWritten:
     case ::Refusal::NotFound:
-      say(RowState::NotFound, MessageId::StatusNotFound);
+      say(RowState::NotFound);
       line.writable = plan_->fileOf(id)->writeRefusal == ::Refusal::None;
       break;
     case ::Refusal::OtherNames:
       // The value it holds is shown: only the change was refused.
-      say(RowState::HardLinked, MessageId::OtherNames);
+      say(RowState::HardLinked);
       break;
     case ::Refusal::FolderDenied:
     case ::Refusal::FileDenied:
-      say(RowState::Unwritable, MessageId::WriteFailed);
+      say(RowState::Unwritable);
       break;
     case ::Refusal::UnknownVersion:
-      say(RowState::UnknownVersion, MessageId::UnknownVersion);
+      say(RowState::UnknownVersion);
       line.layout = nullptr;
       line.problem = Problem(words_, what, EraUntold(words_, plan_->folder()));
       return line;
@@ -231,7 +231,7 @@ std::string Rows::WhyNotWritten(ToggleId id, const OsError& met) {
     case OsErrorKind::Other:
       if (!met.text.empty()) {
         return words_(CliTextId::WithSystemText, words_(CliTextId::WhyWriteFailed),
-                      Utf8FromUtf16(met.text));
+                      words_.System(met));
       }
       break;
     default:

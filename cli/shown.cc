@@ -1,7 +1,6 @@
 #include "cli/shown.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "os/utf.h"
 
@@ -21,10 +20,6 @@ std::string ShownPath(std::u16string_view path) {
 std::string Utf8Of(const fs::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
-}
-
-std::string SystemText(int error) {
-  return std::error_code(error, std::generic_category()).message();
 }
 
 }  // namespace cli

@@ -1,4 +1,4 @@
-// How the system's things are shown: catalogue paths as this system writes them, its error texts.
+// How the system's things are shown: catalogue paths as this system writes them.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +9,5 @@ namespace cli {
 
 std::string ShownPath(std::u16string_view path);
 std::string Utf8Of(const std::filesystem::path& path);
-// The system's own text for an errno value.
-std::string SystemText(int error);
 
 }  // namespace cli

@@ -8,10 +8,18 @@
 #include <vector>
 
 #include "cli/cli_texts.h"
+#include "os/file_services.h"
 #include "os/utf.h"
 #include "patch/texts.h"
 
 namespace cli {
+
+// The name the command line was started as (argv[0]'s, without its folder and, on Windows, its
+// .exe), which its messages and usage say; "quillet" until it is set.
+const std::string& ProgramName();
+void SetProgramName(std::string_view name);
+// What each line on stderr starts with: "quillet: ".
+inline std::string Prefix() { return ProgramName() + ": "; }
 
 // ASCII lower case: row names, commands and states are matched in any case.
 std::string Lower(std::string_view text);
@@ -19,7 +27,12 @@ std::string Lower(std::string_view text);
 // The rows' texts follow UiLanguage(); these, the messages' language.
 class Words {
  public:
-  explicit Words(Language language) : language_(language) {}
+  // `cLocale`: the C locale chose the language, so the system's texts are the C locale's.
+  explicit Words(Language language, bool cLocale = false)
+      : language_(language),
+        system_(cLocale
+                    ? SystemLanguage{}
+                    : SystemLanguage{NamesOf(language).ownLangId, NamesOf(language).posixLocale}) {}
   std::string operator()(CliTextId id) const { return Utf8FromUtf16(CliTextOf(id, language_)); }
   std::string operator()(CliTextId id, std::string_view a) const {
     return Utf8FromUtf16(FormatText(CliTextOf(id, language_), {Utf16FromUtf8(a)}));
@@ -38,6 +51,12 @@ class Words {
     return Utf8FromUtf16(
         FormatText(CliTextOf(id, language_),
                    {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c), Utf16FromUtf8(d)}));
+  }
+  // The system's own text of an error in the messages' language where the system has it; empty
+  // for an error without one.
+  std::string System(const OsError& error) const {
+    return error.text.empty() && error.code == 0 ? std::string()
+                                                 : Utf8FromUtf16(OsErrorText(error, system_));
   }
   // A text of the rows' table, but in the messages' language.
   std::string operator()(TextId id) const { return Utf8FromUtf16(TextOf(id, language_)); }
@@ -88,6 +107,7 @@ class Words {
 
  private:
   Language language_;
+  SystemLanguage system_;
 };
 
 }  // namespace cli

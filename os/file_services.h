@@ -64,6 +64,22 @@ struct OsError {
 
 // The kind and text of a system error code of this platform (errno, or GetLastError()).
 OsError OsErrorFromCode(int code);
+// An errno value of the C run-time library: on POSIX the system's code; on Windows, where errno is
+// no system code, the run-time library's own text without a code.
+OsError OsErrorFromErrno(int value);
+
+// The language a system text is asked in: Windows names it by a LANGID, POSIX by a locale
+// ("de_DE", taken as "de_DE.UTF-8"). Neither: the C locale's text on POSIX, the system's own
+// language on Windows.
+struct SystemLanguage {
+  std::uint16_t langId = 0;
+  std::string_view posixLocale;
+};
+
+// The system's text for the error's code in `language`, asked when it is shown, where the system
+// has that language's messages; otherwise the text the error was made with. Never changes the
+// process's locale.
+std::u16string OsErrorText(const OsError& error, SystemLanguage language);
 
 // What a look along a path found (LookAlong): the first name on the way from the path's first
 // folder down that stops it, or the file itself.

@@ -2,6 +2,7 @@
 // flock held on the open descriptor; "read-only" is a file without any write permission bit,
 // which also holds for root, who could otherwise open it for writing.
 #include <fcntl.h>
+#include <locale.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -504,6 +506,56 @@ OsError OsErrorFromCode(int code) {
   char buffer[256] = {};
   error.text = Utf16FromUtf8(PickText(::strerror_r(code, buffer, sizeof buffer), buffer));
   return error;
+}
+
+OsError OsErrorFromErrno(int value) { return OsErrorFromCode(value); }
+
+namespace {
+
+// glibc's messages follow LANGUAGE over the locale they are asked in whenever that locale is not
+// C: the language has been chosen already (LANGUAGE among what chose it), so it is set aside for
+// the look-up.
+class LanguageListAside {
+ public:
+  LanguageListAside() {
+    const char* list = std::getenv("LANGUAGE");
+    if (list == nullptr || *list == '\0') return;
+    saved_ = list;
+    ::unsetenv("LANGUAGE");
+  }
+  ~LanguageListAside() {
+    if (saved_) ::setenv("LANGUAGE", saved_->c_str(), 1);
+  }
+  LanguageListAside(const LanguageListAside&) = delete;
+  LanguageListAside& operator=(const LanguageListAside&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+}  // namespace
+
+std::u16string OsErrorText(const OsError& error, SystemLanguage language) {
+#ifdef __GLIBC__
+  if (error.code == 0) return error.text;
+  // A locale object of its own, never the process's (whose C case folding the commands rely on),
+  // and the whole of it, so that its LC_CTYPE is UTF-8 and the translation comes as UTF-8.
+  const std::string name =
+      language.posixLocale.empty() ? "C" : std::string(language.posixLocale) + ".UTF-8";
+  const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return error.text;
+  std::string text;
+  {
+    const LanguageListAside aside;
+    text = ::strerror_l(error.code, locale);
+  }
+  ::freelocale(locale);
+  return text.empty() ? error.text : Utf16FromUtf8(text);
+#else
+  // The C library's messages here are English only: the text as it was made.
+  (void)language;
+  return error.text;
+#endif
 }
 
 // No window of ours waits for a lock here.

@@ -9,8 +9,10 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <system_error>
 
 #include "os/file_services.h"
+#include "os/utf.h"
 #include "os/win32/writer_lock_name.h"
 
 namespace {
@@ -635,6 +637,27 @@ class Win32FileServices final : public FileServices {
   }
 };
 
+// The system's text for `code` in the language `langId` (0: the system's choice), or empty.
+std::u16string SystemMessage(DWORD code, DWORD langId) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER,
+      nullptr, code, langId, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::u16string result;
+  if (length != 0 && text != nullptr) {
+    std::wstring message(text, length);
+    // The system's sentence ends in a full stop and a line break; the line we print goes on.
+    while (!message.empty() &&
+           (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ' ||
+            message.back() == L'.' || message.back() == L'\u3002')) {
+      message.pop_back();
+    }
+    result.assign(reinterpret_cast<const char16_t*>(message.data()), message.size());
+  }
+  if (text != nullptr) LocalFree(text);
+  return result;
+}
+
 }  // namespace
 
 OsError OsErrorFromCode(int code) {
@@ -673,22 +696,19 @@ OsError OsErrorFromCode(int code) {
       error.kind = OsErrorKind::Other;
       break;
   }
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER,
-      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  if (length != 0 && text != nullptr) {
-    std::wstring message(text, length);
-    // The system's sentence ends in a full stop and a line break; the line we print goes on.
-    while (!message.empty() &&
-           (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ' ||
-            message.back() == L'.' || message.back() == L'\u3002')) {
-      message.pop_back();
-    }
-    error.text.assign(reinterpret_cast<const char16_t*>(message.data()), message.size());
-  }
-  if (text != nullptr) LocalFree(text);
+  error.text = SystemMessage(static_cast<DWORD>(code), 0);
   return error;
+}
+
+OsError OsErrorFromErrno(int value) {
+  return {OsErrorKind::Other, 0, Utf16FromUtf8(std::generic_category().message(value))};
+}
+
+std::u16string OsErrorText(const OsError& error, SystemLanguage language) {
+  if (error.code == 0 || language.langId == 0) return error.text;
+  // Empty where this Windows has no messages of that language: the system's own, as made.
+  const std::u16string text = SystemMessage(static_cast<DWORD>(error.code), language.langId);
+  return text.empty() ? error.text : text;
 }
 
 void SetLockWaitWindow(OsHandle window) { t_lockWaitWindow = reinterpret_cast<HWND>(window); }

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -191,6 +193,48 @@ TEST_F(CliTest, BinaryChoosesItsLanguageFromTheLocale) {
   EXPECT_EQ(p.out, "potato\tPotato harvest\tNormal\n");
 }
 
+// A copy under another name says that name: in every line on stderr, in the usage and in the
+// help's words on stderr's lines.
+TEST_F(CliTest, BinaryNamesItselfAsItWasStarted) {
+  const fs::path bin = game.root().string() + "-bin";
+  struct Cleanup {
+    fs::path path;
+    ~Cleanup() { fs::remove_all(path); }
+  } cleanup{bin};
+  fs::create_directories(bin);
+  const fs::path renamed = bin / "qtool";
+  fs::copy_file(QUILLET_BINARY, renamed);
+  const auto run = [&](const std::vector<std::string>& args) {
+    return RunBinary(args, Stdout::Pipe, {"LC_ALL=C", "LANG=C"}, std::nullopt, renamed.c_str());
+  };
+  Process p = run({"toggle", "sideways"});
+  EXPECT_EQ(p.code, 2);
+  EXPECT_EQ(p.err,
+            "qtool: 'sideways' is not a row: strawberry, potato, generator-fuel, "
+            "generator-power, steel-flammability, or 1 to 5\nRun 'qtool --help'.\n");
+
+  p = run({"--help"});
+  EXPECT_EQ(p.code, 0);
+  EXPECT_NE(p.out.find("usage: qtool [-C DIR] [--json] [--lang LANG] status [ROW...]\n"),
+            std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find("\n       qtool help | --help | --version\n"), std::string::npos);
+  EXPECT_NE(p.out.find("stderr: qtool: ROW: PATH"), std::string::npos);
+  EXPECT_EQ(p.out.find("quillet ["), std::string::npos);
+
+  p = run({"-C", bin.string(), "status", "5"});
+  EXPECT_EQ(p.code, 1);
+  EXPECT_EQ(p.err, "qtool: '" + bin.string() +
+                       "' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below it): run "
+                       "qtool there, or name it with -C DIR\n");
+
+  fs::remove(game.PathOf(kItems));
+  p = run({"-C", Utf8(game.root()), "status", "5"});
+  EXPECT_EQ(p.code, 1);
+  EXPECT_EQ(p.err,
+            "qtool: steel-flammability: " + Shown(kItems) + ": cannot be read: no such file\n");
+}
+
 // The unprivileged user the tests run Quillet as (scripts/lib.sh makes it), when the tests run as
 // root, which no permission refuses.
 std::optional<User> Player() {
@@ -237,7 +281,7 @@ TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
     std::string err;
   };
   const std::string missing = Lines({{"steel-flammability", "钢铁可燃性", kMissing}});
-  const std::string unopenable = Lines({{"steel-flammability", "钢铁可燃性", "文件无法打开"}});
+  const std::string unopenable = Lines({{"steel-flammability", "钢铁可燃性", "无法打开"}});
   const std::string prefix = "quillet: steel-flammability: " + items + ": ";
   const std::string nothing = "quillet: nothing changed: the rows above cannot be changed\n";
   const std::vector<Case> cases = {
@@ -257,7 +301,7 @@ TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
        prefix + "cannot be changed: the file is read-only\n" + nothing},
       {"read-only folder",
        {"toggle", "5"},
-       Lines({{"steel-flammability", "钢铁可燃性", "文件无法写入"}}),
+       Lines({{"steel-flammability", "钢铁可燃性", "无法写入"}}),
        prefix + "cannot be changed: its folder is read-only (Permission denied)\n" + nothing},
       {"lock held",
        {"status", "5"},
@@ -291,6 +335,59 @@ TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
       EXPECT_EQ(game.Read(kItems), ItemsXml());
     }
   }
+}
+
+// Whether this system has the locale, as the binary will ask for it.
+bool HasLocale(const char* name) {
+  const locale_t locale = ::newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return false;
+  ::freelocale(locale);
+  return true;
+}
+
+// The system's text after a cause is in the messages' language, as glibc has it: the locale's or
+// --lang's, never LANGUAGE's when the language was chosen otherwise; the C locale's in the C
+// locale.
+TEST(CliFailures, TheSystemsTextIsInTheChosenLanguage) {
+  const std::optional<User> player = Player();
+  if (!player) GTEST_SKIP() << "no user 'quillet' to run as (scripts/lib.sh makes it)";
+  for (const char* locale : {"de_DE.UTF-8", "zh_CN.UTF-8"}) {
+    ASSERT_TRUE(HasLocale(locale)) << locale << " is not installed (scripts/lib.sh makes it)";
+  }
+  GameFolder game;
+  game.WriteNormalGame();
+  GiveTo(game.root(), *player);
+  fs::permissions(game.PathOf(kItems).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string line = "quillet: steel-flammability: " + Shown(kItems) + ": ";
+  struct Case {
+    std::vector<std::string> env;
+    std::vector<std::string> lang;
+    std::string said;  // the row's line on stderr
+  };
+  const std::string german =
+      line + "kann nicht geändert werden: ihr Ordner ist schreibgeschützt (Keine Berechtigung)\n";
+  const Case cases[] = {
+      {{"LC_ALL=C"}, {}, line + "cannot be changed: its folder is read-only (Permission denied)\n"},
+      {{"LANG=de_DE.UTF-8"}, {}, german},
+      {{"LC_ALL=C"}, {"--lang", "de"}, german},
+      {{"LANG=zh_CN.UTF-8"}, {}, line + "无法修改: 它的目录是只读的(权限不够)\n"},
+      // gettext would take Russian from LANGUAGE, and Dutch, which glibc has and Quillet has not.
+      {{"LANG=ru_RU.UTF-8", "LANGUAGE=ru"}, {"--lang", "de"}, german},
+      {{"LANG=de_DE.UTF-8", "LANGUAGE=nl:de"}, {}, german},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.lang;
+    args.insert(args.end(), {"toggle", "5"});
+    std::string shown;
+    for (const std::string& part : c.env) shown += part + " ";
+    for (const std::string& part : args) shown += part + " ";
+    SCOPED_TRACE(shown);
+    const Process p = RunBinary(args, Stdout::Pipe, c.env, player);
+    EXPECT_EQ(p.code, 1);
+    EXPECT_EQ(p.err.substr(0, p.err.find('\n') + 1), c.said);
+  }
+  fs::permissions(game.PathOf(kItems).parent_path(), fs::perms::owner_all);
+  EXPECT_EQ(game.Read(kItems), ItemsXml());
 }
 
 // status shows what it may read: a read-only file, and a game another user installed.
@@ -330,8 +427,7 @@ TEST(CliFailures, StatusReadsWhatItMayNotWrite) {
   EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 5);
   p = RunBinary({"toggle", "1", "2"}, Stdout::Pipe, {"LC_ALL=C"}, player);
   EXPECT_EQ(p.code, 1);
-  EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "文件无法打开"},
-                          {"potato", "种土豆", "文件无法打开"}}));
+  EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "无法打开"}, {"potato", "种土豆", "无法打开"}}));
   EXPECT_EQ(game.Read(kPlants), PlantsXml());
 }
 
@@ -506,6 +602,35 @@ TEST_F(CliTest, SteelsValueTellsItsEraWhereThePlantsFileCannot) {
       << r.err;
   // Never the 0.2 of the versions before 1.0.
   EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+}
+
+// Under a Turkish locale, whose case folding takes "I" to a dotless "ı", commands and rows are
+// still matched in the C locale's case: the locale only chooses the language.
+TEST_F(CliTest, BinaryMatchesInTheCLocalesCaseUnderATurkishLocale) {
+  std::vector<std::string> env = {"LANG=tr_TR.UTF-8"};
+  const fs::path made = game.root().string() + "-locales";
+  struct Cleanup {
+    fs::path path;
+    ~Cleanup() { fs::remove_all(path); }
+  } cleanup{made};
+  if (!HasLocale("tr_TR.UTF-8")) {
+    // Made here where the system lacks it (glibc reads locales from LOCPATH too).
+    const std::string command =
+        "localedef -i tr_TR -f UTF-8 '" + (made / "tr_TR.UTF-8").string() + "' >/dev/null 2>&1";
+    fs::create_directories(made);
+    if (std::system(command.c_str()) != 0 || !fs::exists(made / "tr_TR.UTF-8")) {
+      GTEST_SKIP() << "no tr_TR.UTF-8 locale, and localedef cannot make one";
+    }
+    env.push_back("LOCPATH=" + made.string());
+  }
+  Process p = RunBinary({"STATUS", "STEEL-FLAMMABILITY"}, Stdout::Pipe, env);
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_EQ(p.out.substr(0, p.out.find('\t')), "steel-flammability") << p.out;
+  p = RunBinary({"SET", "STEEL-FLAMMABILITY", "MODIFIED"}, Stdout::Pipe, env);
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+  p = RunBinary({"--json", "STATUS", "5"}, Stdout::Pipe, env);
+  EXPECT_EQ(nlohmann::json::parse(p.out)[0]["state"], "modified");
 }
 
 // A command held up by another program's lock for more than a moment says so, once, and acts

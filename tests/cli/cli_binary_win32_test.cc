@@ -64,7 +64,7 @@ struct Process {
 };
 
 Process RunProgram(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
-                   const fs::path& outFile = {}) {
+                   const fs::path& outFile = {}, const std::wstring& program = ProgramPath()) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
   EXPECT_TRUE(CreatePipe(&errRead, &errWrite, &inherit, 0));
@@ -84,7 +84,6 @@ Process RunProgram(const std::vector<std::string>& args, Stdout mode = Stdout::P
   const HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                    &inherit, OPEN_EXISTING, 0, nullptr);
 
-  const std::wstring program = ProgramPath();
   std::wstring commandLine = Quote(program);
   for (const std::string& arg : args) commandLine += L" " + Quote(Wide(arg));
   STARTUPINFOW startup{};
@@ -138,7 +137,7 @@ TEST_F(CliTest, WindowsProgramTakesWideArgumentsAndWritesUtf8Bytes) {
   p = RunProgram({"-C", missing, "status"});
   EXPECT_EQ(p.code, 2u);
   EXPECT_EQ(p.out, "");
-  EXPECT_NE(p.err.find("quillet: 无法进入目录 '" + missing + "'"), std::string::npos) << p.err;
+  EXPECT_NE(p.err.find("quillet-cli: 无法进入目录 '" + missing + "'"), std::string::npos) << p.err;
   EXPECT_EQ(Snapshot(), (std::vector<std::string>{PlantsXml(), PowerXml(), ItemsXml()}));
 }
 
@@ -159,8 +158,8 @@ TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   EXPECT_EQ(p.code, 2u);
   EXPECT_EQ(p.out, "");
   EXPECT_EQ(p.err,
-            "quillet: 'sideways' 不是行:strawberry、potato、generator-fuel、generator-power、"
-            "steel-flammability,或 1 到 5\n运行 'quillet --help' 查看帮助。\n");
+            "quillet-cli: 'sideways' 不是行:strawberry、potato、generator-fuel、generator-power、"
+            "steel-flammability,或 1 到 5\n运行 'quillet-cli --help' 查看帮助。\n");
   // --lang overrides the system's language.
   p = RunProgram({"--lang", "en", "status", "2"});
   EXPECT_EQ(p.code, 0u);
@@ -170,7 +169,18 @@ TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   p = RunProgram({"--json", "reset"});
   EXPECT_EQ(p.code, 0u);
   EXPECT_EQ(p.out, "[]\n");
-  EXPECT_EQ(p.err, "quillet: 没有要改回的:每一行都是正常值\n");
+  EXPECT_EQ(p.err, "quillet-cli: 没有要改回的:每一行都是正常值\n");
+
+  // As it is typed: a copy of another name, without its .EXE in any case.
+  const fs::path renamed = game.root() / L"Quillet-Tool.EXE";
+  fs::copy_file(ProgramPath(), renamed);
+  p = RunProgram({"toggle", "sideways"}, Stdout::Pipe, {}, renamed.wstring());
+  EXPECT_EQ(p.code, 2u);
+  EXPECT_EQ(p.err,
+            "Quillet-Tool: 'sideways' 不是行:strawberry、potato、generator-fuel、generator-power、"
+            "steel-flammability,或 1 到 5\n运行 'Quillet-Tool --help' 查看帮助。\n");
+  p = RunProgram({"--help"}, Stdout::Pipe, {}, renamed.wstring());
+  EXPECT_NE(p.out.find("Quillet-Tool [-C 目录]"), std::string::npos) << p.out;
 }
 
 TEST_F(CliTest, WindowsProgramFinishesEveryRowWhenStdoutIsClosed) {
@@ -244,7 +254,7 @@ TEST_F(CliTest, WindowsProgramRefusesToWriteUnderASquattedLockName) {
       continue;
     }
     EXPECT_EQ(p.code, 1u);
-    EXPECT_EQ(p.out, Lines({{"generator-fuel", "火电耗木材", "文件无法打开"}}));
+    EXPECT_EQ(p.out, Lines({{"generator-fuel", "火电耗木材", "锁名被占"}}));
     EXPECT_NE(p.err.find("generator-fuel:什么都没写:"), std::string::npos) << p.err;
     EXPECT_NE(p.err.find("的写入锁已被占用"), std::string::npos) << p.err;
     EXPECT_EQ(Snapshot(), before);

@@ -24,7 +24,7 @@ using testing_support::PowerXml;
 inline const std::string kPlants(ToggleOf(ToggleId::StrawberryHarvest).defPathA);
 inline const std::string kPower(ToggleOf(ToggleId::GeneratorFuel).defPathA);
 inline const std::string kItems(ToggleOf(ToggleId::SteelFlammability).defPathA);
-inline const std::string kMissing = "找不到文件,请把修改器放在游戏程序所在目录下";
+inline const std::string kMissing = "缺少文件";
 
 struct Result {
   int code;

@@ -80,7 +80,7 @@ TEST_F(CliTest, StatusShowsReadOnlyFilesAndReportsRowsThatCannotBeRead) {
   // Changes of such a file fail as before, and change nothing.
   r = Quillet({"set", "potato", "modified"});
   EXPECT_EQ(r.code, kExitRowFailed);
-  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "文件无法打开"}}));
+  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "无法打开"}}));
   EXPECT_EQ(game.Read(kPlants), PlantsXml());
 }
 
@@ -219,7 +219,7 @@ TEST_F(CliTest, ToggleReportsAFailedWriteWithTheValueItRead) {
   fs::create_directory(game.PathOf(ToggleOf(ToggleId::PotatoHarvest).tempPathA));
   Result r = Quillet({"toggle", "potato"});
   EXPECT_EQ(r.code, kExitRowFailed);
-  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "文件无法写入"}}));
+  EXPECT_EQ(r.out, Lines({{"potato", "种土豆", "无法写入"}}));
   EXPECT_EQ(r.err, "quillet: potato: " + Shown(kPlants) +
                        ": not written, the file keeps its old content: the new content could not "
                        "be put in place\n");
@@ -233,7 +233,7 @@ TEST_F(CliTest, ToggleReportsAFailedWriteWithTheValueItRead) {
   fs::permissions(game.PathOf(kPlants), fs::perms::owner_read);
   r = Quillet({"toggle", "strawberry"});
   EXPECT_EQ(r.code, kExitRowFailed);
-  EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "文件无法打开"}}));
+  EXPECT_EQ(r.out, Lines({{"strawberry", "种草莓", "无法打开"}}));
   EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
 }
 
@@ -253,24 +253,24 @@ TEST(CliCauses, CauseIsWhatTheFailedStepMet) {
   const std::vector<Case> cases = {
       {FaultStep::Open,
        {"status", "2"},
-       Lines({{"potato", "种土豆", "文件无法打开"}}),
+       Lines({{"potato", "种土豆", "无法打开"}}),
        prefix + "cannot be read: permission denied (injected)\n"},
       {FaultStep::Open,
        {"toggle", "2"},
-       Lines({{"potato", "种土豆", "文件无法打开"}}),
+       Lines({{"potato", "种土豆", "无法打开"}}),
        prefix + "cannot be changed: permission denied (injected)\n"
                 "quillet: nothing changed: the rows above cannot be changed\n"},
       {FaultStep::CreateTemp,
        {"toggle", "2"},
-       Lines({{"potato", "种土豆", "文件无法写入"}}),
+       Lines({{"potato", "种土豆", "无法写入"}}),
        notWritten + "permission denied (injected)\n"},
       {FaultStep::MoveAndRemove,
        {"set", "2", "modified"},
-       Lines({{"potato", "种土豆", "文件无法写入"}}),
+       Lines({{"potato", "种土豆", "无法写入"}}),
        notWritten + "held by another program\n"},
       {FaultStep::Move,
        {"toggle", "2"},
-       Lines({{"potato", "种土豆", "文件无法写入"}}),
+       Lines({{"potato", "种土豆", "无法写入"}}),
        notWritten + "the new content could not be put in place (injected)\n"},
   };
   for (const Case& c : cases) {
@@ -366,6 +366,85 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
   }
 }
 
+// STATUS is a short label for each state that shows no value, the dialog's where it has one, in
+// the rows' language (the C locale's is Simplified Chinese), and the help lists it beside the
+// state.
+TEST(CliStatus, EachStateHasItsShortLabelInEveryLanguage) {
+  using testing_support::FaultStep;
+  using testing_support::FaultyFileServices;
+  struct Case {
+    const char* state;
+    FaultStep fault;
+    const char* command;
+    std::array<const char*, 3> labels;  // the C locale's, English, German
+  };
+  const Case cases[] = {
+      {"missing", FaultStep::None, "status", {"缺少文件", "File missing", "Datei fehlt"}},
+      {"unopenable",
+       FaultStep::Open,
+       "status",
+       {"无法打开", "Cannot open", "Öffnen fehlgeschlagen"}},
+      {"busy", FaultStep::LockBusy, "status", {"正被占用", "Busy", "Belegt"}},
+      {"not-found", FaultStep::None, "toggle", {"未找到", "Not found", "Nicht gefunden"}},
+      {"unwritable",
+       FaultStep::FolderDenied,
+       "toggle",
+       {"无法写入", "Cannot write", "Nicht schreibbar"}},
+      {"lock-taken", FaultStep::LockTaken, "toggle", {"锁名被占", "Lock taken", "Sperre belegt"}},
+      {"broken-link",
+       FaultStep::DanglingLink,
+       "status",
+       {"无效链接", "Broken link", "Defekte Verknüpfung"}},
+      {"hard-linked",
+       FaultStep::HardLinked,
+       "toggle",
+       {"有硬链接", "Hard-linked", "Hat Hardlinks"}},
+      {"unknown-version",
+       FaultStep::Unreadable,
+       "toggle",
+       {"版本不明", "Unknown version", "Version unbekannt"}},
+  };
+  const std::vector<std::vector<std::string>> languages = {{}, {"--lang", "en"}, {"--lang", "de"}};
+  for (const Case& c : cases) {
+    const std::string state = c.state;
+    const bool steel = state == "unknown-version";
+    for (std::size_t language = 0; language < languages.size(); ++language) {
+      SCOPED_TRACE(state + " " + std::to_string(language));
+      GameFolder game;
+      game.WriteNormalGame();
+      if (state == "missing") fs::remove(game.PathOf(kPower));
+      if (state == "not-found") game.Write(kPower, "<Defs>\n</Defs>\n");
+      if (steel) game.Write(kItems, ItemsXml("0.0"));
+      FaultyFileServices services(c.fault);
+      services.OnlyFor(steel ? u"Plants_Cultivated_Farm" : u"Buildings_Power");
+      std::vector<std::string> args = languages[language];
+      args.insert(args.end(), {c.command, steel ? "5" : "3"});
+      std::ostringstream out, err;
+      EXPECT_EQ(RunQuillet(args, out, err, kCLocaleLanguages, services), kExitRowFailed);
+      const std::string line = out.str();
+      ASSERT_FALSE(line.empty()) << err.str();
+      EXPECT_EQ(line.substr(line.rfind('\t') + 1), std::string(c.labels[language]) + "\n");
+      args = languages[language];
+      args.insert(args.end(), {"--json", c.command, steel ? "5" : "3"});
+      std::ostringstream json, ignored;
+      RunQuillet(args, json, ignored, kCLocaleLanguages, services);
+      const auto rows = nlohmann::json::parse(json.str());
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(rows[0]["state"], state);
+      EXPECT_EQ(rows[0]["status"], c.labels[language]);
+
+      args = languages[language];
+      args.push_back("--help");
+      const std::string help = Quillet(args).out;
+      const std::string named =
+          "\n  " + state +
+          std::string(std::max<std::size_t>(11, state.size()) - state.size() + 1, ' ') + "1  " +
+          c.labels[language] + "\n";
+      EXPECT_NE(help.find(named), std::string::npos) << help;
+    }
+  }
+}
+
 // The plan is the check: a toggle of every row opens each file once, also the plants file that
 // tells steel's era, and a file of two rows is written once.
 TEST(CliPlan, EachFileIsReadOnceAndWrittenOnce) {
@@ -428,11 +507,11 @@ TEST_F(CliTest, ALinkIsChangedWhereItPointsABrokenOneAndAHardLinkedFileAreRefuse
   EXPECT_EQ(r.code, kExitRowFailed);
   const auto row = nlohmann::json::parse(r.out)[0];
   EXPECT_EQ(row["state"], "broken-link");
-  EXPECT_EQ(row["status"], "文件是无效的链接");
+  EXPECT_EQ(row["status"], "无效链接");
   EXPECT_FALSE(fs::exists(store));
   r = Quillet({"status"});
   EXPECT_EQ(r.code, kExitRowFailed);
-  EXPECT_NE(r.out.find("steel-flammability\t钢铁可燃性\t文件是无效的链接\n"), std::string::npos);
+  EXPECT_NE(r.out.find("steel-flammability\t钢铁可燃性\t无效链接\n"), std::string::npos);
 
   fs::remove(game.PathOf(kItems));
   game.Write(kItems, ItemsXml());
@@ -618,10 +697,10 @@ TEST_F(CliTest, JsonIsValidWithAnyValueBytes) {
   EXPECT_EQ(r.code, kExitRowFailed);
   EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"([
               {"row": "potato", "caption": "种土豆", "state": "unwritable",
-               "value": "RawPotatoes", "status": "文件无法写入", "layout": "0.16",
+               "value": "RawPotatoes", "status": "无法写入", "layout": "0.16",
                "version": null, "writable": false},
               {"row": "strawberry", "caption": "种草莓", "state": "unwritable",
-               "value": "RawBerries", "status": "文件无法写入", "layout": "0.16",
+               "value": "RawBerries", "status": "无法写入", "layout": "0.16",
                "version": null, "writable": false}])"));
 }
 
@@ -667,7 +746,8 @@ TEST_F(CliTest, DashCToAFolderThatCannotBeEnteredIsAUsageError) {
 TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
   using enum Language;
   using namespace std::string_view_literals;
-  const CliLanguages cLocale{SimplifiedChinese, English};
+  // The C locale marks itself: the system's texts are its own too.
+  const CliLanguages cLocale{SimplifiedChinese, English, true};
   const auto only = [](Language language) { return CliLanguages{language, language}; };
   struct Case {
     std::string lcAll, lcMessages, lang, languageList;
@@ -878,8 +958,7 @@ TEST_F(CliTest, EnglishSpeaksEnglishAndKeepsTheStableFields) {
   }
   EXPECT_EQ(english_json[1]["caption"], "Potato harvest");
   EXPECT_EQ(english_json[1]["status"], "Gives steel");
-  EXPECT_EQ(english_json[4]["status"],
-            Utf8FromUtf16(TextOf(TextId::FileMissingMessage, Language::English)));
+  EXPECT_EQ(english_json[4]["status"], "File missing");
 
   r = QuilletIn(english, {"toggle", "sideways"});
   EXPECT_EQ(r.code, kExitUsage);

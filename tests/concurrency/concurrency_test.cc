@@ -35,7 +35,7 @@ using testing_support::PlantsXml;
 // A lane is one process after another (natively: the real command) or one process looping (on
 // Windows, where each process start costs): each toggle gives one result letter.
 constexpr char kWritten = 'W';
-constexpr char kRefused = 'R';  // "文件无法打开": the lock could not be had in time
+constexpr char kRefused = 'R';  // "正被占用": the lock could not be had in time
 
 // A plants file of about `size` bytes: the two values near the start, then filler the writers
 // must copy, so that a change takes long enough for others to run into it.
@@ -143,7 +143,7 @@ char RunCommand(const fs::path& game, ToggleId row, std::string* odd) {
   if (code == 0 && output.find("\t正常\n") != std::string::npos) return kWritten;
   if (code == 0 && output.find("\t得") != std::string::npos) return kWritten;
   if (code == 0 && output.find("\t不可燃\n") != std::string::npos) return kWritten;
-  if (code == 1 && output.find("\t文件无法打开\n") != std::string::npos) return kRefused;
+  if (code == 1 && output.find("\t正被占用\n") != std::string::npos) return kRefused;
   *odd = "exit " + std::to_string(code) + ": " + output;
   return '?';
 }

@@ -14,6 +14,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -65,6 +66,27 @@ TEST(OsError, EachSystemCodeHasItsKindAndText) {
     EXPECT_NE(error.text.back(), u'\n');
   }
   EXPECT_EQ(OsErrorFromCode(0).kind, OsErrorKind::None);
+}
+
+// The text is asked in a language when it is shown; where the system lacks that language's
+// messages, the text as it was made stays.
+TEST(OsError, ItsTextIsAskedInALanguage) {
+#ifdef _WIN32
+  const OsError error = OsErrorFromCode(ERROR_ACCESS_DENIED);
+  EXPECT_EQ(OsErrorText(error, {}), error.text);
+  // Wine has every language's messages: a Windows without the language's cannot be made here.
+  EXPECT_EQ(OsErrorText(error, {0x0409, "en_US"}), u"Access denied");
+#else
+  const OsError error = OsErrorFromCode(EACCES);
+  EXPECT_EQ(OsErrorText(error, {}), u"Permission denied");
+  EXPECT_EQ(OsErrorText(error, {0x0407, "de_DE"}), u"Keine Berechtigung");
+  EXPECT_EQ(OsErrorText(error, {0x0804, "zh_CN"}), u"权限不够");
+  EXPECT_EQ(OsErrorText(error, {0, "xx_XX"}), error.text);
+  // The process's own locale stays the C locale.
+  EXPECT_EQ(std::string(::setlocale(LC_ALL, nullptr)), "C");
+#endif
+  // Nothing to ask for without a code.
+  EXPECT_EQ(OsErrorText({OsErrorKind::Other, 0, u"made"}, {0x0407, "de_DE"}), u"made");
 }
 
 // What the calls a row makes leave as their cause, one fault of the game folder at a time.
