@@ -370,7 +370,7 @@ TEST(CliFailures, TheSystemsTextIsInTheChosenLanguage) {
       {{"LC_ALL=C"}, {}, line + "cannot be changed: its folder is read-only (Permission denied)\n"},
       {{"LANG=de_DE.UTF-8"}, {}, german},
       {{"LC_ALL=C"}, {"--lang", "de"}, german},
-      {{"LANG=zh_CN.UTF-8"}, {}, line + "无法修改: 它的目录是只读的(权限不够)\n"},
+      {{"LANG=zh_CN.UTF-8"}, {}, line + "无法修改: 它所在的目录是只读的（权限不够）\n"},
       // gettext would take Russian from LANGUAGE, and Dutch, which glibc has and Quillet has not.
       {{"LANG=ru_RU.UTF-8", "LANGUAGE=ru"}, {"--lang", "de"}, german},
       {{"LANG=de_DE.UTF-8", "LANGUAGE=nl:de"}, {}, german},

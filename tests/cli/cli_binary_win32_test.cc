@@ -145,7 +145,7 @@ TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   // The tests run with a Chinese Windows user interface: the program speaks Chinese.
   Process p = RunProgram({"--version"});
   EXPECT_EQ(p.code, 0u);
-  EXPECT_EQ(p.out, "quillet 1.0.0.1\nMIT 许可证;第三方声明见 THIRD-PARTY-NOTICES.txt\n");
+  EXPECT_EQ(p.out, "quillet 1.0.0.1\nMIT 许可证；第三方声明见 THIRD-PARTY-NOTICES.txt\n");
 
   p = RunProgram({"--help"});
   EXPECT_EQ(p.code, 0u);
@@ -158,8 +158,8 @@ TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   EXPECT_EQ(p.code, 2u);
   EXPECT_EQ(p.out, "");
   EXPECT_EQ(p.err,
-            "quillet-cli: 'sideways' 不是行:strawberry、potato、generator-fuel、generator-power、"
-            "steel-flammability,或 1 到 5\n运行 'quillet-cli --help' 查看帮助。\n");
+            "quillet-cli: 'sideways' 不是有效的行：请用 strawberry、potato、generator-fuel、"
+            "generator-power、steel-flammability，或 1 到 5\n运行 'quillet-cli --help' 查看帮助。\n");
   // --lang overrides the system's language.
   p = RunProgram({"--lang", "en", "status", "2"});
   EXPECT_EQ(p.code, 0u);
@@ -169,7 +169,7 @@ TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   p = RunProgram({"--json", "reset"});
   EXPECT_EQ(p.code, 0u);
   EXPECT_EQ(p.out, "[]\n");
-  EXPECT_EQ(p.err, "quillet-cli: 没有要改回的:每一行都是正常值\n");
+  EXPECT_EQ(p.err, "quillet-cli: 没有要改回的行：每一行都是正常值\n");
 
   // As it is typed: a copy of another name, without its .EXE in any case.
   const fs::path renamed = game.root() / L"Quillet-Tool.EXE";
@@ -177,8 +177,8 @@ TEST_F(CliTest, WindowsProgramAnswersVersionHelpAndBadUsageAsOnLinux) {
   p = RunProgram({"toggle", "sideways"}, Stdout::Pipe, {}, renamed.wstring());
   EXPECT_EQ(p.code, 2u);
   EXPECT_EQ(p.err,
-            "Quillet-Tool: 'sideways' 不是行:strawberry、potato、generator-fuel、generator-power、"
-            "steel-flammability,或 1 到 5\n运行 'Quillet-Tool --help' 查看帮助。\n");
+            "Quillet-Tool: 'sideways' 不是有效的行：请用 strawberry、potato、generator-fuel、"
+            "generator-power、steel-flammability，或 1 到 5\n运行 'Quillet-Tool --help' 查看帮助。\n");
   p = RunProgram({"--help"}, Stdout::Pipe, {}, renamed.wstring());
   EXPECT_NE(p.out.find("Quillet-Tool [-C 目录]"), std::string::npos) << p.out;
 }
@@ -254,8 +254,8 @@ TEST_F(CliTest, WindowsProgramRefusesToWriteUnderASquattedLockName) {
       continue;
     }
     EXPECT_EQ(p.code, 1u);
-    EXPECT_EQ(p.out, Lines({{"generator-fuel", "火电耗木材", "锁名被占"}}));
-    EXPECT_NE(p.err.find("generator-fuel:什么都没写:"), std::string::npos) << p.err;
+    EXPECT_EQ(p.out, Lines({{"generator-fuel", "火电耗木材", "锁名被占用"}}));
+    EXPECT_NE(p.err.find("generator-fuel: 什么都没写入："), std::string::npos) << p.err;
     EXPECT_NE(p.err.find("的写入锁已被占用"), std::string::npos) << p.err;
     EXPECT_EQ(Snapshot(), before);
     const Process json = RunProgram({"--json", "status"});

@@ -390,7 +390,7 @@ TEST(CliStatus, EachStateHasItsShortLabelInEveryLanguage) {
        FaultStep::FolderDenied,
        "toggle",
        {"无法写入", "Cannot write", "Nicht schreibbar"}},
-      {"lock-taken", FaultStep::LockTaken, "toggle", {"锁名被占", "Lock taken", "Sperre belegt"}},
+      {"lock-taken", FaultStep::LockTaken, "toggle", {"锁名被占用", "Lock taken", "Sperre belegt"}},
       {"broken-link",
        FaultStep::DanglingLink,
        "status",
