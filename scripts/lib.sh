@@ -45,11 +45,12 @@ quillet_install_packages() {
 
 # Wine takes the ANSI code page and the user interface language from the locale: zh_CN.UTF-8 gives
 # GBK (936) and Simplified Chinese, as on a Chinese Windows; en_US.UTF-8 and zh_TW.UTF-8 show the
-# dialog in English and in Traditional Chinese, ru_RU, de_DE and es_MX in Russian, German and Latin
-# American Spanish. QUILLET_LOCALES names fewer (the guest's).
+# dialog in English and in Traditional Chinese, ru_RU, de_DE, es_MX, ko_KR, ja_JP and uk_UA in
+# Russian, German, Latin American Spanish, Korean, Japanese and Ukrainian; the others serve the
+# native tests of each language's system messages. QUILLET_LOCALES names fewer (the guest's).
 quillet_ensure_locale() {
   local name
-  for name in ${QUILLET_LOCALES:-zh_CN en_US zh_TW ru_RU de_DE es_MX}; do
+  for name in ${QUILLET_LOCALES:-zh_CN en_US zh_TW ru_RU de_DE es_MX ko_KR ja_JP uk_UA fr_FR it_IT pl_PL tr_TR es_ES pt_BR}; do
     locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" && continue
     quillet_as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
   done
