@@ -17,7 +17,8 @@ QUILLET_WINE=$QUILLET_WINE64
 quillet_packages=(
   cmake make g++ googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  wine wine64 xvfb x11-utils x11-xserver-utils xdotool fonts-wqy-microhei imagemagick icoutils
+  wine wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool fonts-wqy-microhei imagemagick
+  icoutils
   locales zip unzip
   clang libclang-rt-14-dev
   nlohmann-json3-dev
