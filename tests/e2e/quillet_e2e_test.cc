@@ -597,6 +597,14 @@ TEST_F(Layout, RowsAndCloseButtonAreScaledAndTheCentredDialogHoldsThem) {
   ASSERT_NE(quillet->dialog(), nullptr);
   HWND dialog = quillet->dialog();
   ExpectLayout(*quillet);
+  // The Simplified dialog at 100 % keeps its first layout to the pixel, whatever its texts measure.
+  if (UiLanguage() == Language::SimplifiedChinese && g_dpi == USER_DEFAULT_SCREEN_DPI) {
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(quillet->ControlBox(kRows[i].button), (Box{10, 10 + 30 * i, 100, 20}));
+      EXPECT_EQ(quillet->ControlBox(kRows[i].label), (Box{120, 10 + 30 * i, 60, 20}));
+    }
+    EXPECT_EQ(quillet->ControlBox(IDCANCEL), (Box{200, 10, 150, 120}));
+  }
 
   // The dialog grows from its template's size just enough to hold the layout and its margin,
   // and never shrinks below the template's size.
@@ -801,14 +809,16 @@ TEST_F(InLanguage, EveryTextIsDrawnWithItsGlyphs) {
   HFONT messageFont = CreateMessageFont();
   ASSERT_NE(font, nullptr);
   ASSERT_NE(messageFont, nullptr);
+  const auto inDialog = [](TextId id) {
+    return static_cast<int>(id) < kToggleCaptionCount || id == TextId::CloseCaption ||
+           std::find(kStatusTexts.begin(), kStatusTexts.end(), id) != kStatusTexts.end();
+  };
   for (int i = 0; i < kTextIdCount; ++i) {
     const auto id = static_cast<TextId>(i);
-    const bool message = i >= kFirstMessageText && id != TextId::NotFoundStatus &&
-                         id != TextId::BrokenLinkStatus && id != TextId::MissingFileStatus &&
-                         id != TextId::UnopenableStatus && id != TextId::CloseCaption;
     // What each row changes is the command line's alone.
     if (id >= TextId::StrawberryWhat && id <= TextId::SteelWhat) continue;
-    const std::wstring missing = MissingGlyphs(message ? messageFont : font, Wide(TextUtf8(id)));
+    const std::wstring missing =
+        MissingGlyphs(inDialog(id) ? font : messageFont, Wide(TextUtf8(id)));
     EXPECT_TRUE(missing.empty()) << "text " << i << " \"" << TextUtf8(id) << "\" draws "
                                  << Utf8(missing) << " as boxes";
   }
