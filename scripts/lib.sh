@@ -17,7 +17,8 @@ QUILLET_WINE=$QUILLET_WINE64
 quillet_packages=(
   cmake make g++ googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  wine wine64 xvfb x11-utils x11-xserver-utils xdotool fonts-wqy-microhei imagemagick icoutils
+  wine wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool fonts-wqy-microhei imagemagick
+  icoutils
   locales zip unzip
   clang libclang-rt-14-dev
   nlohmann-json3-dev
@@ -45,11 +46,12 @@ quillet_install_packages() {
 
 # Wine takes the ANSI code page and the user interface language from the locale: zh_CN.UTF-8 gives
 # GBK (936) and Simplified Chinese, as on a Chinese Windows; en_US.UTF-8 and zh_TW.UTF-8 show the
-# dialog in English and in Traditional Chinese, ru_RU, de_DE and es_MX in Russian, German and Latin
-# American Spanish. QUILLET_LOCALES names fewer (the guest's).
+# dialog in English and in Traditional Chinese, ru_RU, de_DE, es_MX, ko_KR, ja_JP and uk_UA in
+# Russian, German, Latin American Spanish, Korean, Japanese and Ukrainian; the others serve the
+# native tests of each language's system messages. QUILLET_LOCALES names fewer (the guest's).
 quillet_ensure_locale() {
   local name
-  for name in ${QUILLET_LOCALES:-zh_CN en_US zh_TW ru_RU de_DE es_MX}; do
+  for name in ${QUILLET_LOCALES:-zh_CN en_US zh_TW ru_RU de_DE es_MX ko_KR ja_JP uk_UA fr_FR it_IT pl_PL tr_TR es_ES pt_BR}; do
     locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" && continue
     quillet_as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
   done
@@ -65,11 +67,28 @@ quillet_wine_lang() {
   echo "$lang"
 }
 
-quillet_wine_vars() {
-  local lang
+# The system's locale where it is not the user interface's: QUILLET_WINE_SYSTEM_LANG, as on a
+# Windows of one language whose user chose another. Wine takes the code page and the fonts from
+# LC_CTYPE, the user interface language from LC_MESSAGES. Empty when it is the same.
+quillet_wine_system_lang() {
+  local lang system=${QUILLET_WINE_SYSTEM_LANG:-}
   lang=$(quillet_wine_lang) || return
+  [ -z "$system" ] || [ "$system" = "$lang" ] && return 0
+  if ! [[ $system =~ ^[A-Za-z_]+\.UTF-8$ ]]; then
+    echo "not a UTF-8 locale name such as en_US.UTF-8: $system" >&2
+    return 2
+  fi
+  echo "$system"
+}
+
+quillet_wine_vars() {
+  local lang system locale
+  lang=$(quillet_wine_lang) || return
+  system=$(quillet_wine_system_lang) || return
+  locale="LANG=$lang LC_ALL=$lang"
+  [ -z "$system" ] || locale="LANG=$system LC_MESSAGES=$lang"
   echo HOME="$QUILLET_WINE_HOME" USER="$QUILLET_WINE_USER" WINEPREFIX="$QUILLET_WINEPREFIX" \
-    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG="$lang" LC_ALL="$lang" \
+    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" $locale \
     ${DISPLAY:+DISPLAY=$DISPLAY} ${QUILLET_WINE_DPI:+QUILLET_WINE_DPI=$QUILLET_WINE_DPI} \
     ${QUILLET_E2E_DIALOG_WINEDEBUG:+QUILLET_E2E_DIALOG_WINEDEBUG=$QUILLET_E2E_DIALOG_WINEDEBUG}
 }
@@ -160,12 +179,16 @@ quillet_use_dpi() {
 # it. Wine keeps the fonts of captions and message boxes with the character set of the locale the
 # prefix was made in (GB2312 here), which English draws as boxes: the copy loses them, and Wine
 # makes them again for its locale. Each locale's programs also rewrite the font substitutes for
-# their code page, which a prefix of its own keeps from the others. Before quillet_use_dpi.
+# their code page, which a prefix of its own keeps from the others. With QUILLET_WINE_SYSTEM_LANG,
+# a user interface language on a system of another (.wine-quillet-ko_KR-on-en_US). Before
+# quillet_use_dpi.
 quillet_use_lang() {
-  local lang name main value reg
+  local lang system name main value reg face
   lang=$(quillet_wine_lang) || return
-  [ "$lang" = zh_CN.UTF-8 ] && return 0
+  system=$(quillet_wine_system_lang) || return
+  [ "$lang" = zh_CN.UTF-8 ] && [ -z "$system" ] && return 0
   name=${lang%.UTF-8}
+  [ -z "$system" ] || name=$name-on-${system%.UTF-8}
   main=${QUILLET_WINEPREFIX%-scaled}
   export QUILLET_WINEPREFIX=$main
   quillet_setup_wine
@@ -185,11 +208,28 @@ quillet_use_lang() {
     for value in CaptionFont SmCaptionFont MenuFont StatusFont MessageFont IconFont; do
       printf '"%s"=-\r\n' "$value"
     done
+    # A Windows of another language draws the user's script with the fonts its font links name
+    # (SystemLink: MS UI Gothic, Gulim, SimSun, PMingLiU), which it installs with the language.
+    # Wine has none of them: each is WenQuanYi Micro Hei here, which has Kana, Kanji and Hangul.
+    if [ -n "$system" ]; then
+      printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+      for face in "MS UI Gothic" Gulim SimSun PMingLiU; do
+        printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
+      done
+    fi
   } | quillet_as_root tee "$reg" >/dev/null
   quillet_as_root chmod 0644 "$reg"
   QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user "$QUILLET_WINE64" regedit /s \
     "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1 || true
   quillet_as_root rm -f "$reg"
+  # The system's font for dialogs there, Tahoma, which holds none of those scripts: Wine's own,
+  # which Wine here does not load by itself, so that they are drawn through its links.
+  if [ -n "$system" ] && [ -f /usr/share/wine/fonts/tahoma.ttf ]; then
+    for face in tahoma.ttf tahomabd.ttf; do
+      quillet_as_root ln -sf "/usr/share/wine/fonts/$face" \
+        "$QUILLET_WINEPREFIX.tmp/drive_c/windows/Fonts/$face"
+    done
+  fi
   QUILLET_WINEPREFIX=$QUILLET_WINEPREFIX.tmp quillet_as_wine_user /usr/bin/wineserver -w || true
   quillet_as_root mv "$QUILLET_WINEPREFIX.tmp" "$QUILLET_WINEPREFIX"
 }

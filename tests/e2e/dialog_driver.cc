@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <vector>
 
 #include "os/win32/preferred_languages.h"
@@ -43,16 +44,52 @@ bool IsMainDialog(HWND window) {
   return IsDialogWindow(window) && WindowText(window) == kDialogCaption;
 }
 
-// The message text of a box: its one static control that holds text (the icon's holds none).
-std::string MessageTextOf(HWND box) {
+// The message text control of a box: its one static control that holds text (the icon's holds
+// none).
+HWND MessageTextControl(HWND box) {
   std::vector<HWND> children;
   EnumChildWindows(box, CollectChildren, reinterpret_cast<LPARAM>(&children));
   for (HWND child : children) {
     if (_wcsicmp(ClassName(child).c_str(), L"Static") != 0) continue;
-    std::string text = WindowText(child);
-    if (!text.empty()) return text;
+    if (!WindowText(child).empty()) return child;
   }
-  return {};
+  return nullptr;
+}
+
+std::string MessageTextOf(HWND box) {
+  HWND text = MessageTextControl(box);
+  return text != nullptr ? WindowText(text) : std::string();
+}
+
+// `text` drawn black on white in `font`, on a square of `side` pixels.
+std::vector<DWORD> Drawn(HFONT font, const std::wstring& text, int side) {
+  std::vector<DWORD> pixels;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = side;
+  info.bmiHeader.biHeight = -side;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  if (HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0)) {
+    const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    const HGDIOBJ oldFont = SelectObject(memory, font);
+    PatBlt(memory, 0, 0, side, side, WHITENESS);
+    SetTextColor(memory, RGB(0, 0, 0));
+    SetBkMode(memory, TRANSPARENT);
+    TextOutW(memory, side / 4, side / 4, text.c_str(), static_cast<int>(text.size()));
+    GdiFlush();
+    const auto* first = static_cast<const DWORD*>(bits);
+    pixels.assign(first, first + side * side);
+    SelectObject(memory, oldFont);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
 }
 
 // The pixels of a screen rectangle, or of `icon` drawn on `background` when one is given.
@@ -186,10 +223,19 @@ bool ChooseDriverLanguage() {
   std::printf("e2e: the user interface language is 0x%04X (%s)\n", langId,
               std::string(TextTableOf(UiLanguage()).tag).c_str());
   wchar_t asked[16];
-  if (GetEnvironmentVariableW(L"QUILLET_E2E_LANGID", asked, 16) == 0) return true;
-  if (std::wcstoul(asked, nullptr, 16) == langId) return true;
-  std::fprintf(stderr, "e2e: the user interface language is 0x%04X, not the 0x%ls asked for\n",
-               langId, asked);
+  if (GetEnvironmentVariableW(L"QUILLET_E2E_LANGID", asked, 16) != 0 &&
+      std::wcstoul(asked, nullptr, 16) != langId) {
+    std::fprintf(stderr, "e2e: the user interface language is 0x%04X, not the 0x%ls asked for\n",
+                 langId, asked);
+    return false;
+  }
+  // The table the run is meant for (QUILLET_E2E_LANGUAGE, a --lang tag): the LANGID's language
+  // is chosen by the same code in the program, which would pass a wrong choice unseen.
+  char table[32];
+  const DWORD length = GetEnvironmentVariableA("QUILLET_E2E_LANGUAGE", table, sizeof(table));
+  if (length == 0 || length >= sizeof(table) || TextTableOf(UiLanguage()).tag == table) return true;
+  std::fprintf(stderr, "e2e: the user interface language gives the table %s, not %s\n",
+               std::string(TextTableOf(UiLanguage()).tag).c_str(), table);
   return false;
 }
 
@@ -275,6 +321,87 @@ DialogWidths MeasuredWidths(const DialogTemplateInfo& info, int dpi) {
       });
   DeleteObject(font);
   return widths;
+}
+
+TextId WidestStatus(HFONT font) {
+  TextId widest = kStatusTexts[0];
+  int widestWidth = -1;
+  for (const TextId id : kStatusTexts) {
+    const int width = TextExtent(font, Wide(TextUtf8(id))).cx;
+    if (width > widestWidth) {
+      widest = id;
+      widestWidth = width;
+    }
+  }
+  return widest;
+}
+
+std::optional<std::string> InAnsiCodePage(const std::string& text) {
+  const std::wstring wide = Wide(text);
+  if (wide.empty()) return std::string();
+  const int size = static_cast<int>(wide.size());
+  BOOL lacking = FALSE;
+  const int length =
+      WideCharToMultiByte(CP_ACP, 0, wide.c_str(), size, nullptr, 0, nullptr, &lacking);
+  std::string bytes(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), size, bytes.data(), length, nullptr, &lacking);
+  if (length <= 0 || lacking) return std::nullopt;
+  return bytes;
+}
+
+std::wstring MissingGlyphs(HFONT font, const std::wstring& text) {
+  // U+0378 is unassigned: every font draws it as its missing glyph, as it draws any character
+  // that neither it nor a font it links holds.
+  const int side = 4 * std::max<int>(TextExtent(font, L"W").cy, 8);
+  const std::vector<DWORD> missing = Drawn(font, L"\x0378", side);
+  std::wstring found;
+  for (const wchar_t c : text) {
+    WORD type = 0;
+    // Spaces draw nothing, as a font's missing glyph may.
+    if (GetStringTypeW(CT_CTYPE1, &c, 1, &type) && (type & C1_SPACE) != 0) continue;
+    if (Drawn(font, std::wstring(1, c), side) == missing) found += c;
+  }
+  return found;
+}
+
+HFONT CreateMessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+    return nullptr;
+  }
+  return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+bool MessageTextWhole(HWND box, std::string* detail) {
+  HWND control = MessageTextControl(box);
+  if (control == nullptr) {
+    *detail = "the message box shows no text";
+    return false;
+  }
+  RECT client{};
+  GetClientRect(control, &client);
+  const std::wstring text = Wide(WindowText(control));
+  HFONT font = CreateMessageFont();
+  HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font);
+  // As the static control draws it: wrapped at words, within its width.
+  const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+  UINT format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
+  if ((style & SS_NOPREFIX) != 0) format |= DT_NOPREFIX;
+  if ((style & SS_EDITCONTROL) != 0) format |= DT_EDITCONTROL;
+  RECT need = {0, 0, client.right, 0};
+  DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &need, format);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  const bool whole = need.right <= client.right && need.bottom <= client.bottom;
+  if (!whole) {
+    *detail = "the message needs " + std::to_string(need.right) + " x " +
+              std::to_string(need.bottom) + " pixels; its text control has " +
+              std::to_string(client.right) + " x " + std::to_string(client.bottom);
+  }
+  return whole;
 }
 
 QuilletProcess::QuilletProcess(const std::filesystem::path& exe,

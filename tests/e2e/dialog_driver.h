@@ -74,6 +74,24 @@ SIZE TextExtent(HFONT font, const std::wstring& text);
 // measured, as the program measures them, in the template's font made at that DPI.
 DialogWidths MeasuredWidths(const DialogTemplateInfo& info, int dpi);
 
+// The language's status that is widest in `font`.
+TextId WidestStatus(HFONT font);
+
+// `text` in the system's ANSI code page, as a game's file holds a value that Quillet reads;
+// nullopt where the code page lacks one of its characters.
+std::optional<std::string> InAnsiCodePage(const std::string& text);
+
+// The characters of `text` that `font` draws as its missing-glyph box, though neither it nor a
+// font it links holds them; empty when every one is drawn.
+std::wstring MissingGlyphs(HFONT font, const std::wstring& text);
+
+// The font message boxes write their text in. The caller owns it.
+HFONT CreateMessageFont();
+
+// Whether a message box shows all of its text: its text control holds the text as the control
+// wraps it in the message font. Says otherwise in `detail`.
+bool MessageTextWhole(HWND box, std::string* detail);
+
 struct MessageBoxSeen {
   HWND window = nullptr;
   std::string caption;

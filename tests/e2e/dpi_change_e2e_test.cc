@@ -347,6 +347,20 @@ class DpiChange : public testing::Test {
 };
 
 TEST_F(DpiChange, TheDialogLaysItselfOutAgainForEachDpiAndBackAtTheStart) {
+  constexpr char kItems[] = "Mods\\Core\\Defs\\ThingDefs_Items\\Items_Resource_Stuff.xml";
+  constexpr char kPower[] = "Mods\\Core\\Defs\\ThingDefs_Buildings\\Buildings_Power.xml";
+  // The language's widest status in steel's label, which no press below changes: its ink at
+  // each DPI is the whole text's.
+  std::string widest;
+  {
+    FontAt font(TemplateFontAt(template_, startDpi_));
+    widest = TextUtf8(WidestStatus(font.font));
+  }
+  const auto widestValue = InAnsiCodePage(widest);
+  ASSERT_TRUE(widestValue.has_value())
+      << "\"" << widest << "\" is not in the code page " << GetACP();
+  game_.Write(kItems, testing_support::ItemsXml(*widestValue));
+  ASSERT_TRUE(quillet_->WaitForText(kRows[4].label, widest));
   ExpectLayoutAt(startDpi_);
   const std::map<int, Box> startBoxes = Boxes();
   startClient_ = Client();
@@ -374,6 +388,17 @@ TEST_F(DpiChange, TheDialogLaysItselfOutAgainForEachDpiAndBackAtTheStart) {
     ExpectFontAt(step.dpi, font.font);
     ExpectTextsFit(step.dpi, font.font);
     Press(step.row, TextUtf8(step.label));
+    if (step.dpi != 192) continue;
+    // A message after the change: a press on a row whose file has gone.
+    fs::remove(game_.root() / kPower);
+    ASSERT_TRUE(quillet_->WaitForText(kRows[2].label, TextUtf8(TextId::MissingFileStatus)));
+    quillet_->Click(kRows[2].button);
+    const auto box = quillet_->WaitForMessageBox();
+    ASSERT_TRUE(box.has_value()) << "no message after a press on a missing file";
+    EXPECT_EQ(box->text, TextUtf8(TextId::FileMissingMessage));
+    std::string cut;
+    EXPECT_TRUE(MessageTextWhole(box->window, &cut)) << cut;
+    EXPECT_TRUE(quillet_->Answer(*box));
   }
 
   EXPECT_EQ(Boxes(), startBoxes);

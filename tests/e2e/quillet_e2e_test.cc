@@ -218,6 +218,8 @@ class E2e : public testing::Test {
     ASSERT_TRUE(box.has_value()) << "no message after pressing row " << row;
     EXPECT_EQ(box->caption, "Quillet");
     EXPECT_EQ(box->text, message);
+    std::string cut;
+    EXPECT_TRUE(MessageTextWhole(box->window, &cut)) << cut;
     EXPECT_EQ(box->icon, "exclamation");
     EXPECT_FALSE(IsWindowEnabled(quillet.dialog())) << "the dialog takes input behind the message";
     EXPECT_TRUE(quillet.Answer(*box));
@@ -595,6 +597,14 @@ TEST_F(Layout, RowsAndCloseButtonAreScaledAndTheCentredDialogHoldsThem) {
   ASSERT_NE(quillet->dialog(), nullptr);
   HWND dialog = quillet->dialog();
   ExpectLayout(*quillet);
+  // The Simplified dialog at 100 % keeps its first layout to the pixel, whatever its texts measure.
+  if (UiLanguage() == Language::SimplifiedChinese && g_dpi == USER_DEFAULT_SCREEN_DPI) {
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(quillet->ControlBox(kRows[i].button), (Box{10, 10 + 30 * i, 100, 20}));
+      EXPECT_EQ(quillet->ControlBox(kRows[i].label), (Box{120, 10 + 30 * i, 60, 20}));
+    }
+    EXPECT_EQ(quillet->ControlBox(IDCANCEL), (Box{200, 10, 150, 120}));
+  }
 
   // The dialog grows from its template's size just enough to hold the layout and its margin,
   // and never shrinks below the template's size.
@@ -640,18 +650,6 @@ TEST_F(Layout, RowsAndCloseButtonAreScaledAndTheCentredDialogHoldsThem) {
 }
 
 TEST_F(Layout, EveryCaptionAndStatusFitsItsControl) {
-  folder_.WriteGame({"Chicken_Meat", "RawPotatoes", "-100000", "-100000", "0.0"});
-  auto quillet = StartDialog();
-  ASSERT_NE(quillet->dialog(), nullptr);
-  ExpectLabels(*quillet,
-               {TextUtf8(TextId::StrawberryModified), TextUtf8(TextId::Normal), "-100000",
-                TextUtf8(TextId::GeneratorPowerModified), TextUtf8(TextId::SteelModified)});
-  // The captions measured below are the language's.
-  EXPECT_EQ(quillet->Text(IDCANCEL), TextUtf8(TextId::CloseCaption));
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(quillet->Text(kRows[i].button), TextUtf8(static_cast<TextId>(i)));
-  }
-
   // The controls draw in the dialog's font, which the dialog manager makes from the template (the
   // program sets no other): made here the same way, it gives the dialog's size exactly (the test
   // above). Wine passes no font handle to another process, so WM_GETFONT cannot tell.
@@ -659,6 +657,23 @@ TEST_F(Layout, EveryCaptionAndStatusFitsItsControl) {
   ASSERT_TRUE(dialogTemplate.has_value()) << "no dialog template 102 in Quillet.exe";
   HFONT font = CreateTemplateFont(*dialogTemplate);
   ASSERT_NE(font, nullptr);
+  // The language's widest status shown in a label: the potato's value is that text.
+  const std::string widest = TextUtf8(WidestStatus(font));
+  const auto widestValue = InAnsiCodePage(widest);
+  ASSERT_TRUE(widestValue.has_value())
+      << "\"" << widest << "\" is not in the code page " << GetACP();
+
+  folder_.WriteGame({"Chicken_Meat", *widestValue, "-100000", "-100000", "0.0"});
+  auto quillet = StartDialog();
+  ASSERT_NE(quillet->dialog(), nullptr);
+  ExpectLabels(*quillet,
+               {TextUtf8(TextId::StrawberryModified), widest, "-100000",
+                TextUtf8(TextId::GeneratorPowerModified), TextUtf8(TextId::SteelModified)});
+  // The captions measured below are the language's.
+  EXPECT_EQ(quillet->Text(IDCANCEL), TextUtf8(TextId::CloseCaption));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(quillet->Text(kRows[i].button), TextUtf8(static_cast<TextId>(i)));
+  }
 
   const auto clientOf = [&](int id) {
     RECT rect{};
@@ -680,6 +695,17 @@ TEST_F(Layout, EveryCaptionAndStatusFitsItsControl) {
     }
   }
   DeleteObject(font);
+
+  // A message at this scale: a press on a row whose file has gone.
+  folder_.Remove(kPower);
+  ASSERT_TRUE(quillet->WaitForText(kRows[2].label, TextUtf8(TextId::MissingFileStatus)));
+  quillet->Click(kRows[2].button);
+  const auto box = quillet->WaitForMessageBox();
+  ASSERT_TRUE(box.has_value()) << "no message after a press on a missing file";
+  EXPECT_EQ(box->text, TextUtf8(TextId::FileMissingMessage));
+  std::string cut;
+  EXPECT_TRUE(MessageTextWhole(box->window, &cut)) << cut << " at " << g_dpi << " DPI";
+  EXPECT_TRUE(quillet->Answer(*box));
   Close(*quillet);
 }
 
@@ -771,6 +797,33 @@ TEST_F(InLanguage, CaptionsStatusesAMessageAndPresses) {
   ExpectRefusedPress(*quillet, 2, TextUtf8(TextId::ValueNotFoundMessage));
   Close(*quillet);
   EXPECT_EQ(folder_.Read(kPlants), PlantsXml("RawBerries", "Steel"));
+}
+
+// Every text is drawn with its own glyphs, none as a font's missing-glyph box: in the dialog's
+// font, through the fonts the system links to it where it lacks the script (Hangul, Kana and
+// Kanji on a Windows of another language), and the messages in the message boxes' font.
+TEST_F(InLanguage, EveryTextIsDrawnWithItsGlyphs) {
+  const auto dialogTemplate = ReadDialogTemplate(g_quillet, 102);
+  ASSERT_TRUE(dialogTemplate.has_value()) << "no dialog template 102 in Quillet.exe";
+  HFONT font = CreateTemplateFont(*dialogTemplate);
+  HFONT messageFont = CreateMessageFont();
+  ASSERT_NE(font, nullptr);
+  ASSERT_NE(messageFont, nullptr);
+  const auto inDialog = [](TextId id) {
+    return static_cast<int>(id) < kToggleCaptionCount || id == TextId::CloseCaption ||
+           std::find(kStatusTexts.begin(), kStatusTexts.end(), id) != kStatusTexts.end();
+  };
+  for (int i = 0; i < kTextIdCount; ++i) {
+    const auto id = static_cast<TextId>(i);
+    // What each row changes is the command line's alone.
+    if (id >= TextId::StrawberryWhat && id <= TextId::SteelWhat) continue;
+    const std::wstring missing =
+        MissingGlyphs(inDialog(id) ? font : messageFont, Wide(TextUtf8(id)));
+    EXPECT_TRUE(missing.empty()) << "text " << i << " \"" << TextUtf8(id) << "\" draws "
+                                 << Utf8(missing) << " as boxes";
+  }
+  DeleteObject(font);
+  DeleteObject(messageFont);
 }
 
 TEST_F(InLanguage, StartOutsideTheGameFolderSaysWhereToPutTheProgram) {
