@@ -32,7 +32,7 @@ constexpr int kLayoutBottom = kLastRowY + kRowHeight;
 constexpr int kLayoutMargin = 10;
 
 // A caption's room beside its text, at 96 DPI, within the button's raised edges.
-constexpr int kCaptionMargin = 8;
+constexpr int kCaptionMargin = 12;
 
 // Where the columns of the layout start, from the widths; every figure in pixels at one DPI.
 struct Columns {

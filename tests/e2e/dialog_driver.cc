@@ -314,7 +314,7 @@ DialogWidths MeasuredWidths(const DialogTemplateInfo& info, int dpi) {
                   static_cast<BYTE>(info.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, info.face.c_str());
   // A caption's 8 pixels (at 96 DPI) beside its text, within the button's raised edges.
-  const int padding = 2 * GetSystemMetrics(SM_CXEDGE) + MulDiv(8, dpi, 96);
+  const int padding = 2 * GetSystemMetrics(SM_CXEDGE) + MulDiv(12, dpi, 96);
   const DialogWidths widths =
       WidthsForTexts(UiLanguage(), dpi, padding, [font](std::u16string_view text) {
         return static_cast<int>(TextExtent(font, std::wstring(text.begin(), text.end())).cx);
