@@ -305,16 +305,26 @@ quillet_stage_game() {
 # Starts Quillet.exe in the game folder on $DISPLAY and waits for its dialog. Sets
 # QUILLET_DIALOG_PID (the background job) and QUILLET_DIALOG_WINDOW (the dialog's X window).
 quillet_dialog_open() {
-  local folder=$1 i
-  (cd "$folder" && quillet_as_wine_user "$QUILLET_WINE" ./Quillet.exe) </dev/null >/dev/null 2>&1 &
-  QUILLET_DIALOG_PID=$!
-  QUILLET_DIALOG_WINDOW=
-  for i in $(seq 300); do
-    QUILLET_DIALOG_WINDOW=$(xwininfo -root -tree 2>/dev/null | awk '/"Quillet1\.0"/ { print $1; exit }')
-    [ -n "$QUILLET_DIALOG_WINDOW" ] && return 0
-    kill -0 "$QUILLET_DIALOG_PID" 2>/dev/null || break
-    sleep 0.1
+  local folder=$1 i attempt said
+  said=$(mktemp)
+  # A second start when the first ended without a window: Wine's start of a process can fail
+  # while the system is still setting up (error 1359), which is not the dialog's doing.
+  for attempt in 1 2; do
+    (cd "$folder" && quillet_as_wine_user "$QUILLET_WINE" ./Quillet.exe) </dev/null >"$said" 2>&1 &
+    QUILLET_DIALOG_PID=$!
+    QUILLET_DIALOG_WINDOW=
+    for i in $(seq 300); do
+      QUILLET_DIALOG_WINDOW=$(xwininfo -root -tree 2>/dev/null | awk '/"Quillet1\.0"/ { print $1; exit }')
+      [ -n "$QUILLET_DIALOG_WINDOW" ] && { rm -f "$said"; return 0; }
+      kill -0 "$QUILLET_DIALOG_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$QUILLET_DIALOG_PID" 2>/dev/null && break
+    wait "$QUILLET_DIALOG_PID" 2>/dev/null
+    echo "Quillet.exe ended without a dialog (attempt $attempt, status $?); it said:" >&2
+    tail -n 5 "$said" >&2
   done
+  rm -f "$said"
   echo "Quillet.exe showed no dialog on $DISPLAY" >&2
   return 1
 }
