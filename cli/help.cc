@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/quillet_cli.h"
 #include "cli/row_state.h"
+#include "os/utf.h"
 #include "patch/def_text.h"
 #include "patch/def_toggle.h"
 
@@ -97,8 +98,10 @@ std::string StatesText(const Words& words) {
 
 constexpr std::size_t kHelpWidth = 100;
 
-// The columns a terminal gives a character: two for the wide East Asian ones.
-std::size_t ColumnsOf(char32_t c) {
+// The columns a terminal gives a character: two for the wide East Asian ones, none for the second
+// half of a surrogate pair.
+std::size_t ColumnsOf(char16_t c) {
+  if (c >= 0xDC00 && c < 0xE000) return 0;
   const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
                     (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
                     (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
@@ -106,64 +109,52 @@ std::size_t ColumnsOf(char32_t c) {
   return wide ? 2 : 1;
 }
 
-// The character at `i` of UTF-8 `text`, and its length.
-char32_t CharAt(const std::string& text, std::size_t i, std::size_t* length) {
-  const unsigned char lead = static_cast<unsigned char>(text[i]);
-  *length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  char32_t c = *length == 1 ? lead : lead & (0x3F >> (*length - 1));
-  for (std::size_t k = 1; k < *length && i + k < text.size(); ++k) {
-    c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-  }
-  return c;
-}
-
 // A line wider than `width` columns broken after a list's separator (", ", an ideographic comma),
 // else at a space, its next lines indented to the column where its text after the option's column
 // starts, or as the line is.
-std::string Wrapped(const std::string& line, std::size_t width) {
-  std::size_t indentAt = std::string::npos;
-  const std::size_t first = line.find_first_not_of(' ');
-  const std::size_t gap = first == std::string::npos ? first : line.find("  ", first);
-  if (gap != std::string::npos) indentAt = line.find_first_not_of(' ', gap);
+std::string Wrapped(const std::string& utf8, std::size_t width) {
+  const std::u16string line = Utf16FromUtf8(utf8);
+  constexpr std::size_t npos = std::u16string::npos;
+  const std::size_t first = line.find_first_not_of(u' ');
+  const std::size_t gap = first == npos ? npos : line.find(u"  ", first);
+  const std::size_t indentAt = gap == npos ? npos : line.find_first_not_of(u' ', gap);
   // Else its own indentation.
-  std::size_t indent = first == std::string::npos ? 0 : first;
-  std::string out;
+  std::size_t indent = first == npos ? 0 : first;
+  std::u16string out;
   std::size_t start = 0;    // of the piece on the line being filled
   std::size_t columns = 0;  // of that line so far
-  std::size_t lastBreak = std::string::npos;
+  std::size_t lastBreak = npos;
   std::size_t columnsAtBreak = 0;
-  std::size_t lastSpace = std::string::npos;  // where no separator is
+  std::size_t lastSpace = npos;  // where no separator is
   std::size_t columnsAtSpace = 0;
   for (std::size_t i = 0; i < line.size();) {
     if (i == indentAt && columns <= width / 2) indent = columns;
-    std::size_t length = 0;
-    const char32_t c = CharAt(line, i, &length);
+    const char16_t c = line[i++];
     columns += ColumnsOf(c);
-    i += length;
-    const bool afterComma = c == U' ' && i >= 2 && line[i - 2] == ',';
-    if (afterComma || c == U'\u3001' || c == U'\uFF0C') {
+    const bool afterComma = c == u' ' && i >= 2 && line[i - 2] == u',';
+    if (afterComma || c == u'\u3001' || c == u'\uFF0C') {
       lastBreak = i;
       columnsAtBreak = columns;
-    } else if (c == U' ' && first != std::string::npos && i > first + 1) {
+    } else if (c == u' ' && first != npos && i > first + 1) {
       lastSpace = i;
       columnsAtSpace = columns;
     }
-    if (columns > width && (lastBreak == std::string::npos || lastBreak <= start) &&
-        lastSpace != std::string::npos && lastSpace > start) {
+    if (columns > width && (lastBreak == npos || lastBreak <= start) && lastSpace != npos &&
+        lastSpace > start) {
       lastBreak = lastSpace;
       columnsAtBreak = columnsAtSpace;
     }
-    if (columns > width && lastBreak != std::string::npos && lastBreak > start) {
-      std::string piece = line.substr(start, lastBreak - start);
-      while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-      out += piece + '\n' + std::string(indent, ' ');
+    if (columns > width && lastBreak != npos && lastBreak > start) {
+      std::u16string piece = line.substr(start, lastBreak - start);
+      while (!piece.empty() && piece.back() == u' ') piece.pop_back();
+      out += piece + u'\n' + std::u16string(indent, u' ');
       columns = indent + columns - columnsAtBreak;
       start = lastBreak;
-      lastBreak = std::string::npos;
-      lastSpace = std::string::npos;
+      lastBreak = npos;
+      lastSpace = npos;
     }
   }
-  return out + line.substr(start);
+  return Utf8FromUtf16(out + line.substr(start));
 }
 
 std::string WrappedLines(const std::string& text, std::size_t width) {
