@@ -2542,16 +2542,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTurkish = {{
     {StatusUnknownVersion, u"Sürüm bilinmiyor"},
 }};
 
-static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish) &&
-              InIdOrder(kRussian) && InIdOrder(kGerman) && InIdOrder(kSpanishSpain) &&
-              InIdOrder(kSpanishLatinAmerica) && InIdOrder(kBrazilianPortuguese) &&
-              InIdOrder(kFrench) && InIdOrder(kItalian) && InIdOrder(kPolish) &&
-              InIdOrder(kUkrainian) && InIdOrder(kKorean) && InIdOrder(kJapanese) &&
-              InIdOrder(kTurkish));
-
 }  // namespace
 
-const std::array<CliTextTable, kLanguageCount> g_cliTextTables = {{
+constexpr std::array<CliTextTable, kLanguageCount> g_cliTextTables = {{
     {Language::SimplifiedChinese, kSimplified},
     {Language::TraditionalChinese, kTraditional},
     {Language::English, kEnglish},
@@ -2568,3 +2561,10 @@ const std::array<CliTextTable, kLanguageCount> g_cliTextTables = {{
     {Language::Japanese, kJapanese},
     {Language::Turkish, kTurkish},
 }};
+// Every table holds every text, each at its id's place.
+static_assert([] {
+  for (const CliTextTable& table : g_cliTextTables) {
+    if (!InIdOrder(table.entries)) return false;
+  }
+  return true;
+}());

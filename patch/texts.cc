@@ -611,18 +611,11 @@ constexpr std::array<TextEntry, kTextIdCount> kTurkish = {{
     {GameRunningMessage, u"Oyun çalışıyor: bu değişikliği ancak bir sonraki açılışında okur."},
 }};
 
-static_assert(InIdOrder(kSimplified) && InIdOrder(kTraditional) && InIdOrder(kEnglish) &&
-              InIdOrder(kRussian) && InIdOrder(kGerman) && InIdOrder(kSpanishSpain) &&
-              InIdOrder(kSpanishLatinAmerica) && InIdOrder(kBrazilianPortuguese) &&
-              InIdOrder(kFrench) && InIdOrder(kItalian) && InIdOrder(kPolish) &&
-              InIdOrder(kUkrainian) && InIdOrder(kKorean) && InIdOrder(kJapanese) &&
-              InIdOrder(kTurkish));
-
 Language g_uiLanguage = Language::SimplifiedChinese;
 
 }  // namespace
 
-const std::array<TextTable, kLanguageCount> g_textTables = {{
+constexpr std::array<TextTable, kLanguageCount> g_textTables = {{
     {Language::SimplifiedChinese, NamesOf(Language::SimplifiedChinese).tag, kSimplified},
     {Language::TraditionalChinese, NamesOf(Language::TraditionalChinese).tag, kTraditional},
     {Language::English, NamesOf(Language::English).tag, kEnglish},
@@ -641,6 +634,13 @@ const std::array<TextTable, kLanguageCount> g_textTables = {{
     {Language::Japanese, NamesOf(Language::Japanese).tag, kJapanese},
     {Language::Turkish, NamesOf(Language::Turkish).tag, kTurkish},
 }};
+// Every table holds every text, each at its id's place.
+static_assert([] {
+  for (const TextTable& table : g_textTables) {
+    if (!InIdOrder(table.entries)) return false;
+  }
+  return true;
+}());
 
 void SetUiLanguage(Language language) { g_uiLanguage = language; }
 Language UiLanguage() { return g_uiLanguage; }

@@ -121,7 +121,7 @@ static_assert([] {
   return true;
 }());
 
-inline const LanguageNames& NamesOf(Language language) {
+constexpr const LanguageNames& NamesOf(Language language) {
   return kLanguages[static_cast<std::size_t>(language)];
 }
 
