@@ -53,7 +53,7 @@ RowLine Rows::RefusedLine(ToggleId id) {
 std::optional<RowLine> Rows::Change(ToggleId id, bool reportUnchanged) {
   const RowPlan& row = plan_->row(id);
   if (row.refused()) return RefusedLine(id);
-  FilePlan* file = FileOf(id);
+  FilePlan* file = plan_->fileOf(id);
   Carried& carried = carried_[FileIndex(file)];
   if (!carried.done) {
     carried.result = plan_->CarryOut(*file, &carried.error);
@@ -95,15 +95,6 @@ std::u16string_view Rows::TargetOf(ToggleId id) const {
   return file != nullptr && !file->paths.defPathW.empty()
              ? std::u16string_view(file->paths.defPathW)
              : PathOf(id);
-}
-
-FilePlan* Rows::FileOf(ToggleId id) {
-  for (const auto& file : plan_->files()) {
-    if (std::find(file->rows.begin(), file->rows.end(), id) != file->rows.end()) {
-      return file.get();
-    }
-  }
-  return nullptr;
 }
 
 std::size_t Rows::FileIndex(const FilePlan* file) const {

@@ -71,8 +71,6 @@ class Rows {
   // The path the file's steps worked on: a link's target.
   std::u16string_view TargetOf(ToggleId id) const;
 
-  FilePlan* FileOf(ToggleId id);
-
   std::size_t FileIndex(const FilePlan* file) const;
 
   RowLine Line(ToggleId id);

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "os/file_services.h"
@@ -134,6 +135,9 @@ class OperationPlan {
   std::span<const std::unique_ptr<FilePlan>> files() const { return files_; }
   // The file plan that holds `id`, when it was named.
   const FilePlan* fileOf(ToggleId id) const;
+  FilePlan* fileOf(ToggleId id) {
+    return const_cast<FilePlan*>(std::as_const(*this).fileOf(id));
+  }
   // Whether any row named is refused.
   bool refused() const;
 
