@@ -555,6 +555,13 @@ std::optional<Box> QuilletProcess::ControlBox(int id) const {
 
 void QuilletProcess::Click(int id) const { PostMessageW(Control(id), BM_CLICK, 0, 0); }
 
+bool QuilletProcess::WaitUntilTakingMessages() const {
+  DWORD_PTR result = 0;
+  return dialog_ != nullptr &&
+         SendMessageTimeoutW(dialog_, WM_NULL, 0, 0, SMTO_NORMAL,
+                             static_cast<UINT>(kDeadline.count()), &result) != 0;
+}
+
 void QuilletProcess::PressKey(WORD virtualKey) const {
   GUITHREADINFO thread{};
   thread.cbSize = sizeof(thread);

@@ -1022,7 +1022,9 @@ class GameRunning : public E2e {
  protected:
   // A press that shows no message. Its row's label changes before any message would come, so a
   // second press follows, on `then`: the dialog takes it only once the first is over, its
-  // messages included, and while a message is up that label would not change.
+  // messages included, and while a message is up that label would not change. The second press
+  // also asks whether the game runs after its label is set: only once it has ended may the game
+  // start, or its message would be the second press's.
   void PressWithoutMessage(QuilletProcess& quillet, int row, int then = 4) {
     const std::string label = Flipped(quillet, row);
     const std::string settle = Flipped(quillet, then);
@@ -1031,6 +1033,7 @@ class GameRunning : public E2e {
     EXPECT_TRUE(quillet.WaitForText(kRows[row].label, label)) << "row " << row;
     EXPECT_TRUE(quillet.WaitForText(kRows[then].label, settle))
         << "the second press was not taken: a message came after the first";
+    EXPECT_TRUE(quillet.WaitUntilTakingMessages()) << "the second press did not end";
     if (auto box = quillet.FindMessageBox()) {
       ADD_FAILURE() << "unexpected message: " << box->text;
       quillet.Answer(*box);
