@@ -116,19 +116,27 @@ quillet_setup_wine() {
   quillet_as_root chmod 0755 "$QUILLET_WINE_STAGE"
   if [ ! -f "$QUILLET_WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $QUILLET_WINEPREFIX"
-    if [ -x /usr/lib/wine/wine ]; then
-      # Through the 32-bit loader a new prefix fails to load kernel32.dll.
-      quillet_as_wine_user env WINEARCH=win64 "$QUILLET_WINE64" wineboot -i >/dev/null 2>&1 || true
-    else
-      quillet_as_wine_user /usr/bin/wineboot -i >/dev/null 2>&1 || true
-    fi
-    quillet_as_wine_user /usr/bin/wineserver -w || true
-    # Without a window manager Wine draws its own caption bar.
-    quillet_as_wine_user "$QUILLET_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
-      >/dev/null 2>&1 || true
-    quillet_as_wine_user "$QUILLET_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f \
-      >/dev/null 2>&1 || true
-    quillet_as_wine_user /usr/bin/wineserver -w || true
+    # Made in the main locale whatever locale the caller runs its programs in: Wine keeps the
+    # fonts of captions and message boxes with the character set of the locale a prefix was made
+    # in, and the other prefixes are copies of this one. A first run in Russian would otherwise
+    # leave a prefix that draws every Chinese message as boxes, for every run after it.
+    (
+      unset QUILLET_WINE_LANG QUILLET_WINE_SYSTEM_LANG
+      if [ -x /usr/lib/wine/wine ]; then
+        # Through the 32-bit loader a new prefix fails to load kernel32.dll.
+        quillet_as_wine_user env WINEARCH=win64 "$QUILLET_WINE64" wineboot -i >/dev/null 2>&1 ||
+          true
+      else
+        quillet_as_wine_user /usr/bin/wineboot -i >/dev/null 2>&1 || true
+      fi
+      quillet_as_wine_user /usr/bin/wineserver -w || true
+      # Without a window manager Wine draws its own caption bar.
+      quillet_as_wine_user "$QUILLET_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed \
+        /d N /f >/dev/null 2>&1 || true
+      quillet_as_wine_user "$QUILLET_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated \
+        /d N /f >/dev/null 2>&1 || true
+      quillet_as_wine_user /usr/bin/wineserver -w || true
+    )
   fi
 }
 
