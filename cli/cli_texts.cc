@@ -2561,10 +2561,4 @@ constexpr std::array<CliTextTable, kLanguageCount> g_cliTextTables = {{
     {Language::Japanese, kJapanese},
     {Language::Turkish, kTurkish},
 }};
-// Every table holds every text, each at its id's place.
-static_assert([] {
-  for (const CliTextTable& table : g_cliTextTables) {
-    if (!InIdOrder(table.entries)) return false;
-  }
-  return true;
-}());
+static_assert(EveryTableInIdOrder(g_cliTextTables));

@@ -38,3 +38,12 @@ constexpr bool InIdOrder(const std::array<Entry, N>& entries) {
   }
   return true;
 }
+
+// Whether every table of a list holds every text, each at its id's place.
+template <typename Table, std::size_t N>
+constexpr bool EveryTableInIdOrder(const std::array<Table, N>& tables) {
+  for (const Table& table : tables) {
+    if (!InIdOrder(table.entries)) return false;
+  }
+  return true;
+}

@@ -634,13 +634,7 @@ constexpr std::array<TextTable, kLanguageCount> g_textTables = {{
     {Language::Japanese, NamesOf(Language::Japanese).tag, kJapanese},
     {Language::Turkish, NamesOf(Language::Turkish).tag, kTurkish},
 }};
-// Every table holds every text, each at its id's place.
-static_assert([] {
-  for (const TextTable& table : g_textTables) {
-    if (!InIdOrder(table.entries)) return false;
-  }
-  return true;
-}());
+static_assert(EveryTableInIdOrder(g_textTables));
 
 void SetUiLanguage(Language language) { g_uiLanguage = language; }
 Language UiLanguage() { return g_uiLanguage; }
