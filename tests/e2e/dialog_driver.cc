@@ -555,11 +555,11 @@ std::optional<Box> QuilletProcess::ControlBox(int id) const {
 
 void QuilletProcess::Click(int id) const { PostMessageW(Control(id), BM_CLICK, 0, 0); }
 
-bool QuilletProcess::WaitUntilTakingMessages() const {
+bool QuilletProcess::TakesMessagesWithin(std::chrono::milliseconds deadline) const {
   DWORD_PTR result = 0;
   return dialog_ != nullptr &&
          SendMessageTimeoutW(dialog_, WM_NULL, 0, 0, SMTO_NORMAL,
-                             static_cast<UINT>(kDeadline.count()), &result) != 0;
+                             static_cast<UINT>(deadline.count()), &result) != 0;
 }
 
 void QuilletProcess::PressKey(WORD virtualKey) const {

@@ -152,10 +152,10 @@ class QuilletProcess {
   void PressKey(WORD virtualKey) const;
   // Posts a command to the dialog as a default button or accelerator would send it.
   void PostCommand(int id) const;
-  // Waits until the dialog's thread takes a message sent to it: once the press it is running has
-  // ended (after a label is set, the press still asks whether the game runs), or in the loop of a
-  // message box that press shows. False if neither comes before the deadline.
-  bool WaitUntilTakingMessages() const;
+  // Whether the dialog's thread takes a message sent to it within `deadline`: it does once the
+  // press it is running has ended (after a label is set, the press still asks whether the game
+  // runs), in the loop of a message box, and in a wait that keeps the dialog answering.
+  bool TakesMessagesWithin(std::chrono::milliseconds deadline = kDeadline) const;
 
  private:
   std::vector<HWND> Windows(bool visibleOnly) const;

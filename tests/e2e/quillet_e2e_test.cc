@@ -1033,7 +1033,7 @@ class GameRunning : public E2e {
     EXPECT_TRUE(quillet.WaitForText(kRows[row].label, label)) << "row " << row;
     EXPECT_TRUE(quillet.WaitForText(kRows[then].label, settle))
         << "the second press was not taken: a message came after the first";
-    EXPECT_TRUE(quillet.WaitUntilTakingMessages()) << "the second press did not end";
+    EXPECT_TRUE(quillet.TakesMessagesWithin()) << "the second press did not end";
     if (auto box = quillet.FindMessageBox()) {
       ADD_FAILURE() << "unexpected message: " << box->text;
       quillet.Answer(*box);

@@ -2,6 +2,7 @@
 // the window answering, and the start-up message cannot hide behind a dialog never shown.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,13 +51,6 @@ class WindowsPaths : public testing::Test {
     WriteFileBytes(root_ / kPower, PowerXml());
     WriteFileBytes(root_ / kItems, ItemsXml());
   }
-  // Whether the window's thread handles a message within a second, as Windows asks of a window
-  // before it shows it as not responding.
-  static bool Answers(HWND window) {
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &result) != 0;
-  }
-
   fs::path root_;
 };
 
@@ -74,7 +68,9 @@ TEST_F(WindowsPaths, APressWaitingForAnotherWriterKeepsTheDialogAnsweringAndTake
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog) == FALSE; }))
       << "the dialog takes input while its press waits";
   for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(Answers(dialog)) << "the dialog did not answer within 1 s during the wait";
+    // Within a second, as Windows asks of a window before it shows it as not responding.
+    EXPECT_TRUE(quillet.TakesMessagesWithin(std::chrono::seconds(1)))
+        << "the dialog did not answer within 1 s during the wait";
     Sleep(200);
   }
   EXPECT_EQ(ReadFileBytes(root_ / kPlants), PlantsXml());
