@@ -418,15 +418,25 @@ QuilletProcess::QuilletProcess(const std::filesystem::path& exe,
   wchar_t own[256];
   const bool hadOwn = GetEnvironmentVariableW(L"WINEDEBUG", own, 256) - 1u < 255u;
   if (traced) SetEnvironmentVariableW(L"WINEDEBUG", channels);
-  const BOOL created = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                      nullptr, folder.c_str(), &startup, &process);
+  // A second start when Wine's own start of a process fails (error 1359, seen while Wine was still
+  // setting itself up): that is not the program's doing, as scripts/lib.sh's dialog start knows.
+  BOOL created = FALSE;
+  for (int attempt = 1; attempt <= 2 && !created; ++attempt) {
+    std::wstring line = commandLine;  // CreateProcessW may write into it
+    created = CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             folder.c_str(), &startup, &process);
+    if (created || GetLastError() != ERROR_INTERNAL_ERROR || attempt == 2) break;
+    std::fprintf(stderr, "e2e: CreateProcessW failed with 1359; starting once more\n");
+    Sleep(500);
+  }
+  const DWORD error = created ? NO_ERROR : GetLastError();
   if (traced) SetEnvironmentVariableW(L"WINEDEBUG", hadOwn ? own : nullptr);
   if (created) {
     CloseHandle(process.hThread);
     process.hThread = nullptr;
     process_ = process;
   } else {
-    startError_ = GetLastError();
+    startError_ = error;
   }
 }
 
