@@ -36,6 +36,8 @@ Cause CauseOf(std::u16string_view path, bool forChange, const OsError& met,
     case OsErrorKind::HeldByOther:
       // The system's text would only say the same again.
       return {CliTextId::WhyHeld, {}, {}};
+    case OsErrorKind::InUseBySystem:
+      return {CliTextId::WhyInUseBySystem, {}, {}};
     case OsErrorKind::BrokenLink:
       return {CliTextId::WhyBrokenLink, {}, {}};
     case OsErrorKind::NoFile:

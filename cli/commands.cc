@@ -43,8 +43,13 @@ void RunChange(CommandRun& run) {
     run.err.flush();
     return;
   }
+  run.rows.ChangeAll();
   for (const ToggleId id : run.named) {
     if (const auto line = run.rows.Change(id, true)) run.report.Add(*line);
+  }
+  if (const auto outcome = run.rows.Outcome()) {
+    run.err << Prefix() << run.words(*outcome) << '\n';
+    run.err.flush();
   }
 }
 

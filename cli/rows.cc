@@ -1,5 +1,7 @@
 #include "cli/rows.h"
 
+#include <algorithm>
+
 #include "cli/shown.h"
 #include "os/utf.h"
 #include "patch/def_lock.h"
@@ -50,32 +52,67 @@ RowLine Rows::RefusedLine(ToggleId id) {
   return Refused(id, plan_->row(id).refusal, CliTextId::CannotChange);
 }
 
+void Rows::ChangeAll() {
+  result_ = plan_->CarryOutAll();
+  carriedAll_ = true;
+  int files = 0;
+  for (const auto& file : plan_->files()) {
+    if (file->carried == CarryResult::Unchanged) continue;
+    ++files;
+    if (file->carried == CarryResult::Written || file->carried == CarryResult::NotPutBack) {
+      changed_ = true;
+    }
+  }
+  several_ = files > 1;
+}
+
+std::optional<CliTextId> Rows::Outcome() const {
+  if (!several_ || result_ == ChangeResult::Done) return std::nullopt;
+  return result_ == ChangeResult::HalfDone ? CliTextId::HalfDone : CliTextId::NothingWritten;
+}
+
 std::optional<RowLine> Rows::Change(ToggleId id, bool reportUnchanged) {
   const RowPlan& row = plan_->row(id);
   if (row.refused()) return RefusedLine(id);
-  FilePlan* file = plan_->fileOf(id);
-  Carried& carried = carried_[FileIndex(file)];
-  if (!carried.done) {
-    carried.result = plan_->CarryOut(*file, &carried.error);
-    carried.done = true;
+  FilePlan& file = *plan_->fileOf(id);
+  if (!carriedAll_) {
+    const auto files = plan_->files();
+    const auto index = static_cast<std::size_t>(
+        std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.get() == &file; }) -
+        files.begin());
+    if (!carried_[index]) {
+      OsError ignored;
+      if (plan_->CarryOut(file, &ignored) == CarryResult::Written) changed_ = true;
+      carried_[index] = true;
+    }
   }
   const DefToggle& toggle = ToggleOf(id);
   RowLine line = Line(id);
-  line.value = Utf8FromUtf16(row.value);
   if (!row.changes) {
     if (row.written == ToggleState::Normal && !reportUnchanged) return std::nullopt;
     line.state = StateOf(row.written);
     line.status = Utf8FromUtf16(StatusText(toggle, row.written, {}));
     return line;
   }
-  if (carried.result != CarryResult::Written) {
-    line.state = RowState::Unwritable;
-    line.status = Utf8FromUtf16(LabelOf(line.state, UiLanguage()));
-    line.writable = false;
-    line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(id, carried.error));
-    return line;
+  switch (file.carried) {
+    case CarryResult::Unchanged:
+    case CarryResult::Undone:
+      // Another file failed: the row holds what it held, as the read found it.
+      if (several_ && result_ == ChangeResult::HalfDone)
+        line.problem = words_(CliTextId::KeptOldContent);
+      return line;
+    case CarryResult::WriteFailed:
+      line.state = RowState::Unwritable;
+      line.status = Utf8FromUtf16(LabelOf(line.state, UiLanguage()));
+      line.writable = false;
+      line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(id, file.carryError));
+      return line;
+    case CarryResult::NotPutBack:
+      line.problem = Problem(words_, CliTextId::NotPutBack, WhyNotWritten(id, file.carryError));
+      break;
+    case CarryResult::Written:
+      break;
   }
-  changed_ = true;
   line.state = StateOf(row.written);
   line.value = std::string(row.newValue);
   line.status = Utf8FromUtf16(StatusText(toggle, row.written, {}));
@@ -95,14 +132,6 @@ std::u16string_view Rows::TargetOf(ToggleId id) const {
   return file != nullptr && !file->paths.defPathW.empty()
              ? std::u16string_view(file->paths.defPathW)
              : PathOf(id);
-}
-
-std::size_t Rows::FileIndex(const FilePlan* file) const {
-  const auto files = plan_->files();
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (files[i].get() == file) return i;
-  }
-  return 0;
 }
 
 RowLine Rows::Line(ToggleId id) {
@@ -218,6 +247,7 @@ std::string Rows::WhyNotWritten(ToggleId id, const OsError& met) {
   switch (met.kind) {
     case OsErrorKind::HeldByOther:
     case OsErrorKind::AccessDenied:
+    case OsErrorKind::InUseBySystem:
       return Explain(words_, CauseOf(TargetOf(id), true, met, services_));
     case OsErrorKind::Other:
       if (!met.text.empty()) {

@@ -51,27 +51,27 @@ class Rows {
   RowLine RefusedLine(ToggleId id);
   bool IsRefused(ToggleId id) const { return plan_->row(id).refused(); }
 
-  // Carries out the plan of the row's file (once per file), then the row's line; none for a
-  // row that a reset found normal and left alone (set reports such a row, `reportUnchanged`).
+  // Carries out every file of the plan as one change (toggle, set): all or nothing, unless even
+  // putting a file back fails. What a change of several files came to is said once for all;
+  // a change of one file is told by its row alone.
+  void ChangeAll();
+  // What ChangeAll came to as a whole, said after the rows' lines; nothing for one file.
+  std::optional<CliTextId> Outcome() const;
+
+  // The row's line once its file was carried out: by ChangeAll, or else here, file by file (reset);
+  // none for a row that a reset found normal and left alone (set reports such a row,
+  // `reportUnchanged`).
   std::optional<RowLine> Change(ToggleId id, bool reportUnchanged);
 
   void Release() { plan_->Release(); }
 
  private:
-  struct Carried {
-    bool done = false;
-    CarryResult result = CarryResult::Unchanged;
-    OsError error;
-  };
-
   static bool IsLockRefusal(::Refusal refusal);
 
   std::u16string_view PathOf(ToggleId id) const;
 
   // The path the file's steps worked on: a link's target.
   std::u16string_view TargetOf(ToggleId id) const;
-
-  std::size_t FileIndex(const FilePlan* file) const;
 
   RowLine Line(ToggleId id);
 
@@ -91,7 +91,10 @@ class Rows {
   std::ostream& err_;
   FileServices& services_;
   std::unique_ptr<OperationPlan> plan_;
-  std::array<Carried, kToggleCount> carried_{};
+  bool carriedAll_ = false;
+  bool several_ = false;
+  ChangeResult result_ = ChangeResult::Done;
+  std::array<bool, kToggleCount> carried_{};  // by file, at the index of its plan
   bool eraNoted_ = false;
   bool changed_ = false;
 };

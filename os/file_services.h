@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,13 +47,14 @@ struct ResolvedPath {
 // (errno and strerror on POSIX, GetLastError and FormatMessageW on Windows).
 enum class OsErrorKind {
   None,
-  NoFile,        // nothing under that name, in a folder that is there
-  NoFolder,      // a folder on the way is not there
-  NotAFolder,    // a name on the way is a file, not a folder
-  IsAFolder,     // a folder where a file was wanted
-  AccessDenied,  // permissions, a read-only file or folder
-  HeldByOther,   // another program holds the file or its lock (sharing violation, lock busy)
-  BrokenLink,    // a link that leads nowhere, or in a loop
+  NoFile,         // nothing under that name, in a folder that is there
+  NoFolder,       // a folder on the way is not there
+  NotAFolder,     // a name on the way is a file, not a folder
+  IsAFolder,      // a folder where a file was wanted
+  AccessDenied,   // permissions, a read-only file or folder
+  HeldByOther,    // another program holds the file or its lock (sharing violation, lock busy)
+  InUseBySystem,  // the system itself uses the name (a mount point): no program to close
+  BrokenLink,     // a link that leads nowhere, or in a loop
   Other,
 };
 
@@ -96,6 +98,12 @@ struct PathLook {
 // Whether a replacement of a file may be made where it lies: its folder must take a new file and
 // the file must go from under its name.
 enum class ReplaceRight { Granted, FolderDenied, FileDenied };
+
+// One stretch of a new content: a run of the old file's view or a new value, written in order.
+struct WritePiece {
+  const char* bytes = nullptr;
+  std::size_t count = 0;
+};
 
 // What one step of the replacement came to. Busy: another program has the file for a moment (a
 // virus scanner, an indexer, a sync client, or a delete it still holds pending), so the same step
@@ -146,6 +154,15 @@ class FileServices {
   virtual StepStatus CreateTemp(std::u16string_view tempPath, std::u16string_view defPath,
                                 OsHandle* file) = 0;
   virtual bool WriteAll(OsHandle file, const char* bytes, std::size_t count) = 0;
+  // The pieces one after another, as if joined first: a splice is written straight from the old
+  // file's view, never copied whole into a buffer. Where the system has no gathering write, a
+  // WriteAll per piece.
+  virtual bool WritePieces(OsHandle file, std::span<const WritePiece> pieces) {
+    for (const WritePiece& piece : pieces) {
+      if (piece.count > 0 && !WriteAll(file, piece.bytes, piece.count)) return false;
+    }
+    return true;
+  }
   virtual bool Flush(OsHandle file) = 0;
   virtual bool CloseWritten(OsHandle file) = 0;
   // Moves `from` over `to` in one step; `to` never disappears on the way.
@@ -181,10 +198,10 @@ class FileServices {
   virtual bool SettleAside(OsHandle file, bool remove) = 0;
 
   // The cause of the last call on this thread that failed (OpenExclusive, OpenShared, LockWriter
-  // when not held, CreateTemp, WriteAll, Flush, CloseWritten, MoveReplacing, RemoveFile,
-  // ResolveDefPath, MayReplace when denied, TakeAside, SettleAside). Success leaves it as it was;
-  // ClearLastError empties it, so that a caller can clear it before an operation and read it after
-  // one that failed.
+  // when not held, CreateTemp, WriteAll, WritePieces, Flush, CloseWritten, MoveReplacing,
+  // RemoveFile, ResolveDefPath, MayReplace when denied, TakeAside, SettleAside). Success leaves it
+  // as it was; ClearLastError empties it, so that a caller can clear it before an operation and
+  // read it after one that failed.
   virtual OsError LastError() = 0;
   virtual void ClearLastError() = 0;
 

@@ -121,86 +121,162 @@ bool OperationPlan::refused() const {
                      [](const RowPlan& row) { return row.named && row.refused(); });
 }
 
-CarryResult OperationPlan::CarryOut(FilePlan& file, OsError* error) {
-  std::vector<const RowPlan*> changing;
-  for (const ToggleId id : file.rows) {
-    const RowPlan& row = rows_[static_cast<int>(id)];
-    if (row.changes && !row.refused()) changing.push_back(&row);
-  }
-  if (changing.empty() || !file.loaded) {
-    ReleaseDefText(&file.text);
-    return CarryResult::Unchanged;
-  }
-  // An earlier version's leftover goes only now, under the lock and compared with what the file
-  // holds: a file of that name that is anything else is someone else's. Those names lie below
-  // `Mods` only.
-  if (file.place.folder == DefFolder::Mods) {
-    for (const RowPlan* row : changing) RemoveFormerLeftovers(row->id, file.text, services_);
-  }
-  const std::u16string tempPathW = TempPathOf(changing.front()->id, file.place, file.paths);
+namespace {
+
+// One file of a change on its way: where its new content is staged, the pieces it is written
+// from (runs of the old file's view and the new values), and the old content kept for a put-back.
+struct StagedFile {
+  FilePlan* file = nullptr;
+  std::u16string tempPathW;
+  std::vector<WritePiece> pieces;
+  std::unique_ptr<ContentBuffer> old;
+  std::size_t oldSize = 0;
+  bool staged = false;
+  bool replaced = false;
+};
+
+// The pieces of the file's new content, its changing rows in the file's order; false when they
+// cannot make one (two values sharing bytes, a size past the offsets').
+bool PiecesOf(const DefText& text, std::vector<const RowPlan*> changing,
+              std::vector<WritePiece>* pieces) {
   std::sort(changing.begin(), changing.end(), [](const RowPlan* a, const RowPlan* b) {
     return a->span->valueStart < b->span->valueStart;
   });
-  std::int64_t byteCount = file.text.fileSize;
+  std::int64_t byteCount = text.fileSize;
+  std::int32_t from = 0;
   for (const RowPlan* row : changing) {
+    // Two rows' values never share bytes; should they, no splice of both could be right.
+    if (row->span->valueStart < from) return false;
+    pieces->push_back({text.view + from, static_cast<std::size_t>(row->span->valueStart - from)});
+    pieces->push_back({row->newValue.data(), row->newValue.size()});
     byteCount += static_cast<std::int64_t>(row->newValue.size()) - ValueBytes(*row->span);
+    from = row->span->closeOffset;
   }
-  // Two rows' values never share bytes; should they, no splice of both could be right.
-  bool apart = true;
-  for (std::size_t i = 1; i < changing.size(); ++i) {
-    apart = apart && changing[i]->span->valueStart >= changing[i - 1]->span->closeOffset;
-  }
-  // The new size must fit the offsets too; without memory for it nothing is written either.
-  const bool fits =
-      apart && byteCount >= 0 && byteCount <= std::numeric_limits<std::int32_t>::max();
-  const ContentBuffer content(services_, fits ? static_cast<std::size_t>(byteCount) + 1 : 0);
-  if (!fits || content.get() == nullptr) {
-    ReleaseDefText(&file.text);
-    *error = {};
-    return CarryResult::WriteFailed;
-  }
-  if (changing.size() == 1) {
-    const RowPlan& row = *changing.front();
-    SpliceValue(file.text.view, row.newValue.data(), row.span->valueStart,
-                row.span->closeOffset - 1, content.get(),
-                static_cast<std::int32_t>(file.text.fileSize),
-                static_cast<std::int32_t>(row.newValue.size()));
-  } else {
-    // The bytes before each value and the new value, in the file's order; then the rest of the
-    // file and a zero byte, as SpliceValue leaves it.
-    char* out = content.get();
-    std::int32_t from = 0;
-    for (const RowPlan* row : changing) {
-      const std::int32_t before = row->span->valueStart - from;
-      if (before > 0) std::memcpy(out, file.text.view + from, static_cast<std::size_t>(before));
-      out += before;
-      if (!row->newValue.empty()) std::memcpy(out, row->newValue.data(), row->newValue.size());
-      out += row->newValue.size();
-      from = row->span->closeOffset;
-    }
-    const std::int64_t rest = static_cast<std::int64_t>(file.text.fileSize) - from;
-    if (rest > 0) std::memcpy(out, file.text.view + from, static_cast<std::size_t>(rest));
-    content.get()[byteCount] = '\0';
-  }
-  // The file must not be held while it is replaced.
-  ReleaseDefText(&file.text);
-  file.loaded = false;
-  services_.ClearLastError();
-  if (ReplaceDefFile(file.paths.defPathW, tempPathW, content.get(),
-                     static_cast<std::int32_t>(byteCount), services_) != ReplaceResult::Replaced) {
-    *error = services_.LastError();
-    return CarryResult::WriteFailed;
-  }
-  return CarryResult::Written;
+  const std::int64_t rest = static_cast<std::int64_t>(text.fileSize) - from;
+  if (rest > 0) pieces->push_back({text.view + from, static_cast<std::size_t>(rest)});
+  // The new size must fit the offsets too.
+  return byteCount >= 0 && byteCount <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool OperationPlan::CarryOutAll() {
-  bool written = true;
-  for (const auto& file : files_) {
-    OsError error;
-    if (CarryOut(*file, &error) == CarryResult::WriteFailed) written = false;
+}  // namespace
+
+CarryResult OperationPlan::CarryOut(FilePlan& file, OsError* error) {
+  FilePlan* const one[] = {&file};
+  Commit(one);
+  *error = file.carryError;
+  return file.carried;
+}
+
+ChangeResult OperationPlan::CarryOutAll() {
+  std::vector<FilePlan*> files;
+  for (const auto& file : files_) files.push_back(file.get());
+  return Commit(files);
+}
+
+ChangeResult OperationPlan::Commit(std::span<FilePlan* const> files) {
+  std::vector<StagedFile> staged;
+  for (FilePlan* file : files) {
+    file->carried = CarryResult::Unchanged;
+    file->carryError = {};
+    std::vector<const RowPlan*> changing;
+    for (const ToggleId id : file->rows) {
+      const RowPlan& row = rows_[static_cast<int>(id)];
+      if (row.changes && !row.refused()) changing.push_back(&row);
+    }
+    if (changing.empty() || !file->loaded) {
+      ReleaseDefText(&file->text);
+      file->loaded = false;
+      continue;
+    }
+    StagedFile& one = staged.emplace_back();
+    one.file = file;
+    one.tempPathW = TempPathOf(changing.front()->id, file->place, file->paths);
+    // An earlier version's leftover goes only now, under the lock and compared with what the file
+    // holds: a file of that name that is anything else is someone else's. Those names lie below
+    // `Mods` only.
+    if (file->place.folder == DefFolder::Mods) {
+      for (const RowPlan* row : changing) RemoveFormerLeftovers(row->id, file->text, services_);
+    }
+    if (!PiecesOf(file->text, changing, &one.pieces)) one.pieces.clear();
   }
-  return written;
+
+  // Every file's new content written and flushed before any file is replaced: a full disk, a
+  // write limit or a folder at a temporary name leaves every file as it was.
+  const auto fail = [&](std::size_t failed, const OsError& error) {
+    for (StagedFile& one : staged) {
+      if (one.staged && !one.replaced) DiscardStaged(one.tempPathW, services_);
+      one.staged = false;
+      ReleaseDefText(&one.file->text);
+      one.file->loaded = false;
+      one.file->carried = CarryResult::Undone;
+    }
+    staged[failed].file->carried = CarryResult::WriteFailed;
+    staged[failed].file->carryError = error;
+  };
+  for (std::size_t i = 0; i < staged.size(); ++i) {
+    StagedFile& one = staged[i];
+    OsError error;
+    if (one.pieces.empty()) {
+      fail(i, {});
+      return ChangeResult::NothingChanged;
+    }
+    if (!StageDefFile(one.file->paths.defPathW, one.tempPathW, one.pieces, services_, &error)) {
+      fail(i, error);
+      return ChangeResult::NothingChanged;
+    }
+    one.staged = true;
+    // A put-back needs the old content once the file is let go; the last file replaced never
+    // needs one.
+    if (i + 1 < staged.size()) {
+      one.oldSize = one.file->text.fileSize;
+      one.old = std::make_unique<ContentBuffer>(services_, one.oldSize);
+      if (one.old->get() == nullptr) {
+        fail(i, {});
+        return ChangeResult::NothingChanged;
+      }
+      std::memcpy(one.old->get(), one.file->text.view, one.oldSize);
+    }
+  }
+  // No file may be held while it is replaced.
+  for (StagedFile& one : staged) {
+    one.pieces.clear();
+    ReleaseDefText(&one.file->text);
+    one.file->loaded = false;
+  }
+
+  for (std::size_t i = 0; i < staged.size(); ++i) {
+    StagedFile& one = staged[i];
+    OsError error;
+    if (CommitStaged(one.file->paths.defPathW, one.tempPathW, services_, &error)) {
+      one.replaced = true;
+      one.file->carried = CarryResult::Written;
+      continue;
+    }
+    one.staged = false;
+    for (std::size_t later = i + 1; later < staged.size(); ++later) {
+      DiscardStaged(staged[later].tempPathW, services_);
+      staged[later].file->carried = CarryResult::Undone;
+    }
+    one.file->carried = CarryResult::WriteFailed;
+    one.file->carryError = error;
+    // What was replaced goes back by the same crash-safe replace, with its old content.
+    ChangeResult result = ChangeResult::NothingChanged;
+    for (std::size_t earlier = 0; earlier < i; ++earlier) {
+      StagedFile& back = staged[earlier];
+      const WritePiece old[] = {{back.old->get(), back.oldSize}};
+      OsError putBack;
+      if (StageDefFile(back.file->paths.defPathW, back.tempPathW, old, services_, &putBack) &&
+          CommitStaged(back.file->paths.defPathW, back.tempPathW, services_, &putBack)) {
+        back.file->carried = CarryResult::Undone;
+      } else {
+        back.file->carried = CarryResult::NotPutBack;
+        back.file->carryError = putBack;
+        result = ChangeResult::HalfDone;
+      }
+    }
+    return result;
+  }
+  return ChangeResult::Done;
 }
 
 namespace {

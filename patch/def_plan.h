@@ -100,6 +100,22 @@ struct RowPlan {
   bool refused() const { return refusal != Refusal::None; }
 };
 
+// What a file's part in a change came to.
+enum class CarryResult {
+  Written,      // its new content is in place
+  Unchanged,    // none of its rows was to change
+  WriteFailed,  // its new content could not be written or put in place: it keeps the old
+  Undone,       // another file of the change failed: this one keeps, or has again, its old content
+  NotPutBack,   // it was replaced, another file failed, and its old content could not be put back
+};
+
+// What a change of several files came to as a whole.
+enum class ChangeResult {
+  Done,            // every file that was to change has its new content
+  NothingChanged,  // one failed; every file holds its old content
+  HalfDone,        // one failed and a put-back failed too: some files hold the new content
+};
+
 // One definitions file: where it is changed, its lock, its content as read, and its rows.
 struct FilePlan {
   RowPlace place;  // at the link's target
@@ -113,13 +129,14 @@ struct FilePlan {
   LockStatus lock = LockStatus::Held;
   DefText text;
   bool loaded = false;  // `text` holds the file's content
+  // What the change made of it, once carried out, and what the failed step met.
+  CarryResult carried = CarryResult::Unchanged;
+  OsError carryError;
 
   FilePlan() = default;
   FilePlan(const FilePlan&) = delete;
   FilePlan& operator=(const FilePlan&) = delete;
 };
-
-enum class CarryResult { Written, Unchanged, WriteFailed };
 
 // The plan of one operation: the game folder, one plan per file, and the locks, held until it
 // ends. Made by MakePlan; a change carries out its files' plans with CarryOut.
@@ -135,17 +152,19 @@ class OperationPlan {
   std::span<const std::unique_ptr<FilePlan>> files() const { return files_; }
   // The file plan that holds `id`, when it was named.
   const FilePlan* fileOf(ToggleId id) const;
-  FilePlan* fileOf(ToggleId id) {
-    return const_cast<FilePlan*>(std::as_const(*this).fileOf(id));
-  }
+  FilePlan* fileOf(ToggleId id) { return const_cast<FilePlan*>(std::as_const(*this).fileOf(id)); }
   // Whether any row named is refused.
   bool refused() const;
 
   // One splice of the file's changing rows that are not refused and one replace (under the first
   // one's temporary name), then the file is let go. An all-or-nothing change asks refused() first.
   CarryResult CarryOut(FilePlan& file, OsError* error);
-  // Every file in catalogue order; false when one write failed (the others are still made).
-  bool CarryOutAll();
+  // Every file as one change: each file's new content is written and flushed at its temporary
+  // name before any file is replaced; then the files are replaced in catalogue order, each one's
+  // old content kept until the last replace succeeded. A failed write removes every temporary
+  // file; a failed replace puts back each file replaced before it. Each file's `carried` says
+  // what it holds.
+  ChangeResult CarryOutAll();
 
   // Lets every file and lock go now.
   void Release();
@@ -160,6 +179,8 @@ class OperationPlan {
     LockStatus status = LockStatus::Failed;
     OsError error;
   };
+
+  ChangeResult Commit(std::span<FilePlan* const> files);
 
   FileServices& services_;
   GameFolder folder_;

@@ -40,28 +40,53 @@ char* SpliceValue(const char* source, const char* replacement, std::int32_t pref
   return destination;
 }
 
-ReplaceResult ReplaceDefFile(std::u16string_view defPathW, std::u16string_view tempPathW,
-                             const char* content, std::int32_t byteCount, FileServices& services) {
-  if (byteCount < 0) return ReplaceResult::WriteFailed;
+bool StageDefFile(std::u16string_view defPathW, std::u16string_view tempPathW,
+                  std::span<const WritePiece> pieces, FileServices& services, OsError* error) {
+  services.ClearLastError();
   OsHandle temp = kNoHandle;
   if (RetryWhileBusy([&] { return services.CreateTemp(tempPathW, defPathW, &temp); }) !=
       StepStatus::Done) {
-    return ReplaceResult::WriteFailed;
+    *error = services.LastError();
+    return false;
   }
-
-  const bool written =
-      services.WriteAll(temp, content, static_cast<std::size_t>(byteCount)) && services.Flush(temp);
+  const bool written = services.WritePieces(temp, pieces) && services.Flush(temp);
+  if (!written) *error = services.LastError();
   const bool closed = services.CloseWritten(temp);
-  if (!written || !closed || RetryWhileBusy([&] {
-                               return services.MoveReplacing(tempPathW, defPathW);
-                             }) != StepStatus::Done) {
+  if (written && !closed) *error = services.LastError();
+  if (!written || !closed) {
     // Should even this fail, what stays is not named like a definitions file, so the game does not
     // read it; the next holder of the lock removes it.
-    RetryWhileBusy([&] { return services.RemoveFile(tempPathW); });
-    return ReplaceResult::WriteFailed;
+    DiscardStaged(tempPathW, services);
+    return false;
+  }
+  return true;
+}
+
+bool CommitStaged(std::u16string_view defPathW, std::u16string_view tempPathW,
+                  FileServices& services, OsError* error) {
+  services.ClearLastError();
+  if (RetryWhileBusy([&] { return services.MoveReplacing(tempPathW, defPathW); }) !=
+      StepStatus::Done) {
+    *error = services.LastError();
+    DiscardStaged(tempPathW, services);
+    return false;
   }
   // The new content is complete under the definitions name whatever the folder sync says; a
   // failure here only means the rename may not yet be on the disk.
   services.SyncFolderOf(defPathW);
-  return ReplaceResult::Replaced;
+  return true;
+}
+
+void DiscardStaged(std::u16string_view tempPathW, FileServices& services) {
+  RetryWhileBusy([&] { return services.RemoveFile(tempPathW); });
+}
+
+ReplaceResult ReplaceDefFile(std::u16string_view defPathW, std::u16string_view tempPathW,
+                             const char* content, std::int32_t byteCount, FileServices& services) {
+  if (byteCount < 0) return ReplaceResult::WriteFailed;
+  const WritePiece whole[] = {{content, static_cast<std::size_t>(byteCount)}};
+  OsError error;
+  const bool replaced = StageDefFile(defPathW, tempPathW, whole, services, &error) &&
+                        CommitStaged(defPathW, tempPathW, services, &error);
+  return replaced ? ReplaceResult::Replaced : ReplaceResult::WriteFailed;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "os/file_services.h"
@@ -22,3 +23,15 @@ enum class ReplaceResult { Replaced, WriteFailed };
 ReplaceResult ReplaceDefFile(std::u16string_view defPathW, std::u16string_view tempPathW,
                              const char* content, std::int32_t byteCount,
                              FileServices& services = SystemFileServices());
+
+// The steps of ReplaceDefFile, for a change of several files that stages every file before it
+// replaces any. StageDefFile writes the pieces at the temporary name and flushes them; on failure
+// nothing stays there. CommitStaged moves a staged file over the definitions file; on failure the
+// definitions file keeps its old content and the staged file is removed. The cause of a failure
+// is the services' LastError() when the call returns, before any clean-up could change it.
+bool StageDefFile(std::u16string_view defPathW, std::u16string_view tempPathW,
+                  std::span<const WritePiece> pieces, FileServices& services, OsError* error);
+bool CommitStaged(std::u16string_view defPathW, std::u16string_view tempPathW,
+                  FileServices& services, OsError* error);
+// Removes a staged file that is not to be committed.
+void DiscardStaged(std::u16string_view tempPathW, FileServices& services);

@@ -7,12 +7,14 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "os/file_services.h"
 #include "os/utf.h"
@@ -246,6 +249,32 @@ class PosixFileServices final : public FileServices {
       }
       bytes += n;
       count -= static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  bool WritePieces(OsHandle file, std::span<const WritePiece> pieces) override {
+    std::vector<struct iovec> left;
+    left.reserve(pieces.size());
+    for (const WritePiece& piece : pieces) {
+      if (piece.count > 0) left.push_back({const_cast<char*>(piece.bytes), piece.count});
+    }
+    std::size_t first = 0;
+    while (first < left.size()) {
+      const int count = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
+      const ssize_t n = ::writev(static_cast<int>(file), left.data() + first, count);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        Record(n < 0 ? errno : ENOSPC);
+        return false;
+      }
+      // A short write ends inside some piece: go on from there.
+      auto done = static_cast<std::size_t>(n);
+      while (first < left.size() && done >= left[first].iov_len) done -= left[first++].iov_len;
+      if (first < left.size()) {
+        left[first].iov_base = static_cast<char*>(left[first].iov_base) + done;
+        left[first].iov_len -= done;
+      }
     }
     return true;
   }
@@ -492,9 +521,12 @@ OsError OsErrorFromCode(int code) {
       error.kind = OsErrorKind::AccessDenied;
       break;
     case EWOULDBLOCK:
-    case EBUSY:
     case ETXTBSY:
       error.kind = OsErrorKind::HeldByOther;
+      break;
+    case EBUSY:
+      // A mount point, or a folder the system itself uses: no program of the player's holds it.
+      error.kind = OsErrorKind::InUseBySystem;
       break;
     case ELOOP:
       error.kind = OsErrorKind::BrokenLink;

@@ -287,6 +287,105 @@ TEST(CliCauses, CauseIsWhatTheFailedStepMet) {
   }
 }
 
+// A change of two files is staged whole before either is replaced, and a failed replace puts
+// back what was replaced: the later file failing at each step leaves both files as they were, and
+// only a failed put-back leaves the change half done, said so.
+TEST(CliStagedChange, ALaterFileFailingLeavesEveryFileAsItWas) {
+  using testing_support::FaultStep;
+  using testing_support::FaultyFileServices;
+  struct Case {
+    FaultStep fault;
+    std::vector<std::string> args;
+    std::string steelCause;  // after "not written, the file keeps its old content: "
+  };
+  const std::vector<Case> cases = {
+      {FaultStep::CreateTemp, {"toggle", "1", "5"}, "permission denied (injected)"},
+      {FaultStep::Write,
+       {"toggle", "1", "5"},
+       "the new content could not be put in place (injected)"},
+      {FaultStep::ShortWrite,
+       {"toggle", "1", "5"},
+       "the new content could not be put in place (injected)"},
+      {FaultStep::Flush,
+       {"set", "1", "5", "modified"},
+       "the new content could not be put in place (injected)"},
+      {FaultStep::Move,
+       {"toggle", "1", "5"},
+       "the new content could not be put in place (injected)"},
+      {FaultStep::Move,
+       {"set", "strawberry", "steel-flammability", "modified"},
+       "the new content could not be put in place (injected)"},
+  };
+  const std::string steel = "quillet: steel-flammability: " + Shown(kItems) + ": ";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(c.fault) + (" " + c.args[0]));
+    GameFolder game;
+    game.WriteNormalGame();
+    const std::vector<std::string> before = {game.Read(kPlants), game.Read(kPower),
+                                             game.Read(kItems)};
+    FaultyFileServices services(c.fault);
+    services.OnlyFor(u"Items_Resource_Stuff");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuillet(c.args, out, err, kCLocaleLanguages, services), kExitRowFailed);
+    EXPECT_TRUE(services.faultHit());
+    // The strawberry row holds what it held; steel could not be written.
+    EXPECT_EQ(out.str(), Lines({{"strawberry", "种草莓", "正常"},
+                                {"steel-flammability", "钢铁可燃性", "无法写入"}}));
+    EXPECT_EQ(err.str(), steel + "not written, the file keeps its old content: " + c.steelCause +
+                             "\nquillet: nothing changed: every file keeps its old content\n");
+    EXPECT_EQ((std::vector<std::string>{game.Read(kPlants), game.Read(kPower), game.Read(kItems)}),
+              before);
+    EXPECT_TRUE(game.NoTemporaryFiles());
+    EXPECT_EQ(services.held(), 0);
+  }
+
+  // No memory to keep the first file's old content for a put-back: nothing is replaced.
+  {
+    GameFolder game;
+    game.WriteNormalGame();
+    const std::string plants = game.Read(kPlants);
+    FaultyFileServices services(FaultStep::Allocate);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuillet({"toggle", "1", "5"}, out, err, kCLocaleLanguages, services),
+              kExitRowFailed);
+    EXPECT_TRUE(services.faultHit());
+    EXPECT_EQ(game.Read(kPlants), plants);
+    EXPECT_EQ(game.Read(kItems), ItemsXml("0.2"));
+    EXPECT_TRUE(game.NoTemporaryFiles());
+  }
+
+  // The put-back fails too: each file's line says what it holds now, and the change is not
+  // called undone.
+  GameFolder game;
+  game.WriteNormalGame();
+  FaultyFileServices services(FaultStep::MoveAndPutBack);
+  services.OnlyFor(u"Items_Resource_Stuff");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunQuillet({"--json", "toggle", "1", "5"}, out, err, kCLocaleLanguages, services),
+            kExitRowFailed);
+  const auto rows = nlohmann::json::parse(out.str());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]["state"], "modified");
+  EXPECT_EQ(rows[1]["state"], "unwritable");
+  EXPECT_EQ(err.str(), "quillet: strawberry: " + Shown(kPlants) +
+                           ": holds the new content: its old content could not be put back: the "
+                           "new content could not be put in place (injected)\n" +
+                           steel +
+                           "not written, the file keeps its old content: the new content could "
+                           "not be put in place (injected)\n"
+                           "quillet: the change is half done: the lines above say what each file "
+                           "holds; set with the same rows finishes it\n");
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.2"));
+  EXPECT_TRUE(game.NoTemporaryFiles());
+  // As the line says, set finishes it.
+  std::ostringstream finished, none;
+  EXPECT_EQ(RunQuillet({"set", "1", "5", "modified"}, finished, none, kCLocaleLanguages),
+            kExitDone);
+  EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+  EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+}
+
 // Every refusal of the plan, steered through the file services: named with its cause from the
 // step that met it, and a toggle of two files writes neither.
 TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
@@ -579,8 +678,9 @@ TEST_F(CliTest, UsageErrorsNameTheMistakeChangeNothingAndExitTwo) {
     EXPECT_EQ(Snapshot(), before);
   }
   // In the language chosen: Chinese for --lang zh.
-  EXPECT_EQ(Quillet({"--lang", "zh", "statu"}).err,
-            "quillet: 'statu' 不是命令；你是不是想用 'status'？\n运行 'quillet --help' 查看帮助。\n");
+  EXPECT_EQ(
+      Quillet({"--lang", "zh", "statu"}).err,
+      "quillet: 'statu' 不是命令；你是不是想用 'status'？\n运行 'quillet --help' 查看帮助。\n");
 }
 
 // What the parser accepts besides the plain forms.

@@ -40,6 +40,8 @@ const char* FaultStepName(FaultStep step) {
       return "MoveBusy";
     case FaultStep::MoveAndRemove:
       return "MoveAndRemove";
+    case FaultStep::MoveAndPutBack:
+      return "MoveAndPutBack";
     case FaultStep::SyncFolder:
       return "SyncFolder";
     case FaultStep::LockTaken:
@@ -237,24 +239,37 @@ void FaultyFileServices::UnlockWriter(OsHandle lock) {
 
 StepStatus FaultyFileServices::CreateTemp(std::u16string_view tempPath, std::u16string_view defPath,
                                           OsHandle* file) {
-  if (Fails(FaultStep::CreateTemp)) return StepStatus::Failed;
+  if (Fails(FaultStep::CreateTemp, defPath)) return StepStatus::Failed;
   if (Busy(FaultStep::CreateTempBusy)) return StepStatus::Busy;
   const StepStatus status = inner_.CreateTemp(tempPath, defPath, file);
-  if (status == StepStatus::Done) ++temps_;
+  if (status == StepStatus::Done) {
+    ++temps_;
+    writing_ = defPath;
+  }
   return status;
 }
 
 bool FaultyFileServices::WriteAll(OsHandle file, const char* bytes, std::size_t count) {
-  if (Fails(FaultStep::Write)) return false;
-  if (Fails(FaultStep::ShortWrite)) {
+  if (Fails(FaultStep::Write, writing_)) return false;
+  if (Fails(FaultStep::ShortWrite, writing_)) {
     inner_.WriteAll(file, bytes, count / 2);
     return false;
   }
   return inner_.WriteAll(file, bytes, count);
 }
 
+bool FaultyFileServices::WritePieces(OsHandle file, std::span<const WritePiece> pieces) {
+  if (Fails(FaultStep::Write, writing_)) return false;
+  if (Fails(FaultStep::ShortWrite, writing_)) {
+    // Half of the pieces reach the file, as a write cut short by a full disk leaves it.
+    inner_.WritePieces(file, pieces.first(pieces.size() / 2));
+    return false;
+  }
+  return inner_.WritePieces(file, pieces);
+}
+
 bool FaultyFileServices::Flush(OsHandle file) {
-  return !Fails(FaultStep::Flush) && inner_.Flush(file);
+  return !Fails(FaultStep::Flush, writing_) && inner_.Flush(file);
 }
 
 bool FaultyFileServices::CloseWritten(OsHandle file) {
@@ -264,7 +279,15 @@ bool FaultyFileServices::CloseWritten(OsHandle file) {
 }
 
 StepStatus FaultyFileServices::MoveReplacing(std::u16string_view from, std::u16string_view to) {
-  if (Fails(FaultStep::Move) || Fails(FaultStep::MoveAndRemove)) return StepStatus::Failed;
+  if (Fails(FaultStep::Move, to) || Fails(FaultStep::MoveAndRemove)) return StepStatus::Failed;
+  if (movesRefused_) {
+    injected_ = {OsErrorKind::Other, 0, u"injected"};
+    return StepStatus::Failed;
+  }
+  if (Fails(FaultStep::MoveAndPutBack, to)) {
+    movesRefused_ = true;
+    return StepStatus::Failed;
+  }
   if (Busy(FaultStep::MoveBusy)) return StepStatus::Busy;
   const StepStatus status = inner_.MoveReplacing(from, to);
   if (status == StepStatus::Done) ++movesMade_;

@@ -29,6 +29,7 @@ enum class FaultStep {
   Move,            // the move over the definitions file fails
   MoveBusy,        // the move finds a file held by a scanner for the first tries
   MoveAndRemove,   // the move fails, and so does every removal of the temporary file
+  MoveAndPutBack,  // the move fails, and so does every move after it (a put-back's among them)
   SyncFolder,      // the folder entry cannot be made durable
   LockTaken,       // the lock's name is another program's object: the lock cannot be had at all
   Read,            // a plain read of an opened file fails
@@ -68,6 +69,7 @@ class FaultyFileServices final : public FileServices {
   StepStatus CreateTemp(std::u16string_view tempPath, std::u16string_view defPath,
                         OsHandle* file) override;
   bool WriteAll(OsHandle file, const char* bytes, std::size_t count) override;
+  bool WritePieces(OsHandle file, std::span<const WritePiece> pieces) override;
   bool Flush(OsHandle file) override;
   bool CloseWritten(OsHandle file) override;
   StepStatus MoveReplacing(std::u16string_view from, std::u16string_view to) override;
@@ -83,8 +85,9 @@ class FaultyFileServices final : public FileServices {
   OsError LastError() override;
   void ClearLastError() override;
 
-  // The faults on a path are met only on paths that hold `part` (a file's name); steps without a
-  // path fail as before.
+  // The faults on a path are met only on paths that hold `part` (a file's name); the writes and
+  // the flush of a temporary file count as on its definitions file; steps without a path fail as
+  // before.
   void OnlyFor(std::u16string_view part) { onlyFor_ = part; }
   // How often an open (exclusive or shared) was made of a path that holds `part`.
   int opensOf(std::u16string_view part) const;
@@ -126,6 +129,8 @@ class FaultyFileServices final : public FileServices {
   int mappingsMade_ = 0;
   int movesMade_ = 0;
   std::u16string onlyFor_;
+  std::u16string writing_;  // the definitions file of the temporary file being written
+  bool movesRefused_ = false;
   std::vector<std::u16string> opened_;
 };
 

@@ -78,7 +78,6 @@ TEST_P(ToggleRowTest, EveryFailureLeavesTheFilesAsTheyWere) {
       {FaultStep::Open, MessageText(MessageId::OpenFailed)},
       {FaultStep::Mapping, MessageText(MessageId::ValueNotFound)},
       {FaultStep::View, MessageText(MessageId::ValueNotFound)},
-      {FaultStep::Allocate, MessageText(MessageId::WriteFailed)},
       {FaultStep::CreateTemp, MessageText(MessageId::WriteFailed)},
       {FaultStep::Write, MessageText(MessageId::WriteFailed)},
       {FaultStep::ShortWrite, MessageText(MessageId::WriteFailed)},
