@@ -1,5 +1,7 @@
 #include "tests/support/faulty_file_services.h"
 
+#include <csignal>
+
 namespace testing_support {
 
 const char* FaultStepName(FaultStep step) {
@@ -42,6 +44,8 @@ const char* FaultStepName(FaultStep step) {
       return "MoveAndRemove";
     case FaultStep::MoveAndPutBack:
       return "MoveAndPutBack";
+    case FaultStep::KillAfterMove:
+      return "KillAfterMove";
     case FaultStep::SyncFolder:
       return "SyncFolder";
     case FaultStep::LockTaken:
@@ -291,6 +295,10 @@ StepStatus FaultyFileServices::MoveReplacing(std::u16string_view from, std::u16s
   if (Busy(FaultStep::MoveBusy)) return StepStatus::Busy;
   const StepStatus status = inner_.MoveReplacing(from, to);
   if (status == StepStatus::Done) ++movesMade_;
+#ifndef _WIN32
+  // As a power cut or a kill between two replaces: nothing of ours runs after it.
+  if (status == StepStatus::Done && Fails(FaultStep::KillAfterMove, to)) ::raise(SIGKILL);
+#endif
   return status;
 }
 

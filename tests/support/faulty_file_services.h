@@ -30,6 +30,7 @@ enum class FaultStep {
   MoveBusy,        // the move finds a file held by a scanner for the first tries
   MoveAndRemove,   // the move fails, and so does every removal of the temporary file
   MoveAndPutBack,  // the move fails, and so does every move after it (a put-back's among them)
+  KillAfterMove,   // the process is killed (SIGKILL) right after the first move went through
   SyncFolder,      // the folder entry cannot be made durable
   LockTaken,       // the lock's name is another program's object: the lock cannot be had at all
   Read,            // a plain read of an opened file fails
