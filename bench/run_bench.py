@@ -96,7 +96,7 @@ def make_synthetic(sample_plants, target, size):
 COPY = "crash-safe copy (read, write, fsync, rename, folder fsync)"
 
 
-def tool_commands(quillet, safe_copy, folder):
+def tool_commands(quillet, safe_copy, folder, baseline=None):
     f = shlex.quote(str(folder / PLANTS))
     d = shlex.quote(str((folder / PLANTS).parent))
     sed = ("LC_ALL=C sed -i -e '/<defName>PlantPotato<\\/defName>/,/<\\/harvestedThingDef>/"
@@ -105,7 +105,7 @@ def tool_commands(quillet, safe_copy, folder):
     xml = ("xmlstarlet ed -L -u \"/Defs/ThingDef[defName='PlantPotato']/plant/harvestedThingDef\""
            " -v Steel " + f)
     q = f"{shlex.quote(str(quillet))} -C {shlex.quote(str(folder))} toggle potato"
-    return [
+    tools = [
         ("quillet", q, "yes: fsync of the file and its folder"),
         (COPY, f"{shlex.quote(str(safe_copy))} {f}", "yes: fsync of the file and its folder"),
         ("quillet, fsync made a no-op (eatmydata)", f"eatmydata {q}", "no"),
@@ -113,6 +113,12 @@ def tool_commands(quillet, safe_copy, folder):
         ("sed -i, then sync", f"{sed} && sync {f} {d}", "yes: sync FILE FOLDER afterwards"),
         ("xmlstarlet ed -L", xml, "no"),
     ]
+    if baseline:
+        # Another build of quillet, timed in the same rounds: a change's effect, not the machine's.
+        path, name = baseline
+        b = f"{shlex.quote(str(path))} -C {shlex.quote(str(folder))} toggle potato"
+        tools.insert(2, (f"quillet at {name}", b, "yes: fsync of the file and its folder"))
+    return tools
 
 
 def peak_rss_kib(command, prepare):
@@ -126,7 +132,7 @@ def peak_rss_kib(command, prepare):
     return worst
 
 
-def whole_process(quillet, safe_copy, sample, work):
+def whole_process(quillet, safe_copy, sample, work, baseline=None):
     cases = []
     sample_root = work / "sample-orig"
     shutil.rmtree(sample_root, ignore_errors=True)
@@ -153,7 +159,7 @@ def whole_process(quillet, safe_copy, sample, work):
         # sync: no write-back of the copy may run into the timed edit.
         prepare = (f"cp {shlex.quote(str(orig))} {shlex.quote(str(target))} && "
                    f"rm -f {shlex.quote(str(target))}2 && sync")
-        tools = tool_commands(quillet, safe_copy, run_root)
+        tools = tool_commands(quillet, safe_copy, run_root, baseline)
         times = {name: [] for name, _, _ in tools}
         # Rounds take turns between the tools, so a change in the machine's load falls on all.
         for _ in range(ROUNDS):
@@ -265,6 +271,14 @@ def write_doc(doc, medians, reps, results, machine, commands):
         ("fidelity: quillet's result identical to the exact splice on every file", all(
             row["fidelity"].startswith("0 ") for r in results for row in r["rows"]
             if row["tool"] == "quillet")),
+    ]
+    for name, row in by.items():
+        if name.startswith("quillet at "):
+            goals.append((f"64 MiB: quillet against the crash-safe copy, this build and {name[8:]} "
+                          f"side by side: {q['median'] / by[COPY]['median']:.2f} × against "
+                          f"{row['median'] / by[COPY]['median']:.2f} ×",
+                          q["median"] <= row["median"]))
+    goals += [
         (f"64 MiB: quillet peak memory ≤ about 2 × the file: {q['rss_kib'] / size_kib:.2f} ×",
          q["rss_kib"] <= 2.1 * size_kib),
     ]
@@ -314,10 +328,14 @@ def main():
     p.add_argument("--micro", required=True, type=Path)
     p.add_argument("--doc", required=True, type=Path)
     p.add_argument("--micro-command", required=True)
+    p.add_argument("--baseline-quillet", type=Path,
+                   help="another build of quillet to time side by side with this one")
+    p.add_argument("--baseline-name", default="baseline")
     a = p.parse_args()
     medians, reps = micro_table(a.micro)
+    baseline = (a.baseline_quillet.resolve(), a.baseline_name) if a.baseline_quillet else None
     results = whole_process(a.quillet.resolve(), a.safe_copy.resolve(), a.sample.resolve(),
-                            a.work.resolve())
+                            a.work.resolve(), baseline)
     write_doc(a.doc, medians, reps, results, machine_info(a.work),
               ["scripts/bench", a.micro_command])
     print(f"wrote {a.doc}")

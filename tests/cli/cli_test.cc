@@ -339,6 +339,18 @@ TEST(CliStagedChange, ALaterFileFailingLeavesEveryFileAsItWas) {
     EXPECT_EQ(services.held(), 0);
   }
 
+  // Each file is read once, for the check and the change alike, also the one kept for a put-back.
+  {
+    GameFolder game;
+    game.WriteNormalGame();
+    FaultyFileServices services;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuillet({"toggle", "1", "5"}, out, err, kCLocaleLanguages, services), kExitDone);
+    EXPECT_EQ(services.opensOf(u"Plants_Cultivated_Farm"), 1);
+    EXPECT_EQ(services.opensOf(u"Items_Resource_Stuff"), 1);
+    EXPECT_EQ(services.movesMade(), 2);
+  }
+
   // No memory to keep the first file's old content for a put-back: nothing is replaced.
   {
     GameFolder game;
