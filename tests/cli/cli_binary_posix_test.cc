@@ -5,6 +5,7 @@
 #include <locale.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,9 +86,19 @@ const std::string& BinaryFor(const User& user) {
   return copy.path();
 }
 
-Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
-                  std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
-                  std::optional<User> user = std::nullopt, const char* program = QUILLET_BINARY) {
+// A run that was started and not yet waited for.
+struct Started {
+  pid_t pid = -1;
+  int out = -1;  // -1 when stdout is closed or /dev/full
+  int err = -1;
+  std::string errSoFar;  // what WaitForLine read of stderr
+};
+
+// `fileSizeLimit`: the child's RLIMIT_FSIZE in bytes, as `ulimit -f` sets it.
+Started StartBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
+                    std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
+                    std::optional<User> user = std::nullopt, const char* program = QUILLET_BINARY,
+                    std::optional<rlim_t> fileSizeLimit = std::nullopt) {
   int outPipe[2], errPipe[2];
   EXPECT_EQ(::pipe(outPipe), 0);
   EXPECT_EQ(::pipe(errPipe), 0);
@@ -109,6 +120,10 @@ Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pi
     if (mode == Stdout::Full) out = ::open("/dev/full", O_WRONLY);
     ::dup2(out, 1);
     ::dup2(errPipe[1], 2);
+    if (fileSizeLimit) {
+      const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(125);
+    }
     // Already that user (the tests run unprivileged): only root may change its groups.
     if (asOther &&
         (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0)) {
@@ -119,15 +134,27 @@ Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pi
   }
   ::close(outPipe[1]);
   ::close(errPipe[1]);
+  return {pid, mode != Stdout::Closed ? outPipe[0] : -1, errPipe[0], {}};
+}
+
+Process Wait(Started& run) {
   Process p;
-  if (mode != Stdout::Closed) p.out = Drain(outPipe[0]);
-  p.err = Drain(errPipe[0]);
+  if (run.out >= 0) p.out = Drain(run.out);
+  p.err = run.errSoFar + Drain(run.err);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  ::waitpid(run.pid, &status, 0);
   p.exited = WIFEXITED(status);
   p.code = p.exited ? WEXITSTATUS(status) : -1;
   p.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return p;
+}
+
+Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
+                  std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
+                  std::optional<User> user = std::nullopt, const char* program = QUILLET_BINARY,
+                  std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+  Started run = StartBinary(args, mode, std::move(env), user, program, fileSizeLimit);
+  return Wait(run);
 }
 
 TEST_F(CliTest, BinaryWritesUtf8InTheCLocale) {
@@ -183,8 +210,9 @@ TEST_F(CliTest, BinaryChoosesItsLanguageFromTheLocale) {
   EXPECT_EQ(p.out, "potato\t馬鈴薯收成\t正常\n");
   p = RunBinary({"statu"}, Stdout::Pipe, {"LANG=zh_CN.UTF-8"});
   EXPECT_EQ(p.code, 2);
-  EXPECT_EQ(p.err,
-            "quillet: 'statu' 不是命令；你是不是想用 'status'？\n运行 'quillet --help' 查看帮助。\n");
+  EXPECT_EQ(
+      p.err,
+      "quillet: 'statu' 不是命令；你是不是想用 'status'？\n运行 'quillet --help' 查看帮助。\n");
   // No locale at all is the C locale.
   p = RunBinary({"statu"}, Stdout::Pipe, {});
   EXPECT_EQ(p.err,
@@ -602,6 +630,29 @@ TEST_F(CliTest, SteelsValueTellsItsEraWhereThePlantsFileCannot) {
       << r.err;
   // Never the 0.2 of the versions before 1.0.
   EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+}
+
+// A file-size limit (`ulimit -f`) below what the change writes fails the write; it does not
+// kill quillet, and nothing is left half done.
+TEST(CliFileSizeLimit, AWriteOverTheLimitFailsAndChangesNothing) {
+  GameFolder game;
+  fs::copy(QUILLET_SAMPLE_GAME, game.root(), fs::copy_options::recursive);
+  const std::vector<std::string> files = {kPlants, kPower, kItems};
+  std::vector<std::string> before;
+  for (const std::string& file : files) {
+    ASSERT_GT(fs::file_size(game.PathOf(file)), 8192u);
+    before.push_back(game.Read(file));
+  }
+  const Process p = RunBinary({"toggle", "1", "5"}, Stdout::Pipe, {"LC_ALL=C"}, std::nullopt,
+                              QUILLET_BINARY, 8192);
+  EXPECT_TRUE(p.exited) << "signal " << p.signal;
+  EXPECT_EQ(p.code, 1);
+  EXPECT_NE(p.err.find("File too large"), std::string::npos) << p.err;
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(game.Read(files[i]), before[i]);
+  for (const auto& entry : fs::recursive_directory_iterator(game.root())) {
+    EXPECT_EQ(entry.path().filename().string().find(".quillet-"), std::string::npos)
+        << entry.path();
+  }
 }
 
 // Under a Turkish locale, whose case folding takes "I" to a dotless "ı", commands and rows are
