@@ -38,13 +38,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   const UiLanguageScope rowsLanguage(languages->rows);
   const Words words(languages->messages, languages->cLocale);
-  if (parsed.help) {
-    out << HelpText(words);
-    return out.flush() ? kExitDone : kExitRowFailed;
-  }
+  if (parsed.help) return WrittenWhole(out, HelpText(words), err, words);
   if (parsed.version) {
-    out << "quillet " QUILLET_VERSION "\n" << words(CliTextId::VersionLicence) << '\n';
-    return out.flush() ? kExitDone : kExitRowFailed;
+    return WrittenWhole(
+        out, "quillet " QUILLET_VERSION "\n" + words(CliTextId::VersionLicence) + '\n', err, words);
   }
   if (parsed.error) return UsageFailure(err, words, UsageErrorText(words, *parsed.error));
 

@@ -201,6 +201,21 @@ TEST_F(CliTest, BinaryFinishesEveryRowWhenStdoutIsClosed) {
   EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
 }
 
+// Output that cannot be written is said in one line by every command, the help's and the
+// version's as well as the rows'.
+TEST_F(CliTest, BinarySaysWhenItsOutputCannotBeWritten) {
+  const Process status = RunBinary({"status"}, Stdout::Full);
+  EXPECT_EQ(status.err, "quillet: cannot write the output: No space left on device\n");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"help"}, {"--version"}, {"--lang", "en", "--version"}}) {
+    SCOPED_TRACE(args[0]);
+    const Process p = RunBinary(args, Stdout::Full);
+    EXPECT_TRUE(p.exited);
+    EXPECT_EQ(p.code, 1);
+    EXPECT_EQ(p.err, status.err);
+  }
+}
+
 TEST_F(CliTest, BinaryChoosesItsLanguageFromTheLocale) {
   Process p = RunBinary({"status", "2"}, Stdout::Pipe, {"LANG=en_US.UTF-8"});
   EXPECT_EQ(p.out, "potato\tPotato harvest\tNormal\n");
