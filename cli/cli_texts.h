@@ -100,6 +100,7 @@ enum class CliTextId : int {
   UsingGameFolder,
   NotGameFolder,
   SeveralGameFolders,
+  GameFolderTooLong,
   PassedOver,
   GameRunningChanged,
   GameRunningStatus,

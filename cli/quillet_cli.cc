@@ -68,6 +68,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case GameFound::No:
       break;
     case GameFound::Several:
+    case GameFound::TooLong:
       return kExitRowFailed;
     case GameFound::Unenterable:
       return kExitUsage;

@@ -647,6 +647,104 @@ TEST_F(CliTest, SteelsValueTellsItsEraWhereThePlantsFileCannot) {
   EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
 }
 
+// A folder `bytes` deep below the current one, made and entered one name at a time (the system
+// takes no absolute path that long), holding the sample game and owned by `owner`; it is left the
+// same way, from the deepest folder, which must be the current one again by then.
+class DeepGame {
+ public:
+  DeepGame(std::size_t bytes, std::optional<User> owner) : owner_(owner) {
+    for (std::size_t depth = 0; depth < bytes; depth += kName.size() + 1) {
+      fs::create_directory(kName);
+      Own(kName);
+      fs::current_path(kName);
+      ++levels_;
+    }
+    fs::copy(QUILLET_SAMPLE_GAME, ".", fs::copy_options::recursive);
+    Own("Mods");
+    for (const auto& entry : fs::recursive_directory_iterator("Mods")) Own(entry.path());
+  }
+  ~DeepGame() {
+    std::error_code ignored;
+    fs::remove_all("Mods", ignored);
+    fs::remove("README.md", ignored);
+    for (int i = 0; i < levels_; ++i) {
+      fs::current_path("..", ignored);
+      fs::permissions(kName, fs::perms::owner_all, ignored);
+      fs::remove(kName, ignored);
+    }
+  }
+  DeepGame(const DeepGame&) = delete;
+  DeepGame& operator=(const DeepGame&) = delete;
+
+  static inline const std::string kName = std::string(199, 'd');
+
+ private:
+  void Own(const fs::path& path) {
+    if (owner_) {
+      EXPECT_EQ(::lchown(path.c_str(), owner_->uid, owner_->gid), 0) << path;
+    }
+  }
+
+  std::optional<User> owner_;
+  int levels_ = 0;
+};
+
+// A game folder 5,000 bytes deep is a game folder for the search as for the rows: each command
+// works in it, also where the system cannot tell its absolute path (a folder on the way that may
+// be entered but not read), and the search finds it from below.
+TEST(CliDeepFolder, AGameFolderOfAnyDepthWorks) {
+  const std::optional<User> player = Player();
+  GameFolder base;
+  DeepGame deep(5000, player);
+  const auto sample = [](const std::string& file) {
+    return testing_support::ReadFileBytes(testing_support::UnderRoot(QUILLET_SAMPLE_GAME, file));
+  };
+  const auto here = [](const std::string& file) {
+    return testing_support::ReadFileBytes(testing_support::UnderRoot(".", file));
+  };
+  for (const bool pathUntold : {false, true}) {
+    SCOPED_TRACE(pathUntold ? "its absolute path cannot be had" : "its absolute path is had");
+    if (pathUntold && !player)
+      GTEST_SKIP() << "no user 'quillet' to run as (scripts/lib.sh makes it)";
+    if (pathUntold) {
+      fs::permissions(base.root() / DeepGame::kName,
+                      fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
+                          fs::perms::others_exec);
+    }
+    const std::optional<User> user = pathUntold ? player : std::nullopt;
+    const std::vector<std::string> env = {"LC_ALL=C"};
+    Process p = RunBinary({"status"}, Stdout::Pipe, env, user);
+    EXPECT_EQ(p.code, 0) << p.err;
+    EXPECT_EQ(p.out, kAllNormal);
+    EXPECT_EQ(p.err, "");
+
+    p = RunBinary({"toggle", "1", "5"}, Stdout::Pipe, env, user);
+    EXPECT_EQ(p.code, 0) << p.err;
+    EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "得鸡肉"},
+                            {"steel-flammability", "钢铁可燃性", "不可燃"}}));
+    EXPECT_EQ(p.err, "");
+    EXPECT_NE(here(kPlants), sample(kPlants));
+    EXPECT_NE(here(kItems), sample(kItems));
+
+    fs::current_path("Mods/Core");
+    p = RunBinary({"reset"}, Stdout::Pipe, env, user);
+    fs::current_path("../..");
+    EXPECT_EQ(p.code, 0) << p.err;
+    EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "正常"},
+                            {"steel-flammability", "钢铁可燃性", "正常"}}));
+    const std::string using_ = "quillet: using the game folder '";
+    if (pathUntold) {
+      EXPECT_EQ(p.err, using_ + "../..'\n");
+    } else {
+      EXPECT_EQ(p.err.substr(0, using_.size()), using_) << p.err;
+      EXPECT_GT(p.err.size(), 5000u);
+      EXPECT_EQ(p.err.substr(p.err.size() - DeepGame::kName.size() - 3),
+                "/" + DeepGame::kName + "'\n");
+    }
+    for (const std::string& file : {kPlants, kPower, kItems}) EXPECT_EQ(here(file), sample(file));
+  }
+}
+
 // A file-size limit (`ulimit -f`) below what the change writes fails the write; it does not
 // kill quillet, and nothing is left half done.
 TEST(CliFileSizeLimit, AWriteOverTheLimitFailsAndChangesNothing) {
