@@ -137,6 +137,20 @@ Started StartBinary(const std::vector<std::string>& args, Stdout mode = Stdout::
   return {pid, mode != Stdout::Closed ? outPipe[0] : -1, errPipe[0], {}};
 }
 
+// Reads stderr up to the end of a line that holds `part`; false when it ended first.
+bool WaitForLine(Started& run, std::string_view part) {
+  std::string line;
+  char ch;
+  while (::read(run.err, &ch, 1) == 1) {
+    run.errSoFar += ch;
+    line += ch;
+    if (ch != '\n') continue;
+    if (line.find(part) != std::string::npos) return true;
+    line.clear();
+  }
+  return false;
+}
+
 Process Wait(Started& run) {
   Process p;
   if (run.out >= 0) p.out = Drain(run.out);
@@ -742,6 +756,30 @@ TEST(CliDeepFolder, AGameFolderOfAnyDepthWorks) {
                 "/" + DeepGame::kName + "'\n");
     }
     for (const std::string& file : {kPlants, kPower, kItems}) EXPECT_EQ(here(file), sample(file));
+  }
+}
+
+// With no game folder a command writes nothing, even when a definitions file turns up under a
+// row's path between the search and the row's plan (here while the plan waits for its lock).
+TEST(CliNoGameFolder, NothingIsWrittenWhateverTheRowsReach) {
+  for (const std::vector<std::string>& command :
+       std::vector<std::vector<std::string>>{{"toggle", "1"}, {"set", "1", "normal"}, {"reset"}}) {
+    SCOPED_TRACE(command[0]);
+    GameFolder game;
+    const fs::path folder = game.PathOf(kPlants).parent_path();
+    fs::create_directories(folder);
+    Flock held(folder);
+    Started run = StartBinary(command);
+    const bool searched = WaitForLine(run, "is not a game folder");
+    const std::string modified = PlantsXml("Chicken_Meat");
+    game.Write(kPlants, modified);
+    held.Release();
+    const Process p = Wait(run);
+    EXPECT_TRUE(searched) << p.err;
+    EXPECT_EQ(p.code, 1);
+    EXPECT_EQ(game.Read(kPlants), modified);
+    // The row as its file stands.
+    EXPECT_EQ(p.out.substr(0, p.out.find('\n') + 1), Lines({{"strawberry", "种草莓", "得鸡肉"}}));
   }
 }
 

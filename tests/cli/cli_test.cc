@@ -1249,19 +1249,30 @@ TEST(CliVersions, HelpSaysTheValuesDependOnTheVersion) {
 TEST_F(CliTest, NoGameFolderIsOneLineOnStderrAndExitOne) {
   const fs::path empty = game.root() / "empty";
   fs::create_directory(empty);
-  for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-           {"status"}, {"toggle", "1"}, {"set", "2", "normal"}, {"reset"}}) {
+  const std::string everyRow = Lines({{"strawberry", "种草莓", kMissing},
+                                      {"potato", "种土豆", kMissing},
+                                      {"generator-fuel", "火电耗木材", kMissing},
+                                      {"generator-power", "火电产电量", kMissing},
+                                      {"steel-flammability", "钢铁可燃性", kMissing}});
+  const struct {
+    std::vector<std::string> command;
+    std::string out;
+  } cases[] = {
+      {{"status"}, everyRow},
+      {{"toggle", "1"}, Lines({{"strawberry", "种草莓", kMissing}})},
+      {{"set", "2", "normal"}, Lines({{"potato", "种土豆", kMissing}})},
+      {{"reset"}, everyRow},
+  };
+  for (const auto& c : cases) {
     std::vector<std::string> args = {"-C", Utf8(empty)};
-    args.insert(args.end(), command.begin(), command.end());
-    SCOPED_TRACE(command[0]);
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    SCOPED_TRACE(c.command[0]);
     const Result r = Quillet(args);
     EXPECT_EQ(r.code, kExitRowFailed);
     EXPECT_EQ(r.err, "quillet: '" + Utf8(empty) +
                          "' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below "
                          "it): run quillet there, or name it with -C DIR\n");
-    if (command[0] == "status") {
-      EXPECT_NE(r.out.find("strawberry\t种草莓\t"), std::string::npos) << r.out;
-    }
+    EXPECT_EQ(r.out, c.out);
   }
 }
 
