@@ -144,6 +144,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSimplified = {{
      u"'{0}' 不是游戏目录（其下没有 Mods/Core/Defs 或 Data/Core/Defs）：请在游戏目录中运行 {1}，或"
      u"用 -C 目录 指定游戏目录"},
     {SeveralGameFolders, u"找到多个游戏目录，什么都没改；请用 -C 目录 指定其中一个："},
+    {GameFolderTooLong,
+     u"'{0}' "
+     u"是游戏目录，但路径太长，系统无法打开其中的文件，什么都没改：请把游戏移到路径较短的目录"},
     {PassedOver, u"{0}: 已跳过：{1}"},
     {GameRunningChanged, u"游戏正在运行（{0}，进程 {1}）{2}：游戏下次启动时才会读取这项改动"},
     {GameRunningStatus, u"游戏正在运行（{0}，进程 {1}）{2}：游戏使用的仍是它启动时读取的数值"},
@@ -302,6 +305,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTraditional = {{
      u"'{0}' 不是遊戲資料夾（其中沒有 Mods/Core/Defs 或 Data/Core/Defs）：請在遊戲資料夾中執行 "
      u"{1}，或用 -C 資料夾 指定遊戲資料夾"},
     {SeveralGameFolders, u"找到多個遊戲資料夾，未做任何變更；請用 -C 資料夾 指定其中一個："},
+    {GameFolderTooLong,
+     u"'{0}' "
+     u"是遊戲資料夾，但路徑太長，系統無法開啟其中的檔案，未做任何變更：請將遊戲移到路徑較短的資料"
+     u"夾"},
     {PassedOver, u"{0}: 已略過：{1}"},
     {GameRunningChanged, u"遊戲正在執行中（{0}，處理程序 {1}）{2}：遊戲下次啟動時才會讀取這項變更"},
     {GameRunningStatus,
@@ -462,6 +469,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kEnglish = {{
      u"'{0}' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below it): run {1} "
      u"there, or name it with -C DIR"},
     {SeveralGameFolders, u"several game folders found, nothing changed; name one with -C DIR:"},
+    {GameFolderTooLong,
+     u"'{0}' is a game folder whose path is too long for the system to open its files; nothing "
+     u"changed: move the game to a shorter path"},
     {PassedOver, u"{0}: skipped: {1}"},
     {GameRunningChanged,
      u"the game is running ({0}, process {1}){2}: it reads the change when it next starts"},
@@ -660,6 +670,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kRussian = {{
      u"папке игры или укажите её через -C ПАПКА"},
     {SeveralGameFolders,
      u"найдено несколько папок игры, ничего не изменено; укажите одну через -C ПАПКА:"},
+    {GameFolderTooLong,
+     u"'{0}' — папка игры, но её путь слишком длинный, и система не может открыть её файлы; ничего "
+     u"не изменено: перенесите игру в папку с более коротким путём"},
     {PassedOver, u"{0}: пропущено: {1}"},
     {GameRunningChanged,
      u"игра запущена ({0}, процесс {1}){2}: изменение вступит в силу при её следующем запуске"},
@@ -859,6 +872,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kGerman = {{
      u"{1} im Spielordner aus oder geben Sie diesen mit -C ORDNER an"},
     {SeveralGameFolders,
      u"mehrere Spielordner gefunden, nichts geändert; geben Sie einen mit -C ORDNER an:"},
+    {GameFolderTooLong,
+     u"'{0}' ist der Spielordner, aber sein Pfad ist zu lang, als dass das System seine Dateien "
+     u"öffnen könnte; nichts geändert: verschieben Sie das Spiel in einen Ordner mit kürzerem "
+     u"Pfad"},
     {PassedOver, u"{0}: übersprungen: {1}"},
     {GameRunningChanged,
      u"das Spiel läuft ({0}, Prozess {1}){2}: es übernimmt die Änderung erst beim nächsten Start"},
@@ -1062,6 +1079,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kSpanishSpain = {{
     {SeveralGameFolders,
      u"se han encontrado varias carpetas del juego y no se ha cambiado nada; indica una con -C "
      u"CARPETA:"},
+    {GameFolderTooLong,
+     u"'{0}' es la carpeta del juego, pero su ruta es demasiado larga para que el sistema abra sus "
+     u"archivos; no se ha cambiado nada: mueve el juego a una carpeta con una ruta más corta"},
     {PassedOver, u"{0}: omitido: {1}"},
     {GameRunningChanged,
      u"el juego está en ejecución ({0}, proceso {1}){2}: leerá el cambio la próxima vez que se "
@@ -1125,6 +1145,9 @@ constexpr auto kSpanishLatinAmerica = WithChanges(
         {SeveralGameFolders,
          u"se encontraron varias carpetas del juego y no se cambió nada; indica una con -C "
          u"CARPETA:"},
+        {GameFolderTooLong,
+         u"'{0}' es la carpeta del juego, pero su ruta es demasiado larga para que el sistema abra "
+         u"sus archivos; no se cambió nada: mueve el juego a una carpeta con una ruta más corta"},
     });
 
 // Brazilian Portuguese.
@@ -1296,6 +1319,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kBrazilianPortuguese = {{
      u"o {1} lá ou indique a pasta com -C PASTA"},
     {SeveralGameFolders,
      u"foram encontradas várias pastas do jogo e nada foi alterado; indique uma com -C PASTA:"},
+    {GameFolderTooLong,
+     u"'{0}' é a pasta do jogo, mas o caminho dela é longo demais para o sistema abrir os "
+     u"arquivos; nada foi alterado: mova o jogo para uma pasta com um caminho mais curto"},
     {PassedOver, u"{0}: ignorado: {1}"},
     {GameRunningChanged,
      u"o jogo está em execução ({0}, processo {1}){2}: ele só vai ler a alteração na próxima vez "
@@ -1496,6 +1522,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kFrench = {{
      u"lancez {1} dans le dossier du jeu, ou indiquez celui-ci avec -C DOSSIER"},
     {SeveralGameFolders,
      u"plusieurs dossiers du jeu trouvés, rien n'a été modifié ; indiquez-en un avec -C DOSSIER :"},
+    {GameFolderTooLong,
+     u"'{0}' est un dossier du jeu, mais son chemin est trop long pour que le système ouvre ses "
+     u"fichiers ; rien n'a été modifié : déplacez le jeu vers un dossier au chemin plus court"},
     {PassedOver, u"{0} : ignoré : {1}"},
     {GameRunningChanged,
      u"le jeu est lancé ({0}, processus {1}){2} : il lira la modification à son prochain "
@@ -1694,6 +1723,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kItalian = {{
      u"{1} nella cartella del gioco, oppure indicala con -C CARTELLA"},
     {SeveralGameFolders,
      u"trovate più cartelle del gioco, nessuna modifica; indicane una con -C CARTELLA:"},
+    {GameFolderTooLong,
+     u"'{0}' è una cartella del gioco, ma il suo percorso è troppo lungo perché il sistema ne apra "
+     u"i file; nessuna modifica: sposta il gioco in una cartella con un percorso più breve"},
     {PassedOver, u"{0}: saltato: {1}"},
     {GameRunningChanged,
      u"il gioco è in esecuzione ({0}, processo {1}){2}: leggerà la modifica al prossimo avvio"},
@@ -1888,6 +1920,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kPolish = {{
      u"w folderze gry albo wskaż go opcją -C FOLDER"},
     {SeveralGameFolders,
      u"znaleziono kilka folderów gry, nic nie zmieniono; wskaż jeden z nich opcją -C FOLDER:"},
+    {GameFolderTooLong,
+     u"'{0}' jest folderem gry, ale jego ścieżka jest zbyt długa, by system mógł otworzyć jego "
+     u"pliki; nic nie zmieniono: przenieś grę do folderu o krótszej ścieżce"},
     {PassedOver, u"{0}: pominięto: {1}"},
     {GameRunningChanged,
      u"gra jest uruchomiona ({0}, proces {1}){2}: wczyta zmianę przy następnym uruchomieniu"},
@@ -2068,6 +2103,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kUkrainian = {{
      u"папці гри або вкажіть її через -C ПАПКА"},
     {SeveralGameFolders,
      u"знайдено кілька папок гри, нічого не змінено; вкажіть одну з них через -C ПАПКА:"},
+    {GameFolderTooLong,
+     u"'{0}' — папка гри, але її шлях задовгий, і система не може відкрити її файли; нічого не "
+     u"змінено: перенесіть гру до папки з коротшим шляхом"},
     {PassedOver, u"{0}: пропущено: {1}"},
     {GameRunningChanged,
      u"гру запущено ({0}, процес {1}){2}: вона прочитає зміну під час наступного запуску"},
@@ -2247,6 +2285,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kKorean = {{
      u" 폴더에서 {1}을(를) 실행하거나 -C 폴더로 지정하세요"},
     {SeveralGameFolders,
      u"게임 폴더가 여러 개 있어 아무것도 변경하지 않았습니다. -C 폴더로 하나를 지정하세요:"},
+    {GameFolderTooLong,
+     u"'{0}'은(는) 게임 폴더이지만 경로가 너무 길어 시스템이 그 안의 파일을 열 수 없으므로 "
+     u"아무것도 변경하지 않았습니다. 경로가 더 짧은 폴더로 게임을 옮기세요"},
     {PassedOver, u"{0}: 건너뛰었습니다: {1}"},
     {GameRunningChanged,
      u"게임({0}, 프로세스 {1}{2})이 실행 중입니다. 변경 사항은 게임을 다음에 시작할 때 적용됩니다"},
@@ -2434,6 +2475,10 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kJapanese = {{
     {SeveralGameFolders,
      u"ゲーム フォルダーが複数見つかったため、何も変更していません。-C フォルダー で 1 つを指定し"
      u"てください："},
+    {GameFolderTooLong,
+     u"'{0}' はゲーム "
+     u"フォルダーですが、パスが長すぎてシステムがその中のファイルを開けないため、何も変更していませ"
+     u"ん。パスの短いフォルダーにゲームを移動してください"},
     {PassedOver, u"{0}: スキップしました: {1}"},
     {GameRunningChanged,
      u"ゲームが実行中です（{0}、プロセス {1}）{2}。変更は次にゲームを起動したときに反映されます"},
@@ -2620,6 +2665,9 @@ constexpr std::array<CliTextEntry, kCliTextIdCount> kTurkish = {{
      u"komutunu oyun klasöründe çalıştırın ya da klasörü -C KLASÖR ile belirtin"},
     {SeveralGameFolders,
      u"birden çok oyun klasörü bulundu, hiçbir şey değiştirilmedi; birini -C KLASÖR ile belirtin:"},
+    {GameFolderTooLong,
+     u"'{0}' bir oyun klasörü, ancak yolu sistemin dosyalarını açamayacağı kadar uzun; hiçbir şey "
+     u"değiştirilmedi: oyunu daha kısa yollu bir klasöre taşıyın"},
     {PassedOver, u"{0}: atlandı: {1}"},
     {GameRunningChanged,
      u"oyun çalışıyor ({0}, işlem {1}){2}: değişikliği bir sonraki açılışında okur"},

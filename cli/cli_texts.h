@@ -105,6 +105,7 @@ enum class CliTextId : int {
   UsingGameFolder,
   NotGameFolder,
   SeveralGameFolders,
+  GameFolderTooLong,
   PassedOver,
   GameRunningChanged,
   GameRunningStatus,

@@ -68,4 +68,8 @@ void RunReset(CommandRun& run) {
   }
 }
 
+void RunWithoutGame(CommandRun& run) {
+  for (const ToggleId id : run.named) run.report.Add(run.rows.RefusedLine(id));
+}
+
 }  // namespace cli

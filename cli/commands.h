@@ -36,5 +36,8 @@ void RunStatus(CommandRun& run);
 void RunChange(CommandRun& run);
 // Every row that is not normal back to normal, file by file.
 void RunReset(CommandRun& run);
+// A change with no game folder: each row as its plan found it, and nothing written, whatever
+// files happen to be reachable from here.
+void RunWithoutGame(CommandRun& run);
 
 }  // namespace cli

@@ -26,11 +26,28 @@ bool EnterFolder(const std::string& folder, const Words& words, std::string* why
   return false;
 }
 
+namespace {
+
+// A folder the search found, as the user knows it: below or above the current folder by its
+// absolute path where the system gives that, else as reached from here.
+std::string Shown(const fs::path& found, const fs::path& current) {
+  if (found.is_absolute() || current.empty()) return Utf8Of(found);
+  fs::path shown = (current / found).lexically_normal();
+  if (!shown.has_filename() && shown.has_relative_path()) shown = shown.parent_path();
+  shown.make_preferred();
+  return Utf8Of(shown);
+}
+
+}  // namespace
+
 GameFound FindGame(bool named, std::ostream& err, const Words& words) {
   GameSearchInputs inputs;
-  std::error_code error;
-  inputs.folder = fs::current_path(error);
+  // Searched by paths relative to the current folder, as the rows are read: its absolute path
+  // may be longer than the system takes, or not to be had at all.
+  inputs.folder = ".";
   inputs.named = named;
+  std::error_code error;
+  const fs::path current = fs::current_path(error);
 #ifdef _WIN32
   inputs.platform = SearchPlatform::Windows;
   inputs.steamPath = SteamPathFromRegistry();
@@ -49,10 +66,10 @@ GameFound FindGame(bool named, std::ostream& err, const Words& words) {
   switch (result.outcome) {
     case SearchOutcome::Found:
       if (result.searched) {
-        const std::string folder = Utf8Of(result.folders[0]);
+        const std::string folder = Shown(result.folders[0], current);
         err << Prefix() << words(CliTextId::UsingGameFolder, folder) << '\n';
         std::string why;
-        if (!EnterFolder(folder, words, &why)) {
+        if (!EnterFolder(Utf8Of(result.folders[0]), words, &why)) {
           err << Prefix() << words(CliTextId::CannotEnter, folder, why) << '\n';
           found = GameFound::Unenterable;
         }
@@ -60,12 +77,17 @@ GameFound FindGame(bool named, std::ostream& err, const Words& words) {
       break;
     case SearchOutcome::Several:
       err << Prefix() << words(CliTextId::SeveralGameFolders) << '\n';
-      for (const fs::path& folder : result.folders) err << "  " << Utf8Of(folder) << '\n';
+      for (const fs::path& folder : result.folders) err << "  " << Shown(folder, current) << '\n';
       found = GameFound::Several;
       break;
-    case SearchOutcome::None:
-      err << Prefix() << words(CliTextId::NotGameFolder, Utf8Of(inputs.folder), ProgramName())
+    case SearchOutcome::TooLong:
+      err << Prefix() << words(CliTextId::GameFolderTooLong, Shown(result.folders[0], current))
           << '\n';
+      found = GameFound::TooLong;
+      break;
+    case SearchOutcome::None:
+      err << Prefix()
+          << words(CliTextId::NotGameFolder, Shown(inputs.folder, current), ProgramName()) << '\n';
       found = GameFound::No;
       break;
   }

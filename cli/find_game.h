@@ -33,7 +33,8 @@ class DirectoryRestorer {
 // `why` gets the system's text in the messages' language.
 bool EnterFolder(const std::string& folder, const Words& words, std::string* why);
 
-enum class GameFound { Yes, No, Several, Unenterable };
+// TooLong: a game folder whose files the system cannot open by the paths the rows use.
+enum class GameFound { Yes, No, Several, Unenterable, TooLong };
 
 // Where the folder given is not the game's, the game is looked for where players keep it; the
 // folder found becomes the current one. Said on stderr, so the rows' lines stay as they are.

@@ -75,50 +75,75 @@ std::vector<fs::path> SubFolders(const fs::path& folder) {
   return folders;
 }
 
-// The folders found, one per folder on disk however it was reached.
+// What a folder is to the search.
+enum class Place { None, Game, TooLong };
+
+Place PlaceAt(const fs::path& folder) {
+  if (IsGameFolder(folder)) return Place::Game;
+  for (const fs::path& file : DefinitionFiles()) {
+    if (IsTooLongToOpen(folder / file)) return Place::TooLong;
+  }
+  return Place::None;
+}
+
+// The folders found, one per folder on disk however it was reached. A relative one stays
+// relative: a deep folder may have no absolute path that the system takes.
 class FoundFolders {
  public:
-  void Add(const fs::path& path) {
-    std::error_code error;
-    fs::path key = fs::canonical(path, error);
-    if (error) key = fs::absolute(path, error).lexically_normal();
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
+  // Adds `path` when it is a game folder, even one too long to open; true then.
+  bool AddIfGame(const fs::path& path) {
+    const Place place = PlaceAt(path);
+    if (place == Place::None) return false;
+    fs::path folder = path.lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+    folder.make_preferred();
+    for (const fs::path& known : folders_) {
       std::error_code ignored;
-      if (keys_[i] == key || fs::equivalent(keys_[i], key, ignored)) return;
+      if (known == folder || fs::equivalent(known, folder, ignored)) return true;
     }
-    keys_.push_back(std::move(key));
-    fs::path shown = path.lexically_normal();
-    shown.make_preferred();
-    folders_.push_back(std::move(shown));
+    folders_.push_back(std::move(folder));
+    tooLong_.push_back(place == Place::TooLong);
+    return true;
   }
   bool empty() const { return folders_.empty(); }
+  std::size_t size() const { return folders_.size(); }
+  bool onlyTooLong() const { return tooLong_.size() == 1 && tooLong_[0]; }
   std::vector<fs::path> Take() { return std::move(folders_); }
 
  private:
-  std::vector<fs::path> keys_;
   std::vector<fs::path> folders_;
+  std::vector<bool> tooLong_;
 };
 
 // The game folders that `folder` stands for: itself, or else its bundles (each with its
 // Contents/Resources) and its `game` folder.
 void AddCandidatesIn(const fs::path& folder, FoundFolders* found) {
-  if (IsGameFolder(folder)) {
-    found->Add(folder);
-    return;
-  }
+  if (found->AddIfGame(folder)) return;
   for (const fs::path& sub : SubFolders(folder)) {
     if (!EndsWithApp(sub.filename())) continue;
-    if (IsGameFolder(sub)) found->Add(sub);
-    const fs::path resources = sub / "Contents" / "Resources";
-    if (IsGameFolder(resources)) found->Add(resources);
+    found->AddIfGame(sub);
+    found->AddIfGame(sub / "Contents" / "Resources");
   }
-  if (IsGameFolder(folder / "game")) found->Add(folder / "game");
+  found->AddIfGame(folder / "game");
+}
+
+// How many folders lie above `folder`, counted on its absolute path; none when that cannot be had
+// (the system may not give the current folder's absolute path, when it is deep).
+std::optional<int> LevelsAbove(const fs::path& folder) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error).lexically_normal();
+  if (error) return std::nullopt;
+  int levels = 0;
+  for (const fs::path& name : absolute.relative_path()) levels += name.empty() ? 0 : 1;
+  return levels;
 }
 
 GameSearchResult Decide(FoundFolders* found) {
   GameSearchResult result;
+  result.outcome = found->onlyTooLong() ? SearchOutcome::TooLong
+                   : found->size() == 1 ? SearchOutcome::Found
+                                        : SearchOutcome::Several;
   result.folders = found->Take();
-  result.outcome = result.folders.size() == 1 ? SearchOutcome::Found : SearchOutcome::Several;
   result.searched = true;
   return result;
 }
@@ -193,15 +218,15 @@ void AddStoreGames(const GameSearchInputs& inputs, FoundFolders* found,
   }
   if (inputs.platform == SearchPlatform::Linux && !inputs.home.empty()) {
     for (const fs::path& install : SubFolders(inputs.home / "GOG Games")) {
-      if (IsGameFolder(install / "game")) found->Add(install / "game");
+      found->AddIfGame(install / "game");
     }
   }
 }
 
 GameSearchResult Search(const GameSearchInputs& inputs) {
-  if (IsGameFolder(inputs.folder)) {
+  if (const Place place = PlaceAt(inputs.folder); place != Place::None) {
     GameSearchResult result;
-    result.outcome = SearchOutcome::Found;
+    result.outcome = place == Place::Game ? SearchOutcome::Found : SearchOutcome::TooLong;
     result.folders = {inputs.folder};
     return result;
   }
@@ -210,20 +235,19 @@ GameSearchResult Search(const GameSearchInputs& inputs) {
   if (!found.empty()) return Decide(&found);
   if (inputs.named) return {};
 
-  // As git finds its folder: the nearest one above wins, so there is never more than one.
-  std::error_code error;
-  fs::path level = fs::absolute(inputs.folder, error).lexically_normal();
-  if (!error && !level.has_filename()) level = level.parent_path();  // "/a/b/" is "/a/b"
-  if (!error) {
-    for (int i = 0; i < kMaxLevelsUp; ++i) {
-      fs::path parent = level.parent_path();
-      if (parent == level || parent.empty()) break;
-      level = std::move(parent);
-      if (IsGameFolder(level)) {
-        found.Add(level);
-        return Decide(&found);
-      }
+  // As git finds its folder: the nearest one above wins, so there is never more than one. Each
+  // level is reached by `..` from the folder, so that a deep one is walked out of as well.
+  const std::optional<int> levels = LevelsAbove(inputs.folder);
+  fs::path level = inputs.folder;
+  for (int i = 0; i < std::min(levels.value_or(kMaxLevelsUp), kMaxLevelsUp); ++i) {
+    fs::path parent = level / "..";
+    if (!levels) {
+      // Uncounted: the root is the folder that is its own `..`.
+      std::error_code error;
+      if (fs::equivalent(parent, level, error) || error) break;
     }
+    level = std::move(parent);
+    if (found.AddIfGame(level)) return Decide(&found);
   }
 
   std::vector<SearchWarning> warnings;
@@ -405,6 +429,10 @@ VdfReading ReadLibraryFoldersVdf(std::string_view text) {
     return reading;
   }
 }
+
+#ifndef _WIN32
+bool IsTooLongToOpen(const fs::path&) { return false; }
+#endif
 
 fs::path PathFromUtf8(std::string_view utf8) {
 #ifdef _WIN32

@@ -13,9 +13,12 @@
 enum class SearchPlatform { Linux, MacOS, Windows };
 
 struct GameSearchInputs {
-  std::filesystem::path folder;  // the folder named by -C, or the current one
-  bool named = false;            // true when -C named it: then only the folder and what it holds
-  std::filesystem::path home;    // $HOME; empty when unset
+  // The folder to search from: `.` for the one the command stands in (-C's folder is entered
+  // first), so that every path tested is relative, as the rows' are, and no depth is too deep;
+  // what is found there or above is then relative to it.
+  std::filesystem::path folder;
+  bool named = false;          // true when -C named it: then only the folder and what it holds
+  std::filesystem::path home;  // $HOME; empty when unset
   SearchPlatform platform = SearchPlatform::Linux;
   std::filesystem::path steamPath;  // on Windows the store's SteamPath from the registry; or empty
 };
@@ -30,6 +33,7 @@ enum class SearchOutcome {
   Found,    // one game folder: `folders[0]`
   Several,  // more than one at the nearest place that had any: each in `folders`, nothing chosen
   None,     // none anywhere searched
+  TooLong,  // one game folder, `folders[0]`, whose files' paths are longer than the system opens
 };
 
 struct GameSearchResult {
@@ -43,6 +47,11 @@ struct GameSearchResult {
 // True when `Mods/Core/Defs` or `Data/Core/Defs` below `folder` holds one of the three definition
 // files.
 bool IsGameFolder(const std::filesystem::path& folder);
+
+// True when `file` is there, but by a path longer than the system opens as it is given (Windows'
+// MAX_PATH, in a program that does not opt into long paths). Never on POSIX, where a relative path
+// reaches a file at any depth.
+bool IsTooLongToOpen(const std::filesystem::path& file);
 
 // The nearest place decides: the folder named, then its bundles and `game` folder, then (without
 // -C) the first folder above that is a game folder, then the store's libraries and GOG's folder

@@ -5,6 +5,22 @@
 
 #include "cli/game_search.h"
 
+bool IsTooLongToOpen(const std::filesystem::path& file) {
+  const std::wstring& given = file.native();
+  const DWORD needed = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return false;
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(given.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return false;
+  full.resize(length);
+  if (full.size() < MAX_PATH || full.starts_with(L"\\\\?\\")) return false;
+  // Only the long form reaches it; the paths the rows open do not.
+  const std::wstring extended =
+      full.starts_with(L"\\\\") ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full;
+  const DWORD attributes = GetFileAttributesW(extended.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 std::filesystem::path SteamPathFromRegistry() {
   constexpr const wchar_t* kKey = L"Software\\Valve\\Steam";
   // The value may grow between asking its size and reading it.

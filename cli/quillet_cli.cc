@@ -38,13 +38,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   const UiLanguageScope rowsLanguage(languages->rows);
   const Words words(languages->messages, languages->cLocale);
-  if (parsed.help) {
-    out << HelpText(words);
-    return out.flush() ? kExitDone : kExitRowFailed;
-  }
+  if (parsed.help) return WrittenWhole(out, HelpText(words), err, words);
   if (parsed.version) {
-    out << "quillet " QUILLET_VERSION "\n" << words(CliTextId::VersionLicence) << '\n';
-    return out.flush() ? kExitDone : kExitRowFailed;
+    return WrittenWhole(
+        out, "quillet " QUILLET_VERSION "\n" + words(CliTextId::VersionLicence) + '\n', err, words);
   }
   if (parsed.error) return UsageFailure(err, words, UsageErrorText(words, *parsed.error));
 
@@ -71,6 +68,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case GameFound::No:
       break;
     case GameFound::Several:
+    case GameFound::TooLong:
       return kExitRowFailed;
     case GameFound::Unenterable:
       return kExitUsage;
@@ -86,7 +84,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // read as one more definitions file. Taking a row's lock removes its leftover, so status and
   // reset, which take every row's, clean them all; toggle and set, given some rows only, sweep.
   const bool someRows = !parsed.rows.empty() && command.rows != RowsTaken::None;
-  if (someRows) RemoveLeftoverTemps(services);
+  const bool noGame = found == GameFound::No;
+  if (someRows && !noGame) RemoveLeftoverTemps(services);
   rows.Plan(someRows ? std::span<const ToggleId>(parsed.rows) : std::span<const ToggleId>(every),
             PlannedMode(parsed));
   Report report(out, rowsErr, parsed.json, VersionWord(rows.folder()));
@@ -96,7 +95,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (std::find(named.begin(), named.end(), id) == named.end()) named.push_back(id);
   }
   CommandRun run{parsed, words, rowsErr, services, rows, named, report};
-  command.run(run);
+  if (noGame && parsed.command != Command::Status) {
+    RunWithoutGame(run);
+  } else {
+    command.run(run);
+  }
   rows.Release();
   SayIfGameRunning(rowsErr, ".",
                    parsed.command == Command::Status ? GameRunNote::Status
@@ -104,7 +107,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                                                      : GameRunNote::None,
                    languages->messages);
   const int code = Finished(report, err, words);
-  return found == GameFound::No ? kExitRowFailed : code;
+  return noGame ? kExitRowFailed : code;
 }
 
 }  // namespace

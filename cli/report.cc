@@ -84,16 +84,31 @@ void Report::Flush() {
   if (!out_) writeErrno_ = errno != 0 ? errno : EIO;
 }
 
+namespace {
+
+int SayUnwritten(int writeErrno, std::ostream& err, const Words& words) {
+  err << Prefix() << words(CliTextId::CannotWriteOutput, words.System(OsErrorFromErrno(writeErrno)))
+      << '\n';
+  err.flush();
+  return kExitRowFailed;
+}
+
+}  // namespace
+
 int Finished(Report& report, std::ostream& err, const Words& words) {
-  const bool written = report.Finish();
-  if (!written && report.writeErrno() != EPIPE) {
-    err << Prefix()
-        << words(CliTextId::CannotWriteOutput, words.System(OsErrorFromErrno(report.writeErrno())))
-        << '\n';
-    err.flush();
-    return kExitRowFailed;
+  if (!report.Finish() && report.writeErrno() != EPIPE) {
+    return SayUnwritten(report.writeErrno(), err, words);
   }
   return report.failed() ? kExitRowFailed : kExitDone;
+}
+
+int WrittenWhole(std::ostream& out, std::string_view text, std::ostream& err, const Words& words) {
+  errno = 0;
+  out << text;
+  out.flush();
+  const int writeErrno = out ? 0 : errno != 0 ? errno : EIO;
+  if (writeErrno == 0 || writeErrno == EPIPE) return kExitDone;
+  return SayUnwritten(writeErrno, err, words);
 }
 
 }  // namespace cli

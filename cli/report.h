@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "cli/row_state.h"
 #include "cli/words.h"
@@ -52,8 +53,9 @@ class Report {
 
 // Output that could not be written is an error, unless its reader left early (EPIPE) and so
 // wanted no more.
-// Output that could not be written is an error, unless its reader left early (EPIPE) and so
-// wanted no more.
 int Finished(Report& report, std::ostream& err, const Words& words);
+
+// The same for a whole text that is no report (the help, the version): written and flushed.
+int WrittenWhole(std::ostream& out, std::string_view text, std::ostream& err, const Words& words);
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <locale.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,9 +86,19 @@ const std::string& BinaryFor(const User& user) {
   return copy.path();
 }
 
-Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
-                  std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
-                  std::optional<User> user = std::nullopt, const char* program = QUILLET_BINARY) {
+// A run that was started and not yet waited for.
+struct Started {
+  pid_t pid = -1;
+  int out = -1;  // -1 when stdout is closed or /dev/full
+  int err = -1;
+  std::string errSoFar;  // what WaitForLine read of stderr
+};
+
+// `fileSizeLimit`: the child's RLIMIT_FSIZE in bytes, as `ulimit -f` sets it.
+Started StartBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
+                    std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
+                    std::optional<User> user = std::nullopt, const char* program = QUILLET_BINARY,
+                    std::optional<rlim_t> fileSizeLimit = std::nullopt) {
   int outPipe[2], errPipe[2];
   EXPECT_EQ(::pipe(outPipe), 0);
   EXPECT_EQ(::pipe(errPipe), 0);
@@ -109,6 +120,10 @@ Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pi
     if (mode == Stdout::Full) out = ::open("/dev/full", O_WRONLY);
     ::dup2(out, 1);
     ::dup2(errPipe[1], 2);
+    if (fileSizeLimit) {
+      const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(125);
+    }
     // Already that user (the tests run unprivileged): only root may change its groups.
     if (asOther &&
         (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0)) {
@@ -119,15 +134,41 @@ Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pi
   }
   ::close(outPipe[1]);
   ::close(errPipe[1]);
+  return {pid, mode != Stdout::Closed ? outPipe[0] : -1, errPipe[0], {}};
+}
+
+// Reads stderr up to the end of a line that holds `part`; false when it ended first.
+bool WaitForLine(Started& run, std::string_view part) {
+  std::string line;
+  char ch;
+  while (::read(run.err, &ch, 1) == 1) {
+    run.errSoFar += ch;
+    line += ch;
+    if (ch != '\n') continue;
+    if (line.find(part) != std::string::npos) return true;
+    line.clear();
+  }
+  return false;
+}
+
+Process Wait(Started& run) {
   Process p;
-  if (mode != Stdout::Closed) p.out = Drain(outPipe[0]);
-  p.err = Drain(errPipe[0]);
+  if (run.out >= 0) p.out = Drain(run.out);
+  p.err = run.errSoFar + Drain(run.err);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  ::waitpid(run.pid, &status, 0);
   p.exited = WIFEXITED(status);
   p.code = p.exited ? WEXITSTATUS(status) : -1;
   p.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return p;
+}
+
+Process RunBinary(const std::vector<std::string>& args, Stdout mode = Stdout::Pipe,
+                  std::vector<std::string> env = {"LC_ALL=C", "LANG=C"},
+                  std::optional<User> user = std::nullopt, const char* program = QUILLET_BINARY,
+                  std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+  Started run = StartBinary(args, mode, std::move(env), user, program, fileSizeLimit);
+  return Wait(run);
 }
 
 TEST_F(CliTest, BinaryWritesUtf8InTheCLocale) {
@@ -174,6 +215,21 @@ TEST_F(CliTest, BinaryFinishesEveryRowWhenStdoutIsClosed) {
   EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
 }
 
+// Output that cannot be written is said in one line by every command, the help's and the
+// version's as well as the rows'.
+TEST_F(CliTest, BinarySaysWhenItsOutputCannotBeWritten) {
+  const Process status = RunBinary({"status"}, Stdout::Full);
+  EXPECT_EQ(status.err, "quillet: cannot write the output: No space left on device\n");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"help"}, {"--version"}, {"--lang", "en", "--version"}}) {
+    SCOPED_TRACE(args[0]);
+    const Process p = RunBinary(args, Stdout::Full);
+    EXPECT_TRUE(p.exited);
+    EXPECT_EQ(p.code, 1);
+    EXPECT_EQ(p.err, status.err);
+  }
+}
+
 TEST_F(CliTest, BinaryChoosesItsLanguageFromTheLocale) {
   Process p = RunBinary({"status", "2"}, Stdout::Pipe, {"LANG=en_US.UTF-8"});
   EXPECT_EQ(p.out, "potato\tPotato harvest\tNormal\n");
@@ -183,8 +239,9 @@ TEST_F(CliTest, BinaryChoosesItsLanguageFromTheLocale) {
   EXPECT_EQ(p.out, "potato\t馬鈴薯收成\t正常\n");
   p = RunBinary({"statu"}, Stdout::Pipe, {"LANG=zh_CN.UTF-8"});
   EXPECT_EQ(p.code, 2);
-  EXPECT_EQ(p.err,
-            "quillet: 'statu' 不是命令；你是不是想用 'status'？\n运行 'quillet --help' 查看帮助。\n");
+  EXPECT_EQ(
+      p.err,
+      "quillet: 'statu' 不是命令；你是不是想用 'status'？\n运行 'quillet --help' 查看帮助。\n");
   // No locale at all is the C locale.
   p = RunBinary({"statu"}, Stdout::Pipe, {});
   EXPECT_EQ(p.err,
@@ -602,6 +659,151 @@ TEST_F(CliTest, SteelsValueTellsItsEraWhereThePlantsFileCannot) {
       << r.err;
   // Never the 0.2 of the versions before 1.0.
   EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+}
+
+// A folder `bytes` deep below the current one, made and entered one name at a time (the system
+// takes no absolute path that long), holding the sample game and owned by `owner`; it is left the
+// same way, from the deepest folder, which must be the current one again by then.
+class DeepGame {
+ public:
+  DeepGame(std::size_t bytes, std::optional<User> owner) : owner_(owner) {
+    for (std::size_t depth = 0; depth < bytes; depth += kName.size() + 1) {
+      fs::create_directory(kName);
+      Own(kName);
+      fs::current_path(kName);
+      ++levels_;
+    }
+    fs::copy(QUILLET_SAMPLE_GAME, ".", fs::copy_options::recursive);
+    Own("Mods");
+    for (const auto& entry : fs::recursive_directory_iterator("Mods")) Own(entry.path());
+  }
+  ~DeepGame() {
+    std::error_code ignored;
+    fs::remove_all("Mods", ignored);
+    fs::remove("README.md", ignored);
+    for (int i = 0; i < levels_; ++i) {
+      fs::current_path("..", ignored);
+      fs::permissions(kName, fs::perms::owner_all, ignored);
+      fs::remove(kName, ignored);
+    }
+  }
+  DeepGame(const DeepGame&) = delete;
+  DeepGame& operator=(const DeepGame&) = delete;
+
+  static inline const std::string kName = std::string(199, 'd');
+
+ private:
+  void Own(const fs::path& path) {
+    if (owner_) {
+      EXPECT_EQ(::lchown(path.c_str(), owner_->uid, owner_->gid), 0) << path;
+    }
+  }
+
+  std::optional<User> owner_;
+  int levels_ = 0;
+};
+
+// A game folder 5,000 bytes deep is a game folder for the search as for the rows: each command
+// works in it, also where the system cannot tell its absolute path (a folder on the way that may
+// be entered but not read), and the search finds it from below.
+TEST(CliDeepFolder, AGameFolderOfAnyDepthWorks) {
+  const std::optional<User> player = Player();
+  GameFolder base;
+  DeepGame deep(5000, player);
+  const auto sample = [](const std::string& file) {
+    return testing_support::ReadFileBytes(testing_support::UnderRoot(QUILLET_SAMPLE_GAME, file));
+  };
+  const auto here = [](const std::string& file) {
+    return testing_support::ReadFileBytes(testing_support::UnderRoot(".", file));
+  };
+  for (const bool pathUntold : {false, true}) {
+    SCOPED_TRACE(pathUntold ? "its absolute path cannot be had" : "its absolute path is had");
+    if (pathUntold && !player)
+      GTEST_SKIP() << "no user 'quillet' to run as (scripts/lib.sh makes it)";
+    if (pathUntold) {
+      fs::permissions(base.root() / DeepGame::kName,
+                      fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
+                          fs::perms::others_exec);
+    }
+    const std::optional<User> user = pathUntold ? player : std::nullopt;
+    const std::vector<std::string> env = {"LC_ALL=C"};
+    Process p = RunBinary({"status"}, Stdout::Pipe, env, user);
+    EXPECT_EQ(p.code, 0) << p.err;
+    EXPECT_EQ(p.out, kAllNormal);
+    EXPECT_EQ(p.err, "");
+
+    p = RunBinary({"toggle", "1", "5"}, Stdout::Pipe, env, user);
+    EXPECT_EQ(p.code, 0) << p.err;
+    EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "得鸡肉"},
+                            {"steel-flammability", "钢铁可燃性", "不可燃"}}));
+    EXPECT_EQ(p.err, "");
+    EXPECT_NE(here(kPlants), sample(kPlants));
+    EXPECT_NE(here(kItems), sample(kItems));
+
+    fs::current_path("Mods/Core");
+    p = RunBinary({"reset"}, Stdout::Pipe, env, user);
+    fs::current_path("../..");
+    EXPECT_EQ(p.code, 0) << p.err;
+    EXPECT_EQ(p.out, Lines({{"strawberry", "种草莓", "正常"},
+                            {"steel-flammability", "钢铁可燃性", "正常"}}));
+    const std::string using_ = "quillet: using the game folder '";
+    if (pathUntold) {
+      EXPECT_EQ(p.err, using_ + "../..'\n");
+    } else {
+      EXPECT_EQ(p.err.substr(0, using_.size()), using_) << p.err;
+      EXPECT_GT(p.err.size(), 5000u);
+      EXPECT_EQ(p.err.substr(p.err.size() - DeepGame::kName.size() - 3),
+                "/" + DeepGame::kName + "'\n");
+    }
+    for (const std::string& file : {kPlants, kPower, kItems}) EXPECT_EQ(here(file), sample(file));
+  }
+}
+
+// With no game folder a command writes nothing, even when a definitions file turns up under a
+// row's path between the search and the row's plan (here while the plan waits for its lock).
+TEST(CliNoGameFolder, NothingIsWrittenWhateverTheRowsReach) {
+  for (const std::vector<std::string>& command :
+       std::vector<std::vector<std::string>>{{"toggle", "1"}, {"set", "1", "normal"}, {"reset"}}) {
+    SCOPED_TRACE(command[0]);
+    GameFolder game;
+    const fs::path folder = game.PathOf(kPlants).parent_path();
+    fs::create_directories(folder);
+    Flock held(folder);
+    Started run = StartBinary(command);
+    const bool searched = WaitForLine(run, "is not a game folder");
+    const std::string modified = PlantsXml("Chicken_Meat");
+    game.Write(kPlants, modified);
+    held.Release();
+    const Process p = Wait(run);
+    EXPECT_TRUE(searched) << p.err;
+    EXPECT_EQ(p.code, 1);
+    EXPECT_EQ(game.Read(kPlants), modified);
+    // The row as its file stands.
+    EXPECT_EQ(p.out.substr(0, p.out.find('\n') + 1), Lines({{"strawberry", "种草莓", "得鸡肉"}}));
+  }
+}
+
+// A file-size limit (`ulimit -f`) below what the change writes fails the write; it does not
+// kill quillet, and nothing is left half done.
+TEST(CliFileSizeLimit, AWriteOverTheLimitFailsAndChangesNothing) {
+  GameFolder game;
+  fs::copy(QUILLET_SAMPLE_GAME, game.root(), fs::copy_options::recursive);
+  const std::vector<std::string> files = {kPlants, kPower, kItems};
+  std::vector<std::string> before;
+  for (const std::string& file : files) {
+    ASSERT_GT(fs::file_size(game.PathOf(file)), 8192u);
+    before.push_back(game.Read(file));
+  }
+  const Process p = RunBinary({"toggle", "1", "5"}, Stdout::Pipe, {"LC_ALL=C"}, std::nullopt,
+                              QUILLET_BINARY, 8192);
+  EXPECT_TRUE(p.exited) << "signal " << p.signal;
+  EXPECT_EQ(p.code, 1);
+  EXPECT_NE(p.err.find("File too large"), std::string::npos) << p.err;
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(game.Read(files[i]), before[i]);
+  for (const auto& entry : fs::recursive_directory_iterator(game.root())) {
+    EXPECT_EQ(entry.path().filename().string().find(".quillet-"), std::string::npos)
+        << entry.path();
+  }
 }
 
 // Under a Turkish locale, whose case folding takes "I" to a dotless "ı", commands and rows are

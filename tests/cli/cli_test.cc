@@ -16,6 +16,12 @@
 #include "tests/support/game_versions.h"
 #include "tests/support/placeholders.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "cli/game_search.h"
+#endif
+
 namespace {
 
 using namespace cli_testing;
@@ -1354,19 +1360,30 @@ TEST(CliVersions, HelpSaysTheValuesDependOnTheVersion) {
 TEST_F(CliTest, NoGameFolderIsOneLineOnStderrAndExitOne) {
   const fs::path empty = game.root() / "empty";
   fs::create_directory(empty);
-  for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-           {"status"}, {"toggle", "1"}, {"set", "2", "normal"}, {"reset"}}) {
+  const std::string everyRow = Lines({{"strawberry", "种草莓", kMissing},
+                                      {"potato", "种土豆", kMissing},
+                                      {"generator-fuel", "火电耗木材", kMissing},
+                                      {"generator-power", "火电产电量", kMissing},
+                                      {"steel-flammability", "钢铁可燃性", kMissing}});
+  const struct {
+    std::vector<std::string> command;
+    std::string out;
+  } cases[] = {
+      {{"status"}, everyRow},
+      {{"toggle", "1"}, Lines({{"strawberry", "种草莓", kMissing}})},
+      {{"set", "2", "normal"}, Lines({{"potato", "种土豆", kMissing}})},
+      {{"reset"}, everyRow},
+  };
+  for (const auto& c : cases) {
     std::vector<std::string> args = {"-C", Utf8(empty)};
-    args.insert(args.end(), command.begin(), command.end());
-    SCOPED_TRACE(command[0]);
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    SCOPED_TRACE(c.command[0]);
     const Result r = Quillet(args);
     EXPECT_EQ(r.code, kExitRowFailed);
     EXPECT_EQ(r.err, "quillet: '" + Utf8(empty) +
                          "' is not a game folder (no Mods/Core/Defs or Data/Core/Defs below "
                          "it): run quillet there, or name it with -C DIR\n");
-    if (command[0] == "status") {
-      EXPECT_NE(r.out.find("strawberry\t种草莓\t"), std::string::npos) << r.out;
-    }
+    EXPECT_EQ(r.out, c.out);
   }
 }
 
@@ -1393,5 +1410,52 @@ TEST_F(CliTest, GameFolderFoundFromInsideItOrNamedWhenNone) {
   fs::current_path(game.root());
   EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
 }
+
+#ifdef _WIN32
+// A game folder that may be entered but whose files lie beyond the paths Windows opens (MAX_PATH)
+// is one line that says so, and no rows: never "no game folder" beside rows that fail. Where the
+// system opens such paths after all (Wine may), it is a game folder like any other.
+TEST(CliLongPaths, AGameFolderWhoseFilesAreTooLongToOpenIsOneLine) {
+  GameFolder tmp;
+  const std::wstring root = fs::absolute(tmp.root()).wstring();
+  ASSERT_LT(root.size(), 200u);
+  const std::wstring folder = root + L"\\" + std::wstring(240 - root.size(), L'g');
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  // Made by the long form, the only one that reaches them.
+  std::vector<std::wstring> made;
+  std::wstring path = L"\\\\?\\" + folder;
+  for (const wchar_t* name : {L"Mods", L"Core", L"Defs", L"ThingDefs_Items"}) {
+    path += std::wstring(L"\\") + name;
+    ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
+    made.push_back(path);
+  }
+  path += L"\\Items_Resource_Stuff.xml";
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const std::string bytes = ItemsXml();
+  DWORD written = 0;
+  EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+  CloseHandle(file);
+
+  const std::string named = Utf8(fs::path(folder));
+  const Result r = Quillet({"-C", named, "status", "5"});
+  if (IsGameFolder(folder)) {
+    EXPECT_EQ(r.code, kExitDone) << r.err;
+    EXPECT_EQ(r.out, Lines({{"steel-flammability", "钢铁可燃性", "正常"}}));
+  } else {
+    EXPECT_TRUE(IsTooLongToOpen(fs::path(folder) /
+                                "Mods/Core/Defs/ThingDefs_Items/Items_Resource_Stuff.xml"));
+    EXPECT_EQ(r.code, kExitRowFailed);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quillet: '" + named +
+                         "' is a game folder whose path is too long for the system to open its "
+                         "files; nothing changed: move the game to a shorter path\n");
+  }
+
+  EXPECT_TRUE(DeleteFileW(path.c_str()));
+  for (auto it = made.rbegin(); it != made.rend(); ++it) EXPECT_TRUE(RemoveDirectoryW(it->c_str()));
+}
+#endif
 
 }  // namespace

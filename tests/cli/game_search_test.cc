@@ -148,6 +148,19 @@ TEST(FindGameFolderTest, FolderTrees) {
       EXPECT_EQ(result.searched, c.outcome != SearchOutcome::None);
     }
     EXPECT_TRUE(result.warnings.empty());
+
+    // From inside, as the command line searches: what is found is reached from there, relative.
+    fs::current_path(root / c.start);
+    const GameSearchResult relative = FindGameFolder({".", c.named, {}, {}, {}});
+    EXPECT_EQ(relative.outcome, c.outcome);
+    EXPECT_EQ(relative.folders.size(), c.found.size());
+    for (std::size_t i = 0; i < std::min(relative.folders.size(), c.found.size()); ++i) {
+      EXPECT_TRUE(relative.folders[i].is_relative()) << relative.folders[i];
+      std::error_code error;
+      EXPECT_TRUE(fs::equivalent(relative.folders[i], root / c.found[i], error))
+          << relative.folders[i] << " " << error.message();
+    }
+    fs::current_path(root);
   }
 }
 
