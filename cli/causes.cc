@@ -92,6 +92,15 @@ std::string EraUntold(const Words& words, const GameFolder& folder) {
                                           Utf8FromUtf16(Utf16FromUtf8(folder.versionWord)));
   const std::string plants = ShownPath(folder.plantsPathW);
   const PlantsEra& era = folder.plantsEra;
+  if (era.busy) {
+    return words(era.changing ? CliTextId::EraPlantsHalfWritten : CliTextId::EraPlantsHeld, version,
+                 plants);
+  }
+  if (era.readFailed) {
+    const std::string system = words.System(era.error);
+    return words(CliTextId::EraPlantsUnreadable, version, plants,
+                 system.empty() ? words(CliTextId::WhyReadFailed) : system);
+  }
   switch (era.gap) {
     case EraGap::Missing:
       return words(CliTextId::EraPlantsMissing, version, plants);

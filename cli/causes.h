@@ -35,7 +35,8 @@ std::string Explain(const Words& words, const Cause& cause);
 
 std::string Problem(const Words& words, CliTextId what, const std::string& why);
 
-// Why steel's era cannot be told: the missing version and what the plants file was.
+// Why steel's era cannot be told: the missing version and what the plants file was (also held,
+// or changing, for the whole wait, or failing to be read).
 std::string EraUntold(const Words& words, const GameFolder& folder);
 
 }  // namespace cli

@@ -75,7 +75,6 @@ enum class CliTextId : int {
   CannotWriteOutput,
   ForeignFormer,
   LockTaken,
-  LockUnmakeable,
   Waiting,
   NothingToReset,
   NothingChanged,
@@ -99,6 +98,16 @@ enum class CliTextId : int {
   WhyLockBusy,
   WhyBrokenLink,
   WhyOtherNames,
+  // A sticky folder's rule, for the file and for a leftover temporary file of ours beside it.
+  WhyOwnerOnly,
+  WhyLeftoverOwnerOnly,
+  WhyLockUnmakeable,
+  WhyReadFailed,
+  // status's line of a file with other hard links, in place of the read-only one.
+  OtherHardLinks,
+  // Steel's era while the plants file is held, or kept changing, for the whole wait.
+  EraPlantsHeld,
+  EraPlantsHalfWritten,
   WhyValueNotThere,
   WhyWriteFailed,
   WithSystemText,

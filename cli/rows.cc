@@ -36,11 +36,14 @@ RowLine Rows::Status(ToggleId id) {
   if (row.read) {
     const FilePlan& file = *plan_->fileOf(id);
     line.writable = file.writeRefusal == ::Refusal::None;
-    if (!line.writable && IsLockRefusal(file.writeRefusal)) {
-      SayLockRefusal(id, file.writeRefusal);
+    if (file.writeRefusal == ::Refusal::LockTaken) {
+      SayLockTaken(id);
+    } else if (file.writeRefusal == ::Refusal::OtherNames) {
+      // Not read-only: a change would leave the other names with the old content.
+      line.problem = words_(CliTextId::OtherHardLinks);
     } else if (!line.writable) {
-      line.problem = Problem(words_, CliTextId::ReadOnly,
-                             Explain(words_, WhyRefused(id, file.writeRefusal, file.writeError)));
+      line.problem =
+          Problem(words_, CliTextId::ReadOnly, Why(id, file.writeRefusal, file.writeError));
     }
     NoteUntoldEra(id);
     return line;
@@ -119,10 +122,6 @@ std::optional<RowLine> Rows::Change(ToggleId id, bool reportUnchanged) {
   return line;
 }
 
-bool Rows::IsLockRefusal(::Refusal refusal) {
-  return refusal == ::Refusal::LockTaken || refusal == ::Refusal::LockUnmakeable;
-}
-
 std::u16string_view Rows::PathOf(ToggleId id) const {
   return plan_->folder().PlaceOf(id).files.defPathW;
 }
@@ -149,19 +148,45 @@ RowLine Rows::Line(ToggleId id) {
   return line;
 }
 
-void Rows::SayLockRefusal(ToggleId id, ::Refusal refusal) {
-  // No wait or retry would help: the lock's name is another program's, or cannot be made.
-  const CliTextId text =
-      refusal == ::Refusal::LockTaken ? CliTextId::LockTaken : CliTextId::LockUnmakeable;
-  err_ << Prefix() << words_(text, ToggleOf(id).name, ShownPath(PathOf(id))) << '\n';
+void Rows::SayLockTaken(ToggleId id) {
+  // No wait or retry would help: the lock's name is another program's.
+  err_ << Prefix() << words_(CliTextId::LockTaken, ToggleOf(id).name, ShownPath(PathOf(id)))
+       << '\n';
   err_.flush();
+}
+
+std::string Rows::Why(ToggleId id, ::Refusal refusal, const OsError& error) {
+  switch (refusal) {
+    case ::Refusal::EraBusy:
+    case ::Refusal::EraReadFailed:
+    case ::Refusal::UnknownVersion:
+      // Said of the plants file, which tells steel's era: steel's own file was not the matter.
+      return EraUntold(words_, plan_->folder());
+    case ::Refusal::LockUnmakeable: {
+      // The lock lies in the file's folder (the target's); the services say why on every failed
+      // lock, most often that the folder may not be listed.
+      const std::string system = words_.System(error);
+      const std::string cause = error.kind != OsErrorKind::AccessDenied && !system.empty()
+                                    ? system
+                                    : Explain(words_, {CliTextId::WhyPermissionDenied, {}, error});
+      return words_(CliTextId::WhyLockUnmakeable, ParentShown(TargetOf(id)), cause);
+    }
+    case ::Refusal::LeftoverOwnerOnly:
+      return Explain(
+          words_, {CliTextId::WhyLeftoverOwnerOnly, ShownPath(plan_->fileOf(id)->leftoverW), {}});
+    default:
+      return Explain(words_, WhyRefused(id, refusal, error));
+  }
 }
 
 Cause Rows::WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error) {
   switch (refusal) {
-    case ::Refusal::EraBusy:
     case ::Refusal::LockBusy:
       return {CliTextId::WhyLockBusy, {}, {}};
+    case ::Refusal::ReadFailed:
+      return {CliTextId::WhyReadFailed, {}, error};
+    case ::Refusal::OwnerOnly:
+      return {CliTextId::WhyOwnerOnly, {}, {}};
     case ::Refusal::BrokenLink:
       return {CliTextId::WhyBrokenLink, {}, {}};
     case ::Refusal::Unresolvable:
@@ -204,7 +229,10 @@ RowLine Rows::Refused(ToggleId id, ::Refusal refusal, CliTextId what) {
       break;
     case ::Refusal::Unresolvable:
     case ::Refusal::Unopenable:
+    case ::Refusal::ReadFailed:
+    case ::Refusal::EraReadFailed:
     case ::Refusal::ReadOnly:
+    case ::Refusal::LockUnmakeable:
       say(RowState::Unopenable);
       break;
     case ::Refusal::FileMissing: {
@@ -216,9 +244,8 @@ RowLine Rows::Refused(ToggleId id, ::Refusal refusal, CliTextId what) {
       return line;
     }
     case ::Refusal::LockTaken:
-    case ::Refusal::LockUnmakeable:
       say(RowState::LockTaken);
-      SayLockRefusal(id, refusal);
+      SayLockTaken(id);
       return line;
     case ::Refusal::HalfWritten:
     case ::Refusal::NotFound:
@@ -231,15 +258,16 @@ RowLine Rows::Refused(ToggleId id, ::Refusal refusal, CliTextId what) {
       break;
     case ::Refusal::FolderDenied:
     case ::Refusal::FileDenied:
+    case ::Refusal::OwnerOnly:
+    case ::Refusal::LeftoverOwnerOnly:
       say(RowState::Unwritable);
       break;
     case ::Refusal::UnknownVersion:
       say(RowState::UnknownVersion);
       line.layout = nullptr;
-      line.problem = Problem(words_, what, EraUntold(words_, plan_->folder()));
-      return line;
+      break;
   }
-  line.problem = Problem(words_, what, Explain(words_, WhyRefused(id, refusal, row.error)));
+  line.problem = Problem(words_, what, Why(id, refusal, row.error));
   return line;
 }
 

@@ -66,8 +66,6 @@ class Rows {
   void Release() { plan_->Release(); }
 
  private:
-  static bool IsLockRefusal(::Refusal refusal);
-
   std::u16string_view PathOf(ToggleId id) const;
 
   // The path the file's steps worked on: a link's target.
@@ -75,9 +73,10 @@ class Rows {
 
   RowLine Line(ToggleId id);
 
-  void SayLockRefusal(ToggleId id, ::Refusal refusal);
+  void SayLockTaken(ToggleId id);
 
-  // The cause of a refusal, from the step of the plan that met it.
+  // Why the row was refused, in words: the cause from the step of the plan that met it.
+  std::string Why(ToggleId id, ::Refusal refusal, const OsError& error);
   Cause WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error);
 
   RowLine Refused(ToggleId id, ::Refusal refusal, CliTextId what);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,10 +38,19 @@ enum class DefPathStatus {
   Unnameable,    // a link whose target the paths here cannot name (not UTF-8, or holding a `\`)
 };
 
+// Which file a path leads to, however it is spelled: the device (volume) and the file's number
+// on it. Two paths with the same identity are one file.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 struct ResolvedPath {
   DefPathStatus status = DefPathStatus::Failed;
   std::u16string path;      // Plain, Failed and broken links: the path given; Linked: the target
   std::uint32_t names = 0;  // the file's hard links (its names); 0 when unknown or nothing there
+  std::optional<FileIdentity> identity;  // the file's (the target's), when it is there
 };
 
 // Why a call failed, in the terms a user's message needs; `code` and `text` are the system's own
@@ -96,8 +106,9 @@ struct PathLook {
 };
 
 // Whether a replacement of a file may be made where it lies: its folder must take a new file and
-// the file must go from under its name.
-enum class ReplaceRight { Granted, FolderDenied, FileDenied };
+// the file must go from under its name. OwnerOnly: the folder is sticky (mode 1777, as /tmp) and
+// lets only the file's owner or its own replace or remove the file, and this process is neither.
+enum class ReplaceRight { Granted, FolderDenied, FileDenied, OwnerOnly };
 
 // One stretch of a new content: a run of the old file's view or a new value, written in order.
 struct WritePiece {
@@ -179,9 +190,11 @@ class FileServices {
 
   // What stops `path` on its way, looked at name by name; it opens nothing for writing.
   virtual PathLook LookAlong(std::u16string_view path) = 0;
-  // Whether a change may replace the file at `defPath` (after links): on POSIX its folder may be
-  // written and entered; on Windows the folder may take a new file (FILE_ADD_FILE) and the file
-  // may be deleted (DELETE), the rights a move over it needs. Denied: LastError says why.
+  // Whether a change may replace the file at `defPath` (after links), or remove it: on POSIX its
+  // folder may be written and entered and, in a sticky folder, the file (when it is there) is
+  // this user's or the folder is, or the process may override that (root); on Windows the folder
+  // may take a new file (FILE_ADD_FILE) and the file may be deleted (DELETE), the rights a move
+  // over it needs. Denied: LastError says why.
   virtual ReplaceRight MayReplace(std::u16string_view defPath) = 0;
   // What LockWriter locks for `defPath`: two paths with the same key share one lock, which a
   // process takes once (on POSIX the folder's, on Windows the file's).
@@ -197,11 +210,11 @@ class FileServices {
   // that did not succeed.
   virtual bool SettleAside(OsHandle file, bool remove) = 0;
 
-  // The cause of the last call on this thread that failed (OpenExclusive, OpenShared, LockWriter
-  // when not held, CreateTemp, WriteAll, WritePieces, Flush, CloseWritten, MoveReplacing,
-  // RemoveFile, ResolveDefPath, MayReplace when denied, TakeAside, SettleAside). Success leaves it
-  // as it was; ClearLastError empties it, so that a caller can clear it before an operation and
-  // read it after one that failed.
+  // The cause of the last call on this thread that failed (OpenExclusive, OpenShared, ReadSome,
+  // LockWriter when not held, CreateTemp, WriteAll, WritePieces, Flush, CloseWritten,
+  // MoveReplacing, RemoveFile, ResolveDefPath, MayReplace when denied, TakeAside, SettleAside).
+  // Success leaves it as it was; ClearLastError empties it, so that a caller can clear it before an
+  // operation and read it after one that failed.
   virtual OsError LastError() = 0;
   virtual void ClearLastError() = 0;
 

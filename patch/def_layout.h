@@ -31,6 +31,8 @@ struct RowPlace {
   // The file that tells the layout stayed held by another writer or program for the whole wait:
   // the row is busy, never guessed.
   bool busy = false;
+  // A read of the file that tells the layout failed: the row is refused, never guessed.
+  bool eraReadFailed = false;
   // Steel without a version below `Mods` whose plants file told no era: its value tells where it
   // can (the normal value of one era), and a change that writes by era cannot be made.
   bool eraUnknown = false;

@@ -2,6 +2,19 @@
 
 #include "patch/def_path.h"
 
+LockStatus LockWriterTelling(FileServices& services, std::u16string_view defPath,
+                             const HolderWait& wait, OsHandle* lock, bool* told) {
+  if (!wait.onWait || wait.waitMs <= wait.noticeMs) {
+    return services.LockWriter(defPath, wait.waitMs, lock);
+  }
+  const LockStatus status = services.LockWriter(defPath, wait.noticeMs, lock);
+  if (status != LockStatus::Busy) return status;
+  wait.onWait(defPath);
+  if (told != nullptr) *told = true;
+  services.ClearLastError();
+  return services.LockWriter(defPath, wait.waitMs - wait.noticeMs, lock);
+}
+
 DefWriterLock::DefWriterLock(std::u16string_view defPathW, std::u16string_view tempPathW,
                              FileServices& services, std::uint32_t waitMs)
     : services_(services), status_(services.LockWriter(defPathW, waitMs, &lock_)) {

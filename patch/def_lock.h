@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "os/file_services.h"
@@ -11,6 +12,19 @@
 // How long a second writer waits for the first before its row is refused. A change takes
 // milliseconds to a second; a holder past this is stuck, or another program's.
 inline constexpr std::uint32_t kWriterWaitMs = 5000;
+
+// How long one operation waits for another holder of a file, and whom it tells once the wait
+// lasts longer than `noticeMs` (once per wait; it then goes on to its end).
+struct HolderWait {
+  std::uint32_t waitMs = kWriterWaitMs;
+  std::function<void(std::u16string_view defPathW)> onWait;
+  std::uint32_t noticeMs = 500;
+};
+
+// LockWriter for `defPath` within `wait`, telling `wait.onWait` when the lock is not had within
+// its notice time. `told` (when given) is set once it told.
+LockStatus LockWriterTelling(FileServices& services, std::u16string_view defPath,
+                             const HolderWait& wait, OsHandle* lock, bool* told = nullptr);
 
 // Holds a definitions file for one operation. Once held, what lies at its temporary path is the
 // leftover of an interrupted change (only a holder writes there, and the name is ours), so it is

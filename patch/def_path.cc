@@ -5,6 +5,7 @@ DefPaths ResolveDefFiles(const DefFiles& files, FileServices& services) {
   const ResolvedPath resolved = services.ResolveDefPath(files.defPathW);
   paths.status = resolved.status;
   paths.names = resolved.names;
+  paths.identity = resolved.identity;
   paths.defPathW = std::u16string(files.defPathW);
   paths.tempPathW = std::u16string(files.tempPathW);
   if (resolved.status == DefPathStatus::Linked) {

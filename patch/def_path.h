@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "os/file_services.h"
@@ -14,8 +15,9 @@
 struct DefPaths {
   DefPathStatus status = DefPathStatus::Plain;
   std::u16string defPathW;
-  std::u16string tempPathW;  // the target's name with the catalogue's suffix of ours
-  std::uint32_t names = 0;   // the file's hard links
+  std::u16string tempPathW;              // the target's name with the catalogue's suffix of ours
+  std::uint32_t names = 0;               // the file's hard links
+  std::optional<FileIdentity> identity;  // the file's, when it is there
 
   // A link that leads nowhere or in a loop: nothing is read, nothing is created.
   bool brokenLink() const {

@@ -40,10 +40,13 @@ class ContentBuffer {
   char* bytes_;
 };
 
-// The row's temporary path beside the file it changes (a link's target).
+// The row's temporary path beside the file it changes (a link's target, or the file of another
+// row that its own leads to).
 std::u16string TempPathOf(ToggleId id, const RowPlace& catalogued, const DefPaths& paths) {
   const DefFiles files = FilesOf(id, catalogued.folder);
-  if (paths.status != DefPathStatus::Linked) return std::u16string(files.tempPathW);
+  if (paths.status != DefPathStatus::Linked && paths.defPathW == files.defPathW) {
+    return std::u16string(files.tempPathW);
+  }
   const std::u16string_view suffix = files.tempPathW.starts_with(files.defPathW)
                                          ? files.tempPathW.substr(files.defPathW.size())
                                          : std::u16string_view(u".quillet-new");
@@ -63,7 +66,9 @@ bool SameInEveryEra(const RowPlace& place, Value value) {
   return true;
 }
 
-// What the plants file's plan tells steel's era.
+// What the plants file's plan tells steel's era. Its lock was waited for as every lock of the plan
+// is; a file another program holds for itself, or one that kept changing while read, is not waited
+// for again, as the plants rows themselves are refused at once.
 PlantsEra EraOfPlan(const FilePlan& plants) {
   PlantsEra era;
   if (plants.loaded) return EraOfPlantsText(plants.text);
@@ -82,9 +87,17 @@ PlantsEra EraOfPlan(const FilePlan& plants) {
         era.error = plants.error;
       }
       break;
-    case Refusal::LockBusy:
+    case Refusal::ReadFailed:
+      era.readFailed = true;
+      era.error = plants.error;
+      break;
     case Refusal::HalfWritten:
+      era.busy = true;
+      era.changing = true;
+      break;
+    case Refusal::LockBusy:
     case Refusal::EraBusy:
+    case Refusal::EraReadFailed:
       era.busy = true;
       break;
     default:
@@ -328,28 +341,27 @@ std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const P
   const bool given = options.folder != nullptr &&
                      std::all_of(rows.begin(), rows.end(),
                                  [&](ToggleId id) { return options.folder->Decided(id); });
-  // The plants file's own plan tells steel's era when the operation locks that file.
-  const bool plantsNamed = std::any_of(rows.begin(), rows.end(), [](ToggleId id) {
-    return id == ToggleId::StrawberryHarvest || id == ToggleId::PotatoHarvest;
-  });
+  // Steel's era is read here, not by the folder's decision, so that its wait is told as every
+  // other wait of the operation is.
   auto plan = std::make_unique<OperationPlan>(
       services,
-      given ? *options.folder : DecideGameFolder(rows, services, options.lockWaitMs, plantsNamed));
+      given ? *options.folder : DecideGameFolder(rows, services, options.lockWaitMs, true));
   GameFolder& folder = plan->folder_;
+  const HolderWait wait{options.lockWaitMs, options.onWait, options.noticeMs};
 
   // Steel's era, unless the plants file of its folder is one of this operation's: then its own
   // plan tells it, under its lock, never under a second lock of the same file.
   const RowPlace& steel = folder.PlaceOf(ToggleId::SteelFlammability);
-  const bool plantsInPlan = std::any_of(rows.begin(), rows.end(), [&](ToggleId id) {
+  const auto isPlantsRow = [&](ToggleId id) {
     return (id == ToggleId::StrawberryHarvest || id == ToggleId::PotatoHarvest) &&
            folder.PlaceOf(id).files.defPathW == folder.plantsPathW;
-  });
+  };
+  const bool plantsInPlan = std::any_of(rows.begin(), rows.end(), isPlantsRow);
   if (steel.eraPending && !plantsInPlan) {
-    TellSteelEra(&folder, ReadPlantsEra(steel.folder, services, options.lockWaitMs));
+    TellSteelEra(&folder, ReadPlantsEra(steel.folder, services, wait));
   }
 
   // One plan per file, in the order of its first row.
-  FilePlan* plantsPlan = nullptr;
   for (const ToggleId id : rows) {
     RowPlan& row = plan->rows_[static_cast<int>(id)];
     row.id = id;
@@ -363,15 +375,16 @@ std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const P
       plan->files_.push_back(std::make_unique<FilePlan>());
       file = plan->files_.back().get();
       file->place = place;
-      if (steel.eraPending && place.files.defPathW == folder.plantsPathW) plantsPlan = file;
     }
     file->rows.push_back(id);
   }
 
   // Links resolved before the locks: the lock is the target's.
   for (const auto& file : plan->files_) {
-    if (file->place.busy) {
-      file->refusal = Refusal::EraBusy;
+    // A file of steel's alone: nothing of it is read.
+    if (file->place.busy || file->place.eraReadFailed) {
+      file->refusal = file->place.busy ? Refusal::EraBusy : Refusal::EraReadFailed;
+      file->error = folder.plantsEra.error;
       continue;
     }
     services.ClearLastError();
@@ -385,6 +398,29 @@ std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const P
       continue;
     }
     file->place = AtTarget(file->place, file->paths);
+  }
+
+  // Two catalogue files that lead to one file (links to it) are one file plan: one hold, one
+  // splice of all their rows and one replace. Two plans would each hold the file from the other.
+  for (std::size_t i = 0; i < plan->files_.size(); ++i) {
+    FilePlan& kept = *plan->files_[i];
+    if (kept.refusal != Refusal::None || !kept.paths.identity) continue;
+    for (std::size_t j = i + 1; j < plan->files_.size();) {
+      const FilePlan& other = *plan->files_[j];
+      if (other.refusal != Refusal::None || other.paths.identity != kept.paths.identity) {
+        ++j;
+        continue;
+      }
+      kept.rows.insert(kept.rows.end(), other.rows.begin(), other.rows.end());
+      std::sort(kept.rows.begin(), kept.rows.end());
+      plan->files_.erase(plan->files_.begin() + static_cast<std::ptrdiff_t>(j));
+    }
+  }
+  FilePlan* plantsPlan = nullptr;
+  if (steel.eraPending) {
+    for (const auto& file : plan->files_) {
+      if (std::any_of(file->rows.begin(), file->rows.end(), isPlantsRow)) plantsPlan = file.get();
+    }
   }
 
   // The locks, each once, in catalogue order: two operations never wait on each other.
@@ -402,18 +438,7 @@ std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const P
     OperationPlan::HeldLock lock;
     lock.key = key;
     services.ClearLastError();
-    const std::u16string_view path = file.place.files.defPathW;
-    if (options.onWait && options.lockWaitMs > options.noticeMs) {
-      lock.status = services.LockWriter(path, options.noticeMs, &lock.handle);
-      if (lock.status == LockStatus::Busy) {
-        options.onWait(path);
-        services.ClearLastError();
-        lock.status =
-            services.LockWriter(path, options.lockWaitMs - options.noticeMs, &lock.handle);
-      }
-    } else {
-      lock.status = services.LockWriter(path, options.lockWaitMs, &lock.handle);
-    }
+    lock.status = LockWriterTelling(services, file.place.files.defPathW, wait, &lock.handle);
     if (lock.status != LockStatus::Held && lock.status != LockStatus::Abandoned) {
       lock.error = services.LastError();
     }
@@ -431,9 +456,19 @@ std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const P
         case LockStatus::Held:
         case LockStatus::Abandoned:
           // Only a holder writes at our temporary names: what lies there is an interrupted
-          // change's leftover.
+          // change's leftover. Another user's in a sticky folder stays, and so no change could
+          // make its own temporary file there.
           for (const ToggleId id : file.rows) {
-            services.RemoveFile(TempPathOf(id, file.place, file.paths));
+            const std::u16string temp = TempPathOf(id, file.place, file.paths);
+            services.ClearLastError();
+            if (options.hold != PlanHold::Load && file.writeRefusal == Refusal::None &&
+                services.FileExists(temp) && services.MayReplace(temp) == ReplaceRight::OwnerOnly) {
+              file.writeRefusal = Refusal::LeftoverOwnerOnly;
+              file.writeError = services.LastError();
+              file.leftoverW = temp;
+              continue;
+            }
+            services.RemoveFile(temp);
           }
           break;
         case LockStatus::Busy:
@@ -463,8 +498,9 @@ std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const P
           services.ClearLastError();
           const ReplaceRight right = services.MayReplace(path);
           if (right != ReplaceRight::Granted) {
-            file.writeRefusal =
-                right == ReplaceRight::FolderDenied ? Refusal::FolderDenied : Refusal::FileDenied;
+            file.writeRefusal = right == ReplaceRight::FolderDenied ? Refusal::FolderDenied
+                                : right == ReplaceRight::OwnerOnly  ? Refusal::OwnerOnly
+                                                                    : Refusal::FileDenied;
             file.writeError = services.LastError();
           }
         }
@@ -483,8 +519,11 @@ std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const P
           case DefLoadResult::OpenFailed:
             file.refusal = Refusal::Unopenable;
             break;
-          case DefLoadResult::Empty:
           case DefLoadResult::ReadFailed:
+            file.refusal = Refusal::ReadFailed;
+            break;
+          case DefLoadResult::Empty:
+          case DefLoadResult::KeptChanging:
             file.refusal = Refusal::HalfWritten;
             break;
         }
@@ -525,19 +564,32 @@ std::unique_ptr<OperationPlan> MakePlan(std::span<const ToggleId> named, const P
       }
     }
     if (&file == plantsPlan) TellSteelEra(&folder, EraOfPlan(file));
-    // Steel's place may have learned its era just now, from the plants file before it.
-    for (const ToggleId id : file.rows) {
-      if (folder.PlaceOf(id).busy && file.refusal == Refusal::None) {
-        file.refusal = Refusal::EraBusy;
-        ReleaseDefText(&file.text);
-        file.loaded = false;
-      }
+    // Steel's place may have learned its era just now, from the plants file before it. A file of
+    // steel's alone is let go at once.
+    const auto eraRefusal = [&](ToggleId id) {
+      const RowPlace& place = folder.PlaceOf(id);
+      return place.busy            ? Refusal::EraBusy
+             : place.eraReadFailed ? Refusal::EraReadFailed
+                                   : Refusal::None;
+    };
+    if (file.refusal == Refusal::None &&
+        std::all_of(file.rows.begin(), file.rows.end(),
+                    [&](ToggleId id) { return eraRefusal(id) != Refusal::None; })) {
+      file.refusal = eraRefusal(file.rows.front());
+      file.error = folder.plantsEra.error;
+      ReleaseDefText(&file.text);
+      file.loaded = false;
     }
     for (const ToggleId id : file.rows) {
       RowPlan& row = plan->rows_[static_cast<int>(id)];
       if (file.refusal != Refusal::None) {
         row.refusal = file.refusal;
         row.error = file.error;
+        continue;
+      }
+      if (eraRefusal(id) != Refusal::None) {
+        row.refusal = eraRefusal(id);
+        row.error = folder.plantsEra.error;
         continue;
       }
       const RowPlace place = AtTarget(folder.PlaceOf(id), file.paths);

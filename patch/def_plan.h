@@ -35,10 +35,11 @@ enum class ChangeMode {
 };
 
 // Every reason that a row's change is refused, or its value not read: the one list that the plan
-// finds and the change obeys. Those up to Unopenable keep the value from being read at all.
+// finds and the change obeys. Those up to ReadFailed keep the value from being read at all.
 enum class Refusal {
   None,
   EraBusy,         // the plants file that tells steel's era stayed held for the whole wait
+  EraReadFailed,   // a read of the plants file that tells steel's era failed
   BrokenLink,      // the file is a symbolic link that leads nowhere or in a loop
   Unresolvable,    // a link whose target the paths here cannot name (a `\` in it, not UTF-8)
   FileMissing,     // the file, or its folder, is not there
@@ -46,14 +47,17 @@ enum class Refusal {
   LockTaken,       // the lock's name is another program's object
   LockUnmakeable,  // the lock cannot be made here
   Unopenable,      // the file cannot be opened (held by another program, denied, a folder)
+  ReadFailed,      // it opened, but a read of it failed (a failing disk, a network share gone)
   HalfWritten,     // a refresh found it empty or not whole: most often a writer in mid-change
   NotFound,        // the row's value is not in the file in a form that can be named exactly
   // Only a change is refused by these; the value was read.
-  ReadOnly,        // the file may be read but not opened for writing
-  OtherNames,      // it has other hard links, which would keep the old content
-  FolderDenied,    // the folder it lies in (the target's) takes no new file
-  FileDenied,      // it may not be deleted from under its name (Windows' access list)
-  UnknownVersion,  // what steel's change writes differs by era, and no era can be told
+  ReadOnly,           // the file may be read but not opened for writing
+  OtherNames,         // it has other hard links, which would keep the old content
+  FolderDenied,       // the folder it lies in (the target's) takes no new file
+  FileDenied,         // it may not be deleted from under its name (Windows' access list)
+  OwnerOnly,          // its folder is sticky and lets only the file's owner replace it
+  LeftoverOwnerOnly,  // the same of an interrupted change's temporary file at our name beside it
+  UnknownVersion,     // what steel's change writes differs by era, and no era can be told
 };
 
 // How the plan holds each file.
@@ -123,9 +127,11 @@ struct FilePlan {
   std::vector<ToggleId> rows;  // the rows named of this file, in catalogue order
   Refusal refusal = Refusal::None;
   OsError error;
-  // The refusal of a change of this file, found with the value read (ReadOnly ... FileDenied).
+  // The refusal of a change of this file, found with the value read (ReadOnly ...
+  // LeftoverOwnerOnly).
   Refusal writeRefusal = Refusal::None;
   OsError writeError;
+  std::u16string leftoverW;  // LeftoverOwnerOnly: the temporary file that may not be removed
   LockStatus lock = LockStatus::Held;
   DefText text;
   bool loaded = false;  // `text` holds the file's content

@@ -109,7 +109,10 @@ DefLoadResult LoadDefText(std::u16string_view defPathW, DefText* text, FileServi
     const bool whole =
         ReadExactly(services, file, &text->bytes, static_cast<std::size_t>(size), &readError);
     services.CloseFile(file);
-    if (readError) break;
+    if (readError) {
+      std::string().swap(text->bytes);
+      return DefLoadResult::ReadFailed;
+    }
     if (!whole) continue;
     if (size == 0) return DefLoadResult::Empty;
     text->services = &services;
@@ -119,7 +122,7 @@ DefLoadResult LoadDefText(std::u16string_view defPathW, DefText* text, FileServi
     return DefLoadResult::Loaded;
   }
   std::string().swap(text->bytes);
-  return DefLoadResult::ReadFailed;
+  return DefLoadResult::KeptChanging;
 }
 
 void ReleaseDefText(DefText* text) {

@@ -53,12 +53,14 @@ DefOpenResult OpenDefText(std::u16string_view defPathW, DefText* text,
                           DefOpenMode mode = DefOpenMode::Exclusive);
 void ReleaseDefText(DefText* text);
 
-enum class DefLoadResult { Loaded, FileMissing, OpenFailed, Empty, ReadFailed };
+// ReadFailed: a read of the opened file failed (LastError says why: a failing disk, a network
+// share gone); KeptChanging: its size changed during every read, as a writer in mid-change does.
+enum class DefLoadResult { Loaded, FileMissing, OpenFailed, Empty, ReadFailed, KeptChanging };
 
 // Reads the whole file into memory with plain reads, sharing it with every other program, and
 // closes it before returning: nothing stays held or mapped, so another program may truncate,
 // delete or replace the file at any moment. A file whose size changes during the read is read
-// again; one that keeps changing is ReadFailed.
+// again; one that keeps changing is KeptChanging.
 DefLoadResult LoadDefText(std::u16string_view defPathW, DefText* text,
                           FileServices& services = SystemFileServices());
 

@@ -34,18 +34,75 @@ std::optional<std::string> ReadVersionText(FileServices& services) {
 
 }  // namespace
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The plants file's era read under its lock (held, or not to be had) within the wait that began
+// at `start`: another program's hold and a file that keeps changing are waited
+// for, and told once (unless `told` already); a permission, a missing file and a read error are
+// said at once.
+PlantsEra ReadUnderLock(std::u16string_view path, FileServices& services, const HolderWait& wait,
+                        Clock::time_point start, bool told) {
+  const auto deadline = start + std::chrono::milliseconds(wait.waitMs);
+  for (;;) {
+    PlantsEra era;
+    DefText text;
+    services.ClearLastError();
+    const DefLoadResult loaded = LoadDefText(path, &text, services);
+    const OsError error = services.LastError();
+    switch (loaded) {
+      case DefLoadResult::Loaded:
+        return EraOfPlantsText(text);
+      case DefLoadResult::FileMissing:
+        era.gap = EraGap::Missing;
+        era.error = error;
+        return era;
+      case DefLoadResult::Empty:
+        era.gap = EraGap::Empty;
+        return era;
+      case DefLoadResult::ReadFailed:
+        era.readFailed = true;
+        era.error = error;
+        return era;
+      case DefLoadResult::OpenFailed:
+        if (error.kind != OsErrorKind::HeldByOther) {
+          era.gap = EraGap::Unreadable;
+          era.error = error;
+          return era;
+        }
+        break;
+      case DefLoadResult::KeptChanging:
+        era.changing = true;
+        break;
+    }
+    const auto now = Clock::now();
+    if (now >= deadline) {
+      era.busy = true;
+      return era;
+    }
+    if (!told && wait.onWait && now - start >= std::chrono::milliseconds(wait.noticeMs)) {
+      wait.onWait(path);
+      told = true;
+    }
+    ReleaseDefText(&text);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace
+
 // Whether the plants file beside steel's file holds a definition named as from 1.0 on. Read under
 // the plants file's writer lock, so that no press of ours is between its truncation and its move,
-// and again while another program holds the file for itself, until `deadline`. A permission or a
-// missing file is no hold: it is said at once.
-PlantsEra ReadPlantsEra(DefFolder folder, FileServices& services, std::uint32_t waitMs) {
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+// and again while another program holds the file for itself, until the wait ends.
+PlantsEra ReadPlantsEra(DefFolder folder, FileServices& services, const HolderWait& wait) {
+  const auto start = Clock::now();
   const DefFiles plants = FilesOf(ToggleId::StrawberryHarvest, folder);
   PlantsEra era;
   OsHandle lock = kNoHandle;
+  bool told = false;
   services.ClearLastError();
-  const LockStatus status = services.LockWriter(plants.defPathW, waitMs, &lock);
+  const LockStatus status = LockWriterTelling(services, plants.defPathW, wait, &lock, &told);
   if (status == LockStatus::Busy) {
     era.busy = true;
     return era;
@@ -55,43 +112,8 @@ PlantsEra ReadPlantsEra(DefFolder folder, FileServices& services, std::uint32_t 
     era.error = services.LastError();
     return era;
   }
-  const bool held = status == LockStatus::Held || status == LockStatus::Abandoned;
-  for (bool done = false; !done;) {
-    DefText text;
-    services.ClearLastError();
-    const DefLoadResult loaded = LoadDefText(plants.defPathW, &text, services);
-    const OsError error = services.LastError();
-    done = true;
-    switch (loaded) {
-      case DefLoadResult::Loaded:
-        era = EraOfPlantsText(text);
-        break;
-      case DefLoadResult::FileMissing:
-        era.gap = EraGap::Missing;
-        era.error = error;
-        break;
-      case DefLoadResult::Empty:
-        era.gap = EraGap::Empty;
-        break;
-      case DefLoadResult::OpenFailed:
-        if (error.kind != OsErrorKind::HeldByOther) {
-          era.gap = EraGap::Unreadable;
-          era.error = error;
-          break;
-        }
-        [[fallthrough]];
-      case DefLoadResult::ReadFailed:
-        if (Clock::now() >= deadline) {
-          era.busy = true;
-          break;
-        }
-        done = false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        break;
-    }
-    ReleaseDefText(&text);
-  }
-  if (held) services.UnlockWriter(lock);
+  era = ReadUnderLock(plants.defPathW, services, wait, start, told);
+  if (status == LockStatus::Held || status == LockStatus::Abandoned) services.UnlockWriter(lock);
   return era;
 }
 
@@ -157,7 +179,7 @@ GameFolder DecideGameFolder(std::span<const ToggleId> rows, FileServices& servic
       place.eraPending = true;
       continue;
     }
-    TellSteelEra(&folder, ReadPlantsEra(place.folder, services, waitMs));
+    TellSteelEra(&folder, ReadPlantsEra(place.folder, services, HolderWait{waitMs, {}, 0}));
   }
   return folder;
 }
@@ -168,6 +190,8 @@ void TellSteelEra(GameFolder* folder, const PlantsEra& era) {
   place.eraPending = false;
   if (era.busy) {
     place.busy = true;
+  } else if (era.readFailed) {
+    place.eraReadFailed = true;
   } else if (era.era) {
     place.layout = &LayoutOf(ToggleId::SteelFlammability, *era.era);
   } else {

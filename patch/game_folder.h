@@ -32,8 +32,13 @@ enum class EraGap {
 struct PlantsEra {
   std::optional<GameVersion> era;  // V1_0, or the rows' own layout (before 1.0)
   EraGap gap = EraGap::None;
-  bool busy = false;  // held by another writer or program for the whole wait
-  OsError error;      // what the read met, for Missing and Unreadable
+  // Held by another writer or program, or changing, for the whole wait: told nothing yet.
+  bool busy = false;
+  bool changing = false;  // busy: its size kept changing (half written), it was not held
+  // A read of the opened file failed (a failing disk, a network share): it told nothing, and no
+  // era is guessed; said at once, never waited for.
+  bool readFailed = false;
+  OsError error;  // what the read met, for Missing, Unreadable and readFailed
 };
 
 // The era a plants text that was read tells: from 1.0 on when it names a plant as from 1.0 on,
@@ -58,9 +63,9 @@ struct GameFolder {
 };
 
 // Decides the folder for `rows`. Reading another row's file (the plants file, for steel's era
-// without a version) waits up to `waitMs` for its writer lock and for another program's exclusive
-// hold, the same wait the operation gives its own lock; a file still held then makes the rows
-// that need it busy.
+// without a version) waits up to `waitMs` for its writer lock, for another program's exclusive
+// hold and for a file that keeps changing, the same wait the operation gives its own lock; a file
+// still held then makes the rows that need it busy, one whose read fails refuses them at once.
 // `eraFromPlan`: the operation locks the plants file itself, so steel's era is left pending for
 // the plan to tell (TellSteelEra) from that file's own read under its lock.
 GameFolder DecideGameFolder(std::span<const ToggleId> rows, FileServices& services,
@@ -68,8 +73,9 @@ GameFolder DecideGameFolder(std::span<const ToggleId> rows, FileServices& servic
 // Steel's place once the plants file told `era`.
 void TellSteelEra(GameFolder* folder, const PlantsEra& era);
 // Steel's era as the plants file in `folder` tells it, read under that file's lock. Another
-// writer's lock and another program's hold of the file are waited for up to `waitMs`.
-PlantsEra ReadPlantsEra(DefFolder folder, FileServices& services, std::uint32_t waitMs);
+// writer's lock, another program's hold of the file and a file that keeps changing are waited for
+// within `wait`, which is told of the plants file when it lasts.
+PlantsEra ReadPlantsEra(DefFolder folder, FileServices& services, const HolderWait& wait);
 inline GameFolder DecideGameFolder(FileServices& services = SystemFileServices(),
                                    std::uint32_t waitMs = kWriterWaitMs) {
   return DecideGameFolder(kAllToggles, services, waitMs);

@@ -25,6 +25,8 @@ ToggleResult ResultOf(const OperationPlan& plan, ToggleId id, CarryResult carrie
       return result;
     case Refusal::Unresolvable:
     case Refusal::Unopenable:
+    case Refusal::ReadFailed:
+    case Refusal::EraReadFailed:
     case Refusal::ReadOnly:
       result.outcome = ActionOutcome::OpenFailed;
       return result;
@@ -45,6 +47,8 @@ ToggleResult ResultOf(const OperationPlan& plan, ToggleId id, CarryResult carrie
       return result;
     case Refusal::FolderDenied:
     case Refusal::FileDenied:
+    case Refusal::OwnerOnly:
+    case Refusal::LeftoverOwnerOnly:
       // Refused before anything is written: the old file stays, as a failed write leaves it.
       result.outcome = ActionOutcome::WriteFailed;
       return result;

@@ -26,6 +26,8 @@ ToggleStatus StatusOf(const RowPlan& row) {
       break;
     case Refusal::Unopenable:
     case Refusal::Unresolvable:
+    case Refusal::ReadFailed:
+    case Refusal::EraReadFailed:
       status.outcome = ProbeOutcome::OpenFailed;
       break;
     case Refusal::LockBusy:

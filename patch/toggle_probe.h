@@ -46,9 +46,9 @@ std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16st
 enum class RefreshOutcome {
   Show,        // `text` is what the label shows now
   Missing,     // the file is missing: `text` says so once the file stays away
-  Unopenable,  // the file cannot be opened (another program holds it): `text` says so
+  Unopenable,  // the file cannot be opened (another program holds it) or read: `text` says so
   Busy,        // another writer held the file for the whole wait: ask again shortly
-  Transient,   // the file is empty or could not be read whole: keep the label, ask again shortly
+  Transient,   // the file is empty or kept changing while read: keep the label, ask again shortly
   BrokenLink,  // the file is a symbolic link that leads nowhere: `text` says so
 };
 

@@ -76,6 +76,10 @@ void RecordNotAFile(const struct stat& st) {
   }
 }
 
+FileIdentity IdentityOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 // A move that never replaces what is at `to`: false with EEXIST when something is there.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
@@ -147,7 +151,10 @@ class PosixFileServices final : public FileServices {
     do {
       n = ::read(static_cast<int>(file), bytes, count);
     } while (n < 0 && errno == EINTR);
-    if (n < 0) return false;
+    if (n < 0) {
+      Record(errno);
+      return false;
+    }
     *got = static_cast<std::size_t>(n);
     return true;
   }
@@ -317,7 +324,7 @@ class PosixFileServices final : public FileServices {
   }
 
   ResolvedPath ResolveDefPath(std::u16string_view path) override {
-    ResolvedPath resolved{DefPathStatus::Plain, std::u16string(path), 0};
+    ResolvedPath resolved{DefPathStatus::Plain, std::u16string(path), 0, std::nullopt};
     const std::string native = NativePath(path);
     struct stat st;
     if (::lstat(native.c_str(), &st) != 0) {
@@ -329,6 +336,7 @@ class PosixFileServices final : public FileServices {
     }
     if (!S_ISLNK(st.st_mode)) {
       resolved.names = static_cast<std::uint32_t>(st.st_nlink);
+      resolved.identity = IdentityOf(st);
       return resolved;
     }
     char* real = ::realpath(native.c_str(), nullptr);
@@ -352,7 +360,10 @@ class PosixFileServices final : public FileServices {
       resolved.status = DefPathStatus::Unnameable;
       return resolved;
     }
-    if (::stat(target.c_str(), &st) == 0) resolved.names = static_cast<std::uint32_t>(st.st_nlink);
+    if (::stat(target.c_str(), &st) == 0) {
+      resolved.names = static_cast<std::uint32_t>(st.st_nlink);
+      resolved.identity = IdentityOf(st);
+    }
     resolved.status = DefPathStatus::Linked;
     resolved.path = targetW;
     return resolved;
@@ -406,10 +417,22 @@ class PosixFileServices final : public FileServices {
   }
 
   ReplaceRight MayReplace(std::u16string_view defPath) override {
-    const std::string folder = FolderOf(NativePath(defPath));
-    if (::access(folder.c_str(), W_OK | X_OK) == 0) return ReplaceRight::Granted;
-    Record(errno);
-    return ReplaceRight::FolderDenied;
+    const std::string native = NativePath(defPath);
+    const std::string folder = FolderOf(native);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+      Record(errno);
+      return ReplaceRight::FolderDenied;
+    }
+    // A sticky folder lets a file be replaced or removed only by its owner, the folder's owner, or
+    // a process that may override that (root, or CAP_FOWNER, which is not asked for here).
+    struct stat dir, file;
+    const uid_t self = ::geteuid();
+    if (self != 0 && ::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) != 0 &&
+        dir.st_uid != self && ::lstat(native.c_str(), &file) == 0 && file.st_uid != self) {
+      Record(EPERM);
+      return ReplaceRight::OwnerOnly;
+    }
+    return ReplaceRight::Granted;
   }
 
   std::u16string WriterLockKey(std::u16string_view defPath) override {

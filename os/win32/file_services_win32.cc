@@ -117,6 +117,11 @@ void Record(DWORD code, const std::wstring& path = {}) {
   t_lastError = std::move(error);
 }
 
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber,
+          (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 // Waits a little between tries of an open that another program refuses for a moment.
 constexpr DWORD kOpenRetryDelaysMs[] = {2, 5, 10, 20, 40, 60, 80};  // 217 ms in all
 
@@ -249,7 +254,10 @@ class Win32FileServices final : public FileServices {
   bool ReadSome(OsHandle file, char* bytes, std::size_t count, std::size_t* got) override {
     DWORD read = 0;
     const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
-    if (!ReadFile(AsHandle(file), bytes, ask, &read, nullptr)) return false;
+    if (!ReadFile(AsHandle(file), bytes, ask, &read, nullptr)) {
+      Record(GetLastError());
+      return false;
+    }
     *got = read;
     return true;
   }
@@ -395,7 +403,7 @@ class Win32FileServices final : public FileServices {
   }
 
   ResolvedPath ResolveDefPath(std::u16string_view path) override {
-    ResolvedPath resolved{DefPathStatus::Plain, std::u16string(path), 0};
+    ResolvedPath resolved{DefPathStatus::Plain, std::u16string(path), 0, std::nullopt};
     const std::wstring wide = Wide(path);
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     // The name itself first, a link not followed: only a link there changes the path.
@@ -418,6 +426,7 @@ class Win32FileServices final : public FileServices {
     }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
       resolved.names = info.nNumberOfLinks;
+      resolved.identity = IdentityOf(info);
       return resolved;
     }
     h = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
@@ -461,6 +470,7 @@ class Win32FileServices final : public FileServices {
     resolved.status = DefPathStatus::Linked;
     resolved.path.assign(reinterpret_cast<const char16_t*>(target.data()), target.size());
     resolved.names = info.nNumberOfLinks;
+    resolved.identity = IdentityOf(info);
     return resolved;
   }
 

@@ -364,6 +364,12 @@ TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
        {"status", "5"},
        unopenable,
        prefix + "cannot be read: held by another program\n"},
+      // Written and entered, but not listed: the lock, an flock on the folder, cannot be made.
+      {"folder not listable",
+       {"toggle", "5"},
+       unopenable,
+       prefix + "cannot be changed: the write lock cannot be made in " + folder +
+           ": permission denied (Permission denied)\n" + nothing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,6 +388,11 @@ TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
                       fs::perms::owner_read | fs::perms::owner_exec);
     }
     if (name == "lock held") held.emplace(game.PathOf(kItems));
+    if (name == "folder not listable") {
+      fs::permissions(game.PathOf(kItems).parent_path(),
+                      fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
+                          fs::perms::others_exec);
+    }
     const Process p = RunBinary(c.args, Stdout::Pipe, {"LC_ALL=C"}, player);
     EXPECT_EQ(p.code, 1);
     EXPECT_EQ(p.out, c.out);
@@ -391,6 +402,68 @@ TEST(CliFailures, EachFailureSaysWhichFileAndWhy) {
     if (name != "missing file" && name != "missing folder") {
       EXPECT_EQ(game.Read(kItems), ItemsXml());
     }
+  }
+}
+
+// A sticky folder (mode 1777, as /tmp) lets a file be replaced or removed only by its owner or
+// the folder's: the plan refuses another user's file there, and another user's leftover at our
+// temporary name beside it, before any file is written. Root may do either.
+TEST(CliFailures, AStickyFolderKeepsAnotherUsersFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs the tests to run as root";
+  const std::optional<User> player = Player();
+  if (!player) GTEST_SKIP() << "no user 'quillet' to run as (scripts/lib.sh makes it)";
+  const std::string temp = kItems + ".quillet-new";
+  struct Case {
+    const char* name;
+    bool leftover;  // root's leftover beside the player's file; else the file is root's
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"another user's file", false, "the folder lets only the file's owner replace it"},
+      {"another user's leftover", true,
+       "the folder lets only the owner of " + Shown(temp) +
+           ", the temporary file of an interrupted change, remove it"},
+  };
+  const std::string line = "quillet: steel-flammability: " + Shown(kItems) + ": ";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder game;
+    game.WriteNormalGame();
+    GiveTo(game.root(), *player);
+    const fs::path folder = game.PathOf(kItems).parent_path();
+    ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    if (c.leftover) {
+      game.Write(temp, "left by a kill");
+    } else {
+      ASSERT_EQ(::chown(game.PathOf(kItems).c_str(), 0, 0), 0);
+      ASSERT_EQ(::chmod(game.PathOf(kItems).c_str(), 0666), 0);
+    }
+
+    Process p = RunBinary({"--json", "status", "5"}, Stdout::Pipe, {"LC_ALL=C"}, player);
+    EXPECT_EQ(p.code, kExitDone);
+    const auto rows = nlohmann::json::parse(p.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["state"], "normal");
+    EXPECT_EQ(rows[0]["writable"], false);
+    EXPECT_EQ(p.err,
+              line + "read-only: status shows it, but toggle, set and reset cannot change it: " +
+                  c.cause + "\n");
+
+    p = RunBinary({"toggle", "1", "5"}, Stdout::Pipe, {"LC_ALL=C"}, player);
+    EXPECT_EQ(p.code, kExitRowFailed);
+    EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "无法写入"}}));
+    EXPECT_EQ(p.err, line + "cannot be changed: " + c.cause +
+                         "\nquillet: nothing changed: the rows above cannot be changed\n");
+    EXPECT_EQ(game.Read(kPlants), PlantsXml());
+    EXPECT_EQ(game.Read(kItems), ItemsXml());
+    EXPECT_EQ(game.Exists(temp), c.leftover);
+
+    p = RunBinary({"toggle", "1", "5"});
+    EXPECT_EQ(p.code, kExitDone) << p.err;
+    EXPECT_EQ(game.Read(kPlants), PlantsXml("Chicken_Meat"));
+    EXPECT_EQ(game.Read(kItems), ItemsXml("0.0"));
+    EXPECT_FALSE(game.Exists(temp));
   }
 }
 
@@ -849,6 +922,50 @@ TEST_F(CliTest, BinarySaysWhenItWaitsForAnotherProgram) {
   // The row named twice is one row of the plan.
   EXPECT_EQ(p.out, Lines({{"steel-flammability", "钢铁可燃性", "不可燃"}}));
   EXPECT_EQ(p.err, "quillet: waiting for another program to finish with " + Shown(kItems) + "\n");
+}
+
+// Without Version.txt steel's era is the plants file's: a wait for that file, which another
+// program holds for itself, is said as every wait is, naming it. Read with the plants rows, steel
+// is refused at once with them, as every held file is, and its line names the plants file.
+TEST_F(CliTest, BinarySaysWhenSteelsEraWaitsForThePlantsFile) {
+  const std::string plants = Shown(kPlants);
+  const std::string waiting =
+      "quillet: waiting for another program to finish with " + plants + "\n";
+  const std::string held = ": " + plants + ": cannot be read: held by another program\n";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"status", "5"}, kExitDone, Lines({{"steel-flammability", "钢铁可燃性", "正常"}}), waiting},
+      {{"status"},
+       kExitRowFailed,
+       Lines({{"strawberry", "种草莓", "无法打开"},
+              {"potato", "种土豆", "无法打开"},
+              {"generator-fuel", "火电耗木材", "正常"},
+              {"generator-power", "火电产电量", "正常"},
+              {"steel-flammability", "钢铁可燃性", "正被占用"}}),
+       "quillet: strawberry" + held + "quillet: potato" + held +
+           "quillet: steel-flammability: " + Shown(kItems) +
+           ": cannot be read: the game's version cannot be told: no Version.txt, and the plants "
+           "file " +
+           plants + " is held by another program\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    Flock holder(game.PathOf(kPlants));
+    std::thread releaser([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      holder.Release();
+    });
+    const Process p = RunBinary(c.args);
+    releaser.join();
+    EXPECT_EQ(p.code, c.code);
+    EXPECT_EQ(p.out, c.out);
+    EXPECT_EQ(p.err, c.err);
+  }
 }
 
 // The game reads its files when it starts: a change made while it runs is said on stderr, naming

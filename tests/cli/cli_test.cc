@@ -436,6 +436,15 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
       {FaultStep::Unreadable, plants, "unknown-version",
        "the game's version cannot be told: no Version.txt, and the plants file " + Shown(kPlants) +
            " cannot be read (injected)"},
+      // A read that fails is no permission: nothing is told of steel, at once.
+      {FaultStep::Read, plants, "unopenable",
+       "the game's version cannot be told: no Version.txt, and the plants file " + Shown(kPlants) +
+           " cannot be read (injected)"},
+      {FaultStep::LockFailed, power, "unopenable",
+       "the write lock cannot be made in " + Shown(kPower.substr(0, kPower.rfind('\\'))) +
+           ": permission denied (injected)"},
+      {FaultStep::OwnerOnly, power, "unwritable",
+       "the folder lets only the file's owner replace it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing_support::FaultStepName(c.fault));
@@ -446,7 +455,7 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
                                              game.Read(kItems)};
     FaultyFileServices services(c.fault);
     services.OnlyFor(c.file);
-    const bool steel = c.fault == FaultStep::Unreadable;
+    const bool steel = c.file == plants;
     const std::string row = steel ? "steel-flammability" : "generator-fuel";
     const std::string other = steel ? "generator-fuel" : "strawberry";
     std::ostringstream out, err;
@@ -482,6 +491,147 @@ TEST(CliCauses, EveryRefusalIsNamedAndNothingIsWritten) {
     EXPECT_TRUE(game.NoTemporaryFiles());
   }
 }
+
+// status reads a file that a change would be refused, and says why it may not be changed: a
+// file with other hard links in its own words, never as a read-only one.
+TEST(CliCauses, StatusSaysWhyAFileItReadsCannotBeChanged) {
+  using testing_support::FaultStep;
+  using testing_support::FaultyFileServices;
+  const std::string line = "quillet: generator-fuel: " + Shown(kPower) + ": ";
+  const std::string readOnly =
+      line + "read-only: status shows it, but toggle, set and reset cannot change it: ";
+  const std::pair<FaultStep, std::string> cases[] = {
+      {FaultStep::HardLinked, line + "has other hard links: changing it would break them\n"},
+      {FaultStep::LockFailed, readOnly + "the write lock cannot be made in " +
+                                  Shown(kPower.substr(0, kPower.rfind('\\'))) +
+                                  ": permission denied (injected)\n"},
+      {FaultStep::OwnerOnly, readOnly + "the folder lets only the file's owner replace it\n"},
+  };
+  for (const auto& [fault, said] : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(fault));
+    GameFolder game;
+    game.WriteNormalGame();
+    FaultyFileServices services(fault);
+    services.OnlyFor(u"Buildings_Power");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuillet({"--json", "status", "3"}, out, err, kCLocaleLanguages, services),
+              kExitDone);
+    EXPECT_TRUE(services.faultHit());
+    const auto rows = nlohmann::json::parse(out.str());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["state"], "normal");
+    EXPECT_EQ(rows[0]["writable"], false);
+    EXPECT_EQ(err.str(), said);
+  }
+}
+
+// Steel's era without Version.txt is the plants file's: what kept it untold names the plants file,
+// never steel's own, and a wait for it is said as every wait is; a read that fails is said at
+// once, after one read.
+TEST(CliCauses, SteelsEraNamesThePlantsFile) {
+  using testing_support::FaultStep;
+  using testing_support::FaultyFileServices;
+  const std::string plants = Shown(kPlants);
+  const std::string steel = "quillet: steel-flammability: " + Shown(kItems) + ": cannot be read: ";
+  const std::string untold =
+      "the game's version cannot be told: no Version.txt, and the plants file " + plants;
+  const std::string waiting =
+      "quillet: waiting for another program to finish with " + plants + "\n";
+  struct Case {
+    FaultStep fault;
+    std::vector<std::string> args;
+    std::string state;  // steel's
+    std::string err;
+  };
+  const std::string lockBusy = "another program kept its write lock for the whole wait\n";
+  const std::vector<Case> cases = {
+      {FaultStep::LockBusy,
+       {"--json", "status", "5"},
+       "busy",
+       waiting + steel + untold + " is held by another program\n"},
+      // The plants file's own plan tells the era: its rows are busy for their own file.
+      {FaultStep::LockBusy,
+       {"--json", "status", "2", "5"},
+       "busy",
+       waiting + "quillet: potato: " + plants + ": cannot be read: " + lockBusy + steel + untold +
+           " is held by another program\n"},
+      {FaultStep::Read,
+       {"--json", "status", "5"},
+       "unopenable",
+       steel + untold + " cannot be read (injected)\n"},
+      // A writer that never finishes: waited for, the whole 5 s.
+      {FaultStep::KeepsChanging,
+       {"--json", "status", "5"},
+       "busy",
+       waiting + steel + untold + " kept changing for the whole wait (half written)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(c.fault) + (" " + c.args[2]));
+    GameFolder game;
+    game.WriteNormalGame();
+    FaultyFileServices services(c.fault);
+    services.OnlyFor(u"Plants_Cultivated_Farm");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunQuillet(c.args, out, err, kCLocaleLanguages, services), kExitRowFailed);
+    const auto rows = nlohmann::json::parse(out.str());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()["row"], "steel-flammability");
+    EXPECT_EQ(rows.back()["state"], c.state);
+    EXPECT_EQ(err.str(), c.err);
+    if (c.fault == FaultStep::Read) {
+      EXPECT_EQ(services.opensOf(u"Plants_Cultivated_Farm"), 1);
+    }
+    EXPECT_EQ(services.held(), 0);
+  }
+}
+
+#ifndef _WIN32
+// Two catalogue files that are links to one file are one file of the plan: read once, both rows
+// in one splice and one replace, neither kept out by the other's hold. Wine shows the host's
+// links as plain files: native only.
+TEST(CliPlan, TwoCatalogueFilesLinkedToOneFileAreOnePlan) {
+  // One file that holds the power file's definitions and then steel's.
+  const auto both = [](const std::string& power, const std::string& items) {
+    const std::string open = "<Defs>\n", close = "</Defs>";
+    const std::size_t from = items.find(open) + open.size();
+    return power.substr(0, power.rfind(close)) + items.substr(from, items.rfind(close) - from) +
+           close + "\n";
+  };
+  GameFolder game;
+  game.WriteNormalGame();
+  const fs::path shared = game.root() / "shared" / "Both.xml";
+  testing_support::WriteFileBytes(shared, both(PowerXml(), ItemsXml()));
+  for (const std::string& path : {kPower, kItems}) {
+    fs::remove(game.PathOf(path));
+    fs::create_symlink(shared, game.PathOf(path));
+  }
+  testing_support::FaultyFileServices reading;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunQuillet({"status", "3", "5"}, out, err, kCLocaleLanguages, reading), kExitDone)
+      << err.str();
+  EXPECT_EQ(out.str(), Lines({{"generator-fuel", "火电耗木材", "正常"},
+                              {"steel-flammability", "钢铁可燃性", "正常"}}));
+  EXPECT_EQ(err.str(), "");
+
+  testing_support::FaultyFileServices changing;
+  std::ostringstream changedOut, changedErr;
+  EXPECT_EQ(
+      RunQuillet({"toggle", "3", "4", "5"}, changedOut, changedErr, kCLocaleLanguages, changing),
+      kExitDone)
+      << changedErr.str();
+  EXPECT_EQ(changedOut.str(), Lines({{"generator-fuel", "火电耗木材", "1/10"},
+                                     {"generator-power", "火电产电量", "100倍"},
+                                     {"steel-flammability", "钢铁可燃性", "不可燃"}}));
+  EXPECT_EQ(changing.opensOf(u"Both.xml"), 1);
+  EXPECT_EQ(changing.movesMade(), 1);
+  EXPECT_EQ(changing.held(), 0);
+  EXPECT_EQ(testing_support::ReadFileBytes(shared),
+            both(PowerXml("2.2", "-100000"), ItemsXml("0.0")));
+  EXPECT_TRUE(fs::is_symlink(game.PathOf(kPower)));
+  EXPECT_TRUE(fs::is_symlink(game.PathOf(kItems)));
+  EXPECT_TRUE(game.NoTemporaryFiles());
+}
+#endif
 
 // STATUS is a short label for each state that shows no value, the dialog's where it has one, in
 // the rows' language (the C locale's is Simplified Chinese), and the help lists it beside the

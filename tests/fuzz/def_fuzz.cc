@@ -63,7 +63,7 @@ class DecodeOnly final : public FileServices {
   bool SyncFolderOf(std::u16string_view) override { return false; }
   StepStatus RemoveFile(std::u16string_view) override { return StepStatus::Failed; }
   ResolvedPath ResolveDefPath(std::u16string_view path) override {
-    return {DefPathStatus::Plain, std::u16string(path), 0};
+    return {DefPathStatus::Plain, std::u16string(path), 0, std::nullopt};
   }
   PathLook LookAlong(std::u16string_view) override { return {}; }
   ReplaceRight MayReplace(std::u16string_view) override { return ReplaceRight::FolderDenied; }

@@ -50,10 +50,14 @@ const char* FaultStepName(FaultStep step) {
       return "SyncFolder";
     case FaultStep::LockTaken:
       return "LockTaken";
+    case FaultStep::LockFailed:
+      return "LockFailed";
     case FaultStep::Read:
       return "Read";
     case FaultStep::SizeChanged:
       return "SizeChanged";
+    case FaultStep::KeepsChanging:
+      return "KeepsChanging";
     case FaultStep::DanglingLink:
       return "DanglingLink";
     case FaultStep::Unresolvable:
@@ -64,6 +68,8 @@ const char* FaultStepName(FaultStep step) {
       return "FolderDenied";
     case FaultStep::FileDenied:
       return "FileDenied";
+    case FaultStep::OwnerOnly:
+      return "OwnerOnly";
     case FaultStep::ReadOnlyFile:
       return "ReadOnlyFile";
     case FaultStep::Unreadable:
@@ -89,6 +95,8 @@ OsErrorKind InjectedKind(FaultStep step) {
       return OsErrorKind::NoFile;
     case FaultStep::Open:
     case FaultStep::LockTaken:
+    case FaultStep::LockFailed:
+    case FaultStep::OwnerOnly:
     case FaultStep::CreateTemp:
     case FaultStep::FolderDenied:
     case FaultStep::FileDenied:
@@ -151,7 +159,10 @@ OpenStatus FaultyFileServices::OpenExclusive(std::u16string_view path, OsHandle*
     return OpenStatus::Unopenable;
   }
   const OpenStatus status = inner_.OpenExclusive(path, file, size);
-  if (status == OpenStatus::Opened) ++files_;
+  if (status == OpenStatus::Opened) {
+    ++files_;
+    openPaths_[*file] = std::u16string(path);
+  }
   return status;
 }
 
@@ -165,10 +176,12 @@ OpenStatus FaultyFileServices::OpenShared(std::u16string_view path, OsHandle* fi
   const OpenStatus status = inner_.OpenShared(path, file, size);
   if (status == OpenStatus::Opened) {
     ++files_;
+    openPaths_[*file] = std::u16string(path);
     if (!sizeChanged_ && Fails(FaultStep::SizeChanged)) {
       sizeChanged_ = true;
       *size += 5;
     }
+    if (Fails(FaultStep::KeepsChanging, path)) *size += 5;
   }
   return status;
 }
@@ -200,11 +213,15 @@ void FaultyFileServices::CloseMapping(OsHandle mapping) {
 
 void FaultyFileServices::CloseFile(OsHandle file) {
   --files_;
+  openPaths_.erase(file);
   inner_.CloseFile(file);
 }
 
 bool FaultyFileServices::ReadSome(OsHandle file, char* bytes, std::size_t count, std::size_t* got) {
-  if (Fails(FaultStep::Read)) return false;
+  const auto opened = openPaths_.find(file);
+  if (Fails(FaultStep::Read, opened != openPaths_.end() ? opened->second : std::u16string())) {
+    return false;
+  }
   return inner_.ReadSome(file, bytes, count, got);
 }
 
@@ -228,6 +245,7 @@ LockStatus FaultyFileServices::LockWriter(std::u16string_view defPath, std::uint
                                           OsHandle* lock) {
   if (Fails(FaultStep::LockBusy, defPath)) return LockStatus::Busy;
   if (Fails(FaultStep::LockTaken, defPath)) return LockStatus::Taken;
+  if (Fails(FaultStep::LockFailed, defPath)) return LockStatus::Failed;
   LockStatus status = inner_.LockWriter(defPath, waitMs, lock);
   if (status == LockStatus::Held || status == LockStatus::Abandoned) {
     ++locks_;
@@ -314,10 +332,10 @@ StepStatus FaultyFileServices::RemoveFile(std::u16string_view path) {
 
 ResolvedPath FaultyFileServices::ResolveDefPath(std::u16string_view path) {
   if (Fails(FaultStep::DanglingLink, path)) {
-    return {DefPathStatus::DanglingLink, std::u16string(path), 0};
+    return {DefPathStatus::DanglingLink, std::u16string(path), 0, std::nullopt};
   }
   if (Fails(FaultStep::Unresolvable, path)) {
-    return {DefPathStatus::Unnameable, std::u16string(path), 0};
+    return {DefPathStatus::Unnameable, std::u16string(path), 0, std::nullopt};
   }
   ResolvedPath resolved = inner_.ResolveDefPath(path);
   if (resolved.names > 0 && Fails(FaultStep::HardLinked, path)) resolved.names = 2;
@@ -344,6 +362,10 @@ PathLook FaultyFileServices::LookAlong(std::u16string_view path) {
 ReplaceRight FaultyFileServices::MayReplace(std::u16string_view defPath) {
   if (Fails(FaultStep::FolderDenied, defPath)) return ReplaceRight::FolderDenied;
   if (Fails(FaultStep::FileDenied, defPath)) return ReplaceRight::FileDenied;
+  if (fail_ == FaultStep::OwnerOnly && inner_.FileExists(defPath) &&
+      Fails(FaultStep::OwnerOnly, defPath)) {
+    return ReplaceRight::OwnerOnly;
+  }
   return inner_.MayReplace(defPath);
 }
 

@@ -2,6 +2,7 @@
 // so that a test can see every failure path leave nothing open and the files as they were.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,13 +34,16 @@ enum class FaultStep {
   KillAfterMove,   // the process is killed (SIGKILL) right after the first move went through
   SyncFolder,      // the folder entry cannot be made durable
   LockTaken,       // the lock's name is another program's object: the lock cannot be had at all
-  Read,            // a plain read of an opened file fails
+  LockFailed,      // the lock cannot be made (access denied: a folder that may not be listed)
+  Read,            // a plain read of an opened file fails (an I/O error)
   SizeChanged,     // the first shared open reports a size the file no longer has (it shrank)
+  KeepsChanging,   // every shared open reports a size the file no longer has: a writer at it
   DanglingLink,    // every definitions path is a symbolic link that leads nowhere
   Unresolvable,    // a link whose target cannot be named here
   HardLinked,      // the file has a second name (hard link)
   FolderDenied,    // its folder takes no new file (the replacement's right on the folder)
   FileDenied,      // the file may not be deleted (Windows' DELETE right, refused by an access list)
+  OwnerOnly,       // a sticky folder keeps the file, when it is there, for its owner (not us)
   ReadOnlyFile,    // the file is marked read-only: the exclusive open is refused, a shared one not
   Unreadable,      // the file may not be read (a permission): every open is refused
   Unenterable,     // the folder it lies in may not be entered: every open is refused
@@ -86,9 +90,9 @@ class FaultyFileServices final : public FileServices {
   OsError LastError() override;
   void ClearLastError() override;
 
-  // The faults on a path are met only on paths that hold `part` (a file's name); the writes and
-  // the flush of a temporary file count as on its definitions file; steps without a path fail as
-  // before.
+  // The faults on a path are met only on paths that hold `part` (a file's name), a read only on
+  // a handle opened as such a path; the writes and the flush of a temporary file count as on its
+  // definitions file; steps without a path fail as before.
   void OnlyFor(std::u16string_view part) { onlyFor_ = part; }
   // How often an open (exclusive or shared) was made of a path that holds `part`.
   int opensOf(std::u16string_view part) const;
@@ -133,6 +137,7 @@ class FaultyFileServices final : public FileServices {
   std::u16string writing_;  // the definitions file of the temporary file being written
   bool movesRefused_ = false;
   std::vector<std::u16string> opened_;
+  std::map<OsHandle, std::u16string> openPaths_;  // what each open handle was opened as
 };
 
 }  // namespace testing_support

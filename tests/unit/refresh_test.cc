@@ -61,8 +61,9 @@ TEST(Refresh, ShowsWhatTheProbeWouldShow) {
   }
 }
 
-// A writer between its truncation and its write, or a read that fails: the label keeps its text
-// and the dialog asks again. A file that changed size while it was read is read again.
+// A writer between its truncation and its write, or one that keeps changing the file: the label
+// keeps its text and the dialog asks again. A file that changed size while it was read is read
+// again.
 TEST(Refresh, AHalfWrittenFileIsAskedAgain) {
   {
     GameFolder game;
@@ -71,7 +72,7 @@ TEST(Refresh, AHalfWrittenFileIsAskedAgain) {
               RefreshOutcome::Transient);
   }
   const std::pair<FaultStep, RefreshOutcome> cases[] = {
-      {FaultStep::Read, RefreshOutcome::Transient},
+      {FaultStep::KeepsChanging, RefreshOutcome::Transient},
       {FaultStep::SizeChanged, RefreshOutcome::Show},
   };
   for (const auto& [step, outcome] : cases) {
@@ -97,10 +98,12 @@ TEST(Refresh, AHalfWrittenFileIsAskedAgain) {
   EXPECT_FALSE(half.found);
 }
 
-// Also for row 0, whose start-up probe would end the dialog here.
+// Also for row 0, whose start-up probe would end the dialog here. A read that fails (a failing
+// disk) is no writer at work: it is said as a file that cannot be opened is.
 TEST(Refresh, AFileThatIsMissingOrCannotBeOpenedSaysSo) {
   const std::pair<FaultStep, RefreshOutcome> cases[] = {
       {FaultStep::Open, RefreshOutcome::Unopenable},
+      {FaultStep::Read, RefreshOutcome::Unopenable},
   };
   for (const auto& [step, outcome] : cases) {
     SCOPED_TRACE(testing_support::FaultStepName(step));
@@ -127,6 +130,32 @@ TEST(Refresh, AFileThatIsMissingOrCannotBeOpenedSaysSo) {
   EXPECT_EQ(RefreshToggle(ToggleId::GeneratorPower, kShortWaitMs).outcome,
             RefreshOutcome::Unopenable);
   ReleaseDefText(&holder);
+}
+
+// Steel's era from a plants file whose read fails: told at once, with one read, and asked again
+// as an unopenable row is, never as one that another writer holds; one that keeps changing is.
+TEST(Refresh, APlantsFileThatFailsToBeReadIsNoBusyEra) {
+  const std::pair<FaultStep, RefreshOutcome> cases[] = {
+      {FaultStep::Read, RefreshOutcome::Unopenable},
+      {FaultStep::KeepsChanging, RefreshOutcome::Busy},
+  };
+  for (const auto& [step, outcome] : cases) {
+    SCOPED_TRACE(testing_support::FaultStepName(step));
+    GameFolder game;
+    game.WriteNormalGame();
+    FaultyFileServices services(step);
+    services.OnlyFor(u"Plants_Cultivated_Farm");
+    const RowRefresh refresh = RefreshToggle(ToggleId::SteelFlammability, kShortWaitMs, services);
+    EXPECT_TRUE(services.faultHit());
+    EXPECT_EQ(refresh.outcome, outcome);
+    if (step == FaultStep::Read) {
+      EXPECT_EQ(refresh.text, u"无法打开");
+      EXPECT_EQ(services.opensOf(u"Plants_Cultivated_Farm"), 1);
+    } else {
+      EXPECT_GT(services.opensOf(u"Plants_Cultivated_Farm"), 1) << "read again while it waits";
+    }
+    EXPECT_EQ(services.held(), 0);
+  }
 }
 
 // The game, an editor or a scanner reading the file at the moment of the refresh: both go on.
