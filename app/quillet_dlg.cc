@@ -343,9 +343,9 @@ void CQuilletDlg::RefreshPendingRows() {
       case RefreshOutcome::Unopenable:
       case RefreshOutcome::BrokenLink: {
         if (refresh.outcome == RefreshOutcome::Show) m_transientRetries[i] = 0;
-        // A plants file that cannot be read tells steel no era: asked again as an unopenable
-        // file is, since its becoming readable is no change the watch sees.
-        if (refresh.outcome == RefreshOutcome::Unopenable || refresh.eraUnreadable) {
+        // What no watch sees the end of (a hold, a permission, steel's unreadable plants file)
+        // is asked again every second.
+        if (refresh.again == AskAgain::EverySecond) {
           m_unopenableRows |= rowBit;
         } else {
           m_unopenableRows &= ~rowBit;

@@ -12,24 +12,10 @@
 #include "cli/cli_texts.h"
 #include "os/file_services.h"
 #include "patch/def_toggle.h"
+#include "patch/row_outcome.h"
 #include "patch/toggle_probe.h"
 
 namespace cli {
-
-enum class RowState {
-  Normal,
-  Modified,
-  Other,
-  Missing,
-  Unopenable,
-  Busy,
-  NotFound,
-  Unwritable,
-  LockTaken,
-  BrokenLink,
-  HardLinked,
-  UnknownVersion,
-};
 
 // The STATUS column's label of a state: the dialog's own where the dialog has one, else the
 // command line's short label of the same kind where the dialog answers with a message box; none
@@ -82,19 +68,6 @@ inline std::u16string_view LabelOf(RowState state, Language language) {
   if (const TextId* dialog = std::get_if<TextId>(&label)) return TextOf(*dialog, language);
   if (const CliTextId* own = std::get_if<CliTextId>(&label)) return CliTextOf(*own, language);
   return {};
-}
-
-// A value's state as the row's state.
-inline RowState StateOf(ToggleState state) {
-  switch (state) {
-    case ToggleState::Normal:
-      return RowState::Normal;
-    case ToggleState::Modified:
-      return RowState::Modified;
-    case ToggleState::Other:
-      break;
-  }
-  return RowState::Other;
 }
 
 struct RowLine {

@@ -33,22 +33,20 @@ void Rows::NoteUntoldEra(ToggleId id) {
 RowLine Rows::Status(ToggleId id) {
   const RowPlan& row = plan_->row(id);
   RowLine line = Line(id);
-  if (row.read) {
-    const FilePlan& file = *plan_->fileOf(id);
-    line.writable = file.writeRefusal == ::Refusal::None;
-    if (file.writeRefusal == ::Refusal::LockTaken) {
-      SayLockTaken(id);
-    } else if (file.writeRefusal == ::Refusal::OtherNames) {
-      // Not read-only: a change would leave the other names with the old content.
-      line.problem = words_(CliTextId::OtherHardLinks);
-    } else if (!line.writable) {
-      line.problem =
-          Problem(words_, CliTextId::ReadOnly, Why(id, file.writeRefusal, file.writeError));
-    }
-    NoteUntoldEra(id);
-    return line;
+  if (!row.read) return Refused(id, row.refusal, CliTextId::CannotRead);
+  const FilePlan& file = *plan_->fileOf(id);
+  line.writable = file.writeRefusal == ::Refusal::None;
+  if (file.writeRefusal == ::Refusal::LockTaken) {
+    SayLockTaken(id);
+  } else if (file.writeRefusal == ::Refusal::OtherNames) {
+    // Not read-only: a change would leave the other names with the old content.
+    line.problem = words_(CliTextId::OtherHardLinks);
+  } else if (!line.writable) {
+    line.problem = Problem(words_, CliTextId::ReadOnly,
+                           Because(id, OutcomeOfRefusal(file.writeRefusal), file.writeError));
   }
-  return Refused(id, row.refusal, CliTextId::CannotRead);
+  NoteUntoldEra(id);
+  return line;
 }
 
 RowLine Rows::RefusedLine(ToggleId id) {
@@ -105,18 +103,20 @@ std::optional<RowLine> Rows::Change(ToggleId id, bool reportUnchanged) {
         line.problem = words_(CliTextId::KeptOldContent);
       return line;
     case CarryResult::WriteFailed:
-      line.state = RowState::Unwritable;
+      line.state = StateOf(RowOutcome::WriteFailed, row.state);
       line.status = Utf8FromUtf16(LabelOf(line.state, UiLanguage()));
       line.writable = false;
-      line.problem = Problem(words_, CliTextId::NotWritten, WhyNotWritten(id, file.carryError));
+      line.problem = Problem(words_, CliTextId::NotWritten,
+                             Because(id, RowOutcome::WriteFailed, file.carryError));
       return line;
     case CarryResult::NotPutBack:
-      line.problem = Problem(words_, CliTextId::NotPutBack, WhyNotWritten(id, file.carryError));
+      line.problem = Problem(words_, CliTextId::NotPutBack,
+                             Because(id, RowOutcome::NotPutBack, file.carryError));
       break;
     case CarryResult::Written:
       break;
   }
-  line.state = StateOf(row.written);
+  line.state = StateOf(RowOutcome::Read, row.written);
   line.value = std::string(row.newValue);
   line.status = Utf8FromUtf16(StatusText(toggle, row.written, {}));
   return line;
@@ -155,119 +155,73 @@ void Rows::SayLockTaken(ToggleId id) {
   err_.flush();
 }
 
-std::string Rows::Why(ToggleId id, ::Refusal refusal, const OsError& error) {
-  switch (refusal) {
-    case ::Refusal::EraBusy:
-    case ::Refusal::EraReadFailed:
-    case ::Refusal::UnknownVersion:
+std::string Rows::Because(ToggleId id, RowOutcome outcome, const OsError& error) {
+  const RowOutcomeEntry& entry = EntryOf(outcome);
+  switch (entry.cause) {
+    case CauseFrom::None:
+      break;
+    case CauseFrom::Own:
+      return words_(entry.why);
+    case CauseFrom::OwnAndSystem:
+      return Explain(words_, {entry.why, {}, error});
+    case CauseFrom::Step:
+    case CauseFrom::StepForChange:
+      return Explain(
+          words_, CauseOf(TargetOf(id), entry.cause == CauseFrom::StepForChange, error, services_));
+    case CauseFrom::Era:
       // Said of the plants file, which tells steel's era: steel's own file was not the matter.
       return EraUntold(words_, plan_->folder());
-    case ::Refusal::LockUnmakeable: {
+    case CauseFrom::LockFolder: {
       // The lock lies in the file's folder (the target's); the services say why on every failed
       // lock, most often that the folder may not be listed.
       const std::string system = words_.System(error);
       const std::string cause = error.kind != OsErrorKind::AccessDenied && !system.empty()
                                     ? system
                                     : Explain(words_, {CliTextId::WhyPermissionDenied, {}, error});
-      return words_(CliTextId::WhyLockUnmakeable, ParentShown(TargetOf(id)), cause);
+      return words_(entry.why, ParentShown(TargetOf(id)), cause);
     }
-    case ::Refusal::LeftoverOwnerOnly:
-      return Explain(
-          words_, {CliTextId::WhyLeftoverOwnerOnly, ShownPath(plan_->fileOf(id)->leftoverW), {}});
-    default:
-      return Explain(words_, WhyRefused(id, refusal, error));
+    case CauseFrom::Leftover:
+      return Explain(words_, {entry.why, ShownPath(plan_->fileOf(id)->leftoverW), {}});
+    case CauseFrom::Write:
+      return WhyNotWritten(id, error);
   }
-}
-
-Cause Rows::WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error) {
-  switch (refusal) {
-    case ::Refusal::LockBusy:
-      return {CliTextId::WhyLockBusy, {}, {}};
-    case ::Refusal::ReadFailed:
-      return {CliTextId::WhyReadFailed, {}, error};
-    case ::Refusal::OwnerOnly:
-      return {CliTextId::WhyOwnerOnly, {}, {}};
-    case ::Refusal::BrokenLink:
-      return {CliTextId::WhyBrokenLink, {}, {}};
-    case ::Refusal::Unresolvable:
-      return {CliTextId::WhyUnresolvable, {}, error};
-    case ::Refusal::OtherNames:
-      return {CliTextId::WhyOtherNames, {}, {}};
-    case ::Refusal::FolderDenied:
-      return {CliTextId::WhyReadOnlyFolder, {}, error};
-    case ::Refusal::FileDenied:
-      return {CliTextId::WhyPermissionDenied, {}, error};
-    case ::Refusal::NotFound:
-    case ::Refusal::HalfWritten:
-      return {CliTextId::WhyValueNotThere, {}, {}};
-    case ::Refusal::ReadOnly:
-      return CauseOf(TargetOf(id), true, error, services_);
-    default:
-      return CauseOf(TargetOf(id), false, error, services_);
-  }
+  return {};
 }
 
 RowLine Rows::Refused(ToggleId id, ::Refusal refusal, CliTextId what) {
   const RowPlan& row = plan_->row(id);
   RowLine line = Line(id);
+  if (refusal == ::Refusal::None) return line;
+  const RowOutcome outcome = OutcomeOfRefusal(refusal);
   line.writable = false;
   // The state's label, as the dialog's label or a short one of the same kind; the sentence with
   // its cause goes to stderr.
-  const auto say = [&](RowState state) {
-    line.state = state;
-    line.status = Utf8FromUtf16(LabelOf(state, UiLanguage()));
-  };
+  line.state = StateOf(outcome, row.state);
   switch (refusal) {
-    case ::Refusal::None:
-      return line;
-    case ::Refusal::EraBusy:
-    case ::Refusal::LockBusy:
-      say(RowState::Busy);
-      break;
-    case ::Refusal::BrokenLink:
-      say(RowState::BrokenLink);
-      break;
-    case ::Refusal::Unresolvable:
-    case ::Refusal::Unopenable:
-    case ::Refusal::ReadFailed:
-    case ::Refusal::EraReadFailed:
-    case ::Refusal::ReadOnly:
-    case ::Refusal::LockUnmakeable:
-      say(RowState::Unopenable);
-      break;
     case ::Refusal::FileMissing: {
-      const Cause cause = WhyRefused(id, refusal, row.error);
       // A folder on the way that cannot be entered hides the file: that is no missing file.
-      const bool missing = IsAbsence(cause);
-      say(missing ? RowState::Missing : RowState::Unopenable);
-      line.problem = Problem(words_, what, Explain(words_, cause));
-      return line;
+      if (!IsAbsence(CauseOf(TargetOf(id), false, row.error, services_))) {
+        line.state = RowState::Unopenable;
+      }
+      break;
     }
     case ::Refusal::LockTaken:
-      say(RowState::LockTaken);
+      // No wait or retry would help: said in a line of its own.
+      line.status = Utf8FromUtf16(LabelOf(line.state, UiLanguage()));
       SayLockTaken(id);
       return line;
     case ::Refusal::HalfWritten:
     case ::Refusal::NotFound:
-      say(RowState::NotFound);
       line.writable = plan_->fileOf(id)->writeRefusal == ::Refusal::None;
       break;
-    case ::Refusal::OtherNames:
-      // The value it holds is shown: only the change was refused.
-      say(RowState::HardLinked);
-      break;
-    case ::Refusal::FolderDenied:
-    case ::Refusal::FileDenied:
-    case ::Refusal::OwnerOnly:
-    case ::Refusal::LeftoverOwnerOnly:
-      say(RowState::Unwritable);
-      break;
     case ::Refusal::UnknownVersion:
-      say(RowState::UnknownVersion);
       line.layout = nullptr;
       break;
+    default:
+      break;
   }
-  line.problem = Problem(words_, what, Why(id, refusal, row.error));
+  line.status = Utf8FromUtf16(LabelOf(line.state, UiLanguage()));
+  line.problem = Problem(words_, what, Because(id, outcome, row.error));
   return line;
 }
 

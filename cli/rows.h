@@ -75,9 +75,9 @@ class Rows {
 
   void SayLockTaken(ToggleId id);
 
-  // Why the row was refused, in words: the cause from the step of the plan that met it.
-  std::string Why(ToggleId id, ::Refusal refusal, const OsError& error);
-  Cause WhyRefused(ToggleId id, ::Refusal refusal, const OsError& error);
+  // Why the row came to `outcome`, in words, from where the table of outcomes says: its own
+  // sentence, the failed step's cause, the plants file of steel's era, ...
+  std::string Because(ToggleId id, RowOutcome outcome, const OsError& error);
 
   RowLine Refused(ToggleId id, ::Refusal refusal, CliTextId what);
 

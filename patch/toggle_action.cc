@@ -13,61 +13,21 @@ ToggleResult ResultOf(const OperationPlan& plan, ToggleId id, CarryResult carrie
   }
   result.error = row.error;
   if (const FilePlan* file = plan.fileOf(id)) result.lock = file->lock;
-  switch (row.refusal) {
-    case Refusal::None:
-      break;
-    case Refusal::EraBusy:
-    case Refusal::LockBusy:
-      result.outcome = ActionOutcome::Busy;
-      return result;
-    case Refusal::BrokenLink:
-      result.outcome = ActionOutcome::BrokenLink;
-      return result;
-    case Refusal::Unresolvable:
-    case Refusal::Unopenable:
-    case Refusal::ReadFailed:
-    case Refusal::EraReadFailed:
-    case Refusal::ReadOnly:
-      result.outcome = ActionOutcome::OpenFailed;
-      return result;
-    case Refusal::FileMissing:
-      result.outcome = ActionOutcome::FileMissing;
-      return result;
-    case Refusal::LockTaken:
-    case Refusal::LockUnmakeable:
-      result.lock = row.refusal == Refusal::LockTaken ? LockStatus::Taken : LockStatus::Failed;
-      result.outcome = ActionOutcome::LockFailed;
-      return result;
-    case Refusal::HalfWritten:
-    case Refusal::NotFound:
-      result.outcome = ActionOutcome::NotFound;
-      return result;
-    case Refusal::OtherNames:
-      result.outcome = ActionOutcome::OtherNames;
-      return result;
-    case Refusal::FolderDenied:
-    case Refusal::FileDenied:
-    case Refusal::OwnerOnly:
-    case Refusal::LeftoverOwnerOnly:
-      // Refused before anything is written: the old file stays, as a failed write leaves it.
-      result.outcome = ActionOutcome::WriteFailed;
-      return result;
-    case Refusal::UnknownVersion:
-      result.outcome = ActionOutcome::UnknownVersion;
-      return result;
+  if (row.refusal == Refusal::LockTaken) result.lock = LockStatus::Taken;
+  if (row.refusal == Refusal::LockUnmakeable) result.lock = LockStatus::Failed;
+  result.row = OutcomeOf(plan, id);
+  if (!row.refused() && row.changes && carried != CarryResult::Written) {
+    result.row = RowOutcome::WriteFailed;
   }
+  result.outcome = EntryOf(result.row).action;
+  if (result.row == RowOutcome::WriteFailed) result.error = error;
+  if (result.row != RowOutcome::Read) return result;
   result.written = row.written;
   if (!row.changes) {
     result.outcome = row.written == ToggleState::Normal ? ActionOutcome::LeftNormal
                                                         : ActionOutcome::LeftModified;
     return result;
   }
-  if (carried != CarryResult::Written) {
-    result.outcome = ActionOutcome::WriteFailed;
-    result.error = error;
-    return result;
-  }
-  result.outcome = ActionOutcome::Written;
   result.valueWritten = row.newValue;
   return result;
 }
@@ -102,35 +62,10 @@ ToggleResult ChangeToggle(ToggleId id, ChangeMode mode, const GameFolder& folder
 bool ApplyToggle(DialogServices& dialog, ToggleId id, FileServices& services) {
   const DefToggle& toggle = ToggleOf(id);
   const ToggleResult result = ChangeToggle(id, ChangeMode::Flip, services);
-  switch (result.outcome) {
-    case ActionOutcome::Written:
-    case ActionOutcome::LeftNormal:
-    case ActionOutcome::LeftModified:
-      dialog.SetStatusText(toggle.statusId, StatusText(toggle, result.written, {}));
-      return result.outcome == ActionOutcome::Written;
-    case ActionOutcome::FileMissing:
-      dialog.ShowMessage(MessageText(MessageId::FileMissing));
-      return false;
-    case ActionOutcome::OpenFailed:
-    case ActionOutcome::LockFailed:
-    case ActionOutcome::Busy:
-      dialog.ShowMessage(MessageText(MessageId::OpenFailed));
-      return false;
-    case ActionOutcome::NotFound:
-      dialog.ShowMessage(MessageText(MessageId::ValueNotFound));
-      return false;
-    case ActionOutcome::WriteFailed:
-      dialog.ShowMessage(MessageText(MessageId::WriteFailed));
-      return false;
-    case ActionOutcome::BrokenLink:
-      dialog.ShowMessage(MessageText(MessageId::BrokenLink));
-      return false;
-    case ActionOutcome::OtherNames:
-      dialog.ShowMessage(MessageText(MessageId::OtherNames));
-      return false;
-    case ActionOutcome::UnknownVersion:
-      dialog.ShowMessage(MessageText(MessageId::UnknownVersion));
-      return false;
+  if (result.row == RowOutcome::Read) {
+    dialog.SetStatusText(toggle.statusId, StatusText(toggle, result.written, {}));
+    return result.outcome == ActionOutcome::Written;
   }
+  dialog.ShowMessage(MessageText(*EntryOf(result.row).message));
   return false;
 }

@@ -9,32 +9,15 @@
 #include "patch/def_toggle.h"
 #include "patch/dialog_services.h"
 #include "patch/game_folder.h"
+#include "patch/row_outcome.h"
 #include "patch/toggle_probe.h"
 
-// LockFailed: the writer lock cannot be had at all (its name is another program's, or it cannot
-// be made): nothing is written, and the dialog says the file cannot be opened. Busy: another
-// writer kept the lock, or another program the file that the game folder is told by, for the
-// whole wait; the dialog says the same. BrokenLink: the file is a symbolic link that leads nowhere
-// or in a loop, and nothing is read or created.
-// OtherNames: the file has other hard links, which would keep the old content; the value was
-// read (`valueBefore`) and nothing is written. UnknownVersion: what the change writes differs by
-// the game's version, and neither Version.txt nor the files tell it; nothing is written.
-enum class ActionOutcome {
-  Written,
-  LeftNormal,
-  LeftModified,
-  FileMissing,
-  OpenFailed,
-  NotFound,
-  WriteFailed,
-  LockFailed,
-  Busy,
-  BrokenLink,
-  OtherNames,
-  UnknownVersion,
-};
-
+// What a press came to: its outcome as the table of outcomes names it (RowOutcome), and the
+// press's own word for it (ActionOutcome: LockFailed, the lock cannot be had at all; Busy, another
+// writer or program kept the file for the whole wait; OtherNames and UnknownVersion, the value was
+// read and nothing written).
 struct ToggleResult {
+  RowOutcome row = RowOutcome::NotFound;
   ActionOutcome outcome = ActionOutcome::NotFound;
   ToggleState before = ToggleState::Other;    // when a value was found
   std::u16string valueBefore;                 // when a value was found

@@ -7,8 +7,10 @@
 namespace {
 
 // What one row's plan says of its value.
-ToggleStatus StatusOf(const RowPlan& row) {
+ToggleStatus StatusOf(const OperationPlan& plan, ToggleId id) {
+  const RowPlan& row = plan.row(id);
   ToggleStatus status;
+  status.outcome = EntryOf(OutcomeOf(plan, id)).probe;
   status.error = row.error;
   if (row.read) {
     status.outcome = ProbeOutcome::Found;
@@ -18,28 +20,6 @@ ToggleStatus StatusOf(const RowPlan& row) {
     status.valueBytes = row.valueBytes;
     status.valueCut = row.valueCut;
     status.error = {};
-    return status;
-  }
-  switch (row.refusal) {
-    case Refusal::FileMissing:
-      status.outcome = ProbeOutcome::FileMissing;
-      break;
-    case Refusal::Unopenable:
-    case Refusal::Unresolvable:
-    case Refusal::ReadFailed:
-    case Refusal::EraReadFailed:
-      status.outcome = ProbeOutcome::OpenFailed;
-      break;
-    case Refusal::LockBusy:
-    case Refusal::EraBusy:
-      status.outcome = ProbeOutcome::Busy;
-      break;
-    case Refusal::BrokenLink:
-      status.outcome = ProbeOutcome::BrokenLink;
-      break;
-    default:
-      status.outcome = ProbeOutcome::NotFound;
-      break;
   }
   return status;
 }
@@ -57,13 +37,13 @@ std::unique_ptr<OperationPlan> PlanRow(ToggleId id, const GameFolder* folder, Pl
 }  // namespace
 
 ToggleStatus ReadToggleStatus(ToggleId id, FileServices& services) {
-  return StatusOf(PlanRow(id, nullptr, PlanHold::Exclusive, kWriterWaitMs, services)->row(id));
+  return StatusOf(*PlanRow(id, nullptr, PlanHold::Exclusive, kWriterWaitMs, services), id);
 }
 
 ToggleStatus ReadToggleStatus(ToggleId id, const GameFolder& folder, FileServices& services,
                               DefOpenMode mode) {
   const PlanHold hold = mode == DefOpenMode::Shared ? PlanHold::Look : PlanHold::Exclusive;
-  return StatusOf(PlanRow(id, &folder, hold, kWriterWaitMs, services)->row(id));
+  return StatusOf(*PlanRow(id, &folder, hold, kWriterWaitMs, services), id);
 }
 
 RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, FileServices& services) {
@@ -77,46 +57,27 @@ RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, const GameFolder
 
 RowRefresh RefreshOf(const OperationPlan& plan, ToggleId id) {
   const RowPlan& row = plan.row(id);
-  const ToggleStatus status = StatusOf(row);
+  const RowOutcomeEntry& entry = EntryOf(OutcomeOf(plan, id));
   RowRefresh refresh;
+  refresh.again = entry.again;
+  // A plants file that cannot be read tells steel no era: its becoming readable is no change the
+  // watch sees, so the row is asked again as an unopenable one is.
   refresh.eraUnreadable = id == ToggleId::SteelFlammability &&
                           plan.folder().PlaceOf(id).eraUnknown &&
                           plan.folder().plantsEra.gap == EraGap::Unreadable;
-  switch (status.outcome) {
-    case ProbeOutcome::Found:
-      refresh.outcome = RefreshOutcome::Show;
-      refresh.found = true;
-      refresh.text = StatusText(ToggleOf(id), status.state, status.value, status.valueCut);
-      break;
-    case ProbeOutcome::NotFound:
-      refresh.outcome =
-          row.refusal == Refusal::HalfWritten ? RefreshOutcome::Transient : RefreshOutcome::Show;
-      if (refresh.outcome == RefreshOutcome::Show) {
-        refresh.text = MessageText(MessageId::StatusNotFound);
-      }
-      break;
-    case ProbeOutcome::FileMissing:
-      refresh.outcome = RefreshOutcome::Missing;
-      refresh.text = FailureStatusText(status.outcome);
-      break;
-    case ProbeOutcome::OpenFailed:
-      refresh.outcome = RefreshOutcome::Unopenable;
-      refresh.text = FailureStatusText(status.outcome);
-      break;
-    case ProbeOutcome::Busy:
-      refresh.outcome = RefreshOutcome::Busy;
-      break;
-    case ProbeOutcome::BrokenLink:
-      refresh.outcome = RefreshOutcome::BrokenLink;
-      refresh.text = MessageText(MessageId::BrokenLinkLabel);
-      break;
+  if (refresh.eraUnreadable) refresh.again = AskAgain::EverySecond;
+  if (row.read) {
+    refresh.outcome = RefreshOutcome::Show;
+    refresh.found = true;
+    refresh.text = StatusText(ToggleOf(id), row.state, row.value, row.valueCut);
+    return refresh;
+  }
+  refresh.outcome = entry.refresh;
+  if (entry.label && entry.refresh != RefreshOutcome::Busy &&
+      entry.refresh != RefreshOutcome::Transient) {
+    refresh.text = Text(*entry.label);
   }
   return refresh;
-}
-
-std::u16string_view FailureStatusText(ProbeOutcome outcome) {
-  return Text(outcome == ProbeOutcome::FileMissing ? TextId::MissingFileStatus
-                                                   : TextId::UnopenableStatus);
 }
 
 std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,
@@ -145,36 +106,19 @@ ProbeOutcome ProbeToggle(DialogServices& dialog, ToggleId id, const GameFolder& 
 
 ProbeOutcome ShowProbe(DialogServices& dialog, const OperationPlan& plan, ToggleId id) {
   const DefToggle& toggle = ToggleOf(id);
-  const ToggleStatus status = StatusOf(plan.row(id));
-  switch (status.outcome) {
-    case ProbeOutcome::Found:
-      dialog.SetStatusText(toggle.statusId,
-                           StatusText(toggle, status.state, status.value, status.valueCut));
-      break;
-    case ProbeOutcome::NotFound:
-      dialog.SetStatusText(toggle.statusId, MessageText(MessageId::StatusNotFound));
-      break;
-    case ProbeOutcome::BrokenLink:
-      if (id == ToggleId::StrawberryHarvest) {
-        dialog.ShowMessage(MessageText(MessageId::BrokenLink));
-        dialog.CancelDialog();
-      } else {
-        dialog.SetStatusText(toggle.statusId, MessageText(MessageId::BrokenLinkLabel));
-      }
-      break;
-    case ProbeOutcome::FileMissing:
-    case ProbeOutcome::OpenFailed:
-    case ProbeOutcome::Busy:
-      // Row 0's file tells whether the tool stands in the game's folder at all.
-      if (id == ToggleId::StrawberryHarvest) {
-        dialog.ShowMessage(MessageText(status.outcome == ProbeOutcome::FileMissing
-                                           ? MessageId::FileMissing
-                                           : MessageId::OpenFailed));
-        dialog.CancelDialog();
-      } else {
-        dialog.SetStatusText(toggle.statusId, FailureStatusText(status.outcome));
-      }
-      break;
+  const ToggleStatus status = StatusOf(plan, id);
+  if (status.outcome == ProbeOutcome::Found) {
+    dialog.SetStatusText(toggle.statusId,
+                         StatusText(toggle, status.state, status.value, status.valueCut));
+    return status.outcome;
+  }
+  const RowOutcomeEntry& entry = EntryOf(OutcomeOf(plan, id));
+  // Row 0's file tells whether the tool stands in the game's folder at all.
+  if (id == ToggleId::StrawberryHarvest && entry.endsStart) {
+    dialog.ShowMessage(MessageText(*entry.message));
+    dialog.CancelDialog();
+  } else {
+    dialog.SetStatusText(toggle.statusId, Text(*entry.label));
   }
   return status.outcome;
 }

@@ -11,10 +11,7 @@
 #include "patch/def_toggle.h"
 #include "patch/dialog_services.h"
 #include "patch/game_folder.h"
-
-// Busy: another writer kept the file's lock, or another program the file the game folder is told
-// by, for the whole wait. BrokenLink: the file is a symbolic link that leads nowhere or in a loop.
-enum class ProbeOutcome { Found, FileMissing, OpenFailed, NotFound, Busy, BrokenLink };
+#include "patch/row_outcome.h"
 
 struct ToggleStatus {
   ProbeOutcome outcome = ProbeOutcome::NotFound;
@@ -42,20 +39,12 @@ std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16st
                           bool valueCut = false);
 
 // A row's label brought up to date while the dialog is open, after another program changed its
-// file. Never a message.
-enum class RefreshOutcome {
-  Show,        // `text` is what the label shows now
-  Missing,     // the file is missing: `text` says so once the file stays away
-  Unopenable,  // the file cannot be opened (another program holds it) or read: `text` says so
-  Busy,        // another writer held the file for the whole wait: ask again shortly
-  Transient,   // the file is empty or kept changing while read: keep the label, ask again shortly
-  BrokenLink,  // the file is a symbolic link that leads nowhere: `text` says so
-};
-
+// file (RefreshOutcome). Never a message.
 struct RowRefresh {
   RefreshOutcome outcome = RefreshOutcome::Missing;
   std::u16string text;  // when outcome is Show, Missing or Unopenable
   bool found = false;   // when outcome is Show: the text is a value's, not "not found"
+  AskAgain again = AskAgain::Never;
   // The file that tells the row's era (steel's plants file) cannot be read: its becoming readable
   // is no change a watch sees, so the row is asked again as an unopenable one is.
   bool eraUnreadable = false;
@@ -72,9 +61,6 @@ RowRefresh RefreshToggle(ToggleId id, std::uint32_t lockWaitMs, const GameFolder
 
 // The refresh of row `id` as `plan` (made with PlanHold::Load) found it.
 RowRefresh RefreshOf(const OperationPlan& plan, ToggleId id);
-
-// What a row's label shows for a file that is missing or cannot be opened (also when busy).
-std::u16string_view FailureStatusText(ProbeOutcome outcome);
 
 // The start-up probe of one row: sets its label, and for row 0 reports a missing or unopenable
 // file and ends the dialog (the tool does not stand in the game's folder); the other rows say so

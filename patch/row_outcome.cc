@@ -1,0 +1,19 @@
+#include "patch/row_outcome.h"
+
+RowOutcome OutcomeOf(const OperationPlan& plan, ToggleId id) {
+  const RowPlan& row = plan.row(id);
+  if (row.refused()) return OutcomeOfRefusal(row.refusal);
+  const FilePlan* file = plan.fileOf(id);
+  if (!row.changes || file == nullptr) return RowOutcome::Read;
+  switch (file->carried) {
+    case CarryResult::WriteFailed:
+      return RowOutcome::WriteFailed;
+    case CarryResult::NotPutBack:
+      return RowOutcome::NotPutBack;
+    case CarryResult::Written:
+    case CarryResult::Unchanged:
+    case CarryResult::Undone:
+      break;
+  }
+  return RowOutcome::Read;
+}
