@@ -82,7 +82,7 @@ std::string Explain(const Words& words, const Cause& cause) {
 }
 
 std::string Problem(const Words& words, CliTextId what, const std::string& why) {
-  return words(what) + ": " + why;
+  return words.Fill(what, {{"cause", why}});
 }
 
 std::string EraUntold(const Words& words, const GameFolder& folder) {

@@ -15,7 +15,7 @@ void Rows::Plan(std::span<const ToggleId> rows, ChangeMode mode) {
   options.mode = mode;
   options.noticeMs = kWaitNoticeMs;
   options.onWait = [this](std::u16string_view defPathW) {
-    err_ << Prefix() << words_(CliTextId::Waiting, ShownPath(defPathW)) << '\n';
+    err_ << Prefix() << words_.Fill(CliTextId::Waiting, {{"path", ShownPath(defPathW)}}) << '\n';
     err_.flush();
   };
   plan_ = MakePlan(rows, options, services_);
@@ -150,7 +150,9 @@ RowLine Rows::Line(ToggleId id) {
 
 void Rows::SayLockTaken(ToggleId id) {
   // No wait or retry would help: the lock's name is another program's.
-  err_ << Prefix() << words_(CliTextId::LockTaken, ToggleOf(id).name, ShownPath(PathOf(id)))
+  err_ << Prefix()
+       << words_.Fill(CliTextId::LockTaken,
+                      {{"row", ToggleOf(id).name}, {"path", ShownPath(PathOf(id))}})
        << '\n';
   err_.flush();
 }

@@ -52,6 +52,21 @@ class Words {
         FormatText(CliTextOf(id, language_),
                    {Utf16FromUtf8(a), Utf16FromUtf8(b), Utf16FromUtf8(c), Utf16FromUtf8(d)}));
   }
+  // A text whose placeholders are named ("{row}", "{path}", "{cause}").
+  struct Named {
+    std::string_view name;
+    std::string_view value;
+  };
+  std::string Fill(CliTextId id, std::initializer_list<Named> named) const {
+    std::vector<std::u16string> names, values;
+    for (const Named& arg : named) {
+      names.push_back(Utf16FromUtf8(arg.name));
+      values.push_back(Utf16FromUtf8(arg.value));
+    }
+    std::vector<NamedArg> args;
+    for (std::size_t i = 0; i < names.size(); ++i) args.push_back({names[i], values[i]});
+    return Utf8FromUtf16(FormatNamed(CliTextOf(id, language_), args));
+  }
   // The system's own text of an error in the messages' language where the system has it; empty
   // for an error without one.
   std::string System(const OsError& error) const {

@@ -639,8 +639,10 @@ static_assert(EveryTableInIdOrder(g_textTables));
 void SetUiLanguage(Language language) { g_uiLanguage = language; }
 Language UiLanguage() { return g_uiLanguage; }
 
-std::u16string FormatText(std::u16string_view pattern,
-                          std::initializer_list<std::u16string_view> args) {
+namespace {
+
+std::u16string Format(std::u16string_view pattern, std::span<const std::u16string_view> args,
+                      std::span<const NamedArg> named) {
   std::u16string text;
   text.reserve(pattern.size());
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -653,13 +655,37 @@ std::u16string FormatText(std::u16string_view pattern,
     if (c == u'{' && i + 2 < pattern.size() && pattern[i + 1] >= u'0' && pattern[i + 1] <= u'9' &&
         pattern[i + 2] == u'}') {
       const auto index = static_cast<std::size_t>(pattern[i + 1] - u'0');
-      if (index < args.size()) text += *(args.begin() + index);
+      if (index < args.size()) text += args[index];
       i += 2;
       continue;
+    }
+    if (c == u'{') {
+      const std::size_t end = pattern.find(u'}', i + 1);
+      if (end != std::u16string_view::npos) {
+        const std::u16string_view name = pattern.substr(i + 1, end - i - 1);
+        const auto arg = std::find_if(named.begin(), named.end(),
+                                      [&](const NamedArg& a) { return a.name == name; });
+        if (arg != named.end()) {
+          text += arg->value;
+          i = end;
+          continue;
+        }
+      }
     }
     text += c;
   }
   return text;
+}
+
+}  // namespace
+
+std::u16string FormatText(std::u16string_view pattern,
+                          std::initializer_list<std::u16string_view> args) {
+  return Format(pattern, std::span<const std::u16string_view>(args.begin(), args.size()), {});
+}
+
+std::u16string FormatNamed(std::u16string_view pattern, std::span<const NamedArg> named) {
+  return Format(pattern, {}, named);
 }
 
 Language LanguageOfLangId(std::uint16_t langId) {

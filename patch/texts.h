@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -240,9 +241,17 @@ DialogWidths WidthsForTexts(Language language, int dpi, int buttonPadding, TextW
   return widths;
 }
 
-// The text with "{0}", "{1}", ... replaced by the arguments; "{{" is one "{".
+// A named placeholder's value: "{cause}" is replaced by the value named u"cause".
+struct NamedArg {
+  std::u16string_view name;
+  std::u16string_view value;
+};
+
+// The text with "{0}", "{1}", ... replaced by the arguments and "{name}" by the named ones; "{{" is
+// one "{".
 std::u16string FormatText(std::u16string_view pattern,
                           std::initializer_list<std::u16string_view> args);
+std::u16string FormatNamed(std::u16string_view pattern, std::span<const NamedArg> named);
 
 // The Windows user interface language (a LANGID), by kLanguages: kFallbackLanguage for a language
 // of none of them.

@@ -1266,6 +1266,11 @@ TEST(CliTexts, EveryTableTakesTheEnglishPlaceholdersAndLineEnds) {
       SCOPED_TRACE(std::string(NamesOf(table.language).tag) + " " + std::to_string(i));
       EXPECT_EQ(Placeholders(text), Placeholders(english));
       EXPECT_EQ(text.ends_with(u'\n'), english.ends_with(u'\n'));
+      // A named placeholder is one the code fills.
+      for (const std::u16string& name : Placeholders(english)) {
+        if (name.size() == 1 && name[0] >= u'0' && name[0] <= u'9') continue;
+        EXPECT_TRUE(name == u"row" || name == u"path" || name == u"cause") << Utf8FromUtf16(name);
+      }
     }
   }
 }

@@ -99,7 +99,8 @@ TEST(Texts, EveryTableTakesTheEnglishPlaceholders) {
           << table.tag << " " << i;
     }
   }
-  EXPECT_EQ(Placeholders(u"{1} {{0} {0}"), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Placeholders(u"{1} {{0} {0} {cause}"),
+            (std::vector<std::u16string>{u"0", u"1", u"cause"}));
 }
 
 // The widths come from the texts as measured, never narrower than the first layout's: the
