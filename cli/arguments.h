@@ -11,8 +11,8 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/words.h"
+#include "patch/def_plan.h"
 #include "patch/def_toggle.h"
-#include "patch/toggle_probe.h"
 
 namespace cli {
 

@@ -13,7 +13,6 @@
 #include "os/file_services.h"
 #include "patch/def_toggle.h"
 #include "patch/row_outcome.h"
-#include "patch/toggle_probe.h"
 
 namespace cli {
 

@@ -5,7 +5,7 @@
 #include "cli/shown.h"
 #include "os/utf.h"
 #include "patch/def_lock.h"
-#include "patch/toggle_probe.h"
+#include "patch/row_outcome.h"
 
 namespace cli {
 

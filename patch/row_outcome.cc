@@ -17,3 +17,18 @@ RowOutcome OutcomeOf(const OperationPlan& plan, ToggleId id) {
   }
   return RowOutcome::Read;
 }
+
+std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,
+                          bool valueCut) {
+  switch (state) {
+    case ToggleState::Normal:
+      return std::u16string(g_texts[kNormalText]);
+    case ToggleState::Modified:
+      return std::u16string(g_texts[toggle.modifiedText]);
+    case ToggleState::Other:
+      break;
+  }
+  std::u16string text(value);
+  if (valueCut) text += u'\u2026';
+  return text;
+}

@@ -269,3 +269,9 @@ inline RowState StateOf(ToggleState value) {
 inline RowState StateOf(RowOutcome outcome, ToggleState value) {
   return EntryOf(outcome).state.value_or(StateOf(value));
 }
+
+// What a row shows of its value, in the dialog's label and the command line's STATUS alike: "正常",
+// the row's modified text, or the value itself, followed by "…" when it is only the value's
+// beginning.
+std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,
+                          bool valueCut = false);

@@ -33,11 +33,6 @@ ToggleStatus ReadToggleStatus(ToggleId id, const GameFolder& folder,
                               FileServices& services = SystemFileServices(),
                               DefOpenMode mode = DefOpenMode::Exclusive);
 
-// What the row's label shows for a state: "正常", the row's modified text, or the value itself,
-// followed by "…" when it is only the value's beginning.
-std::u16string StatusText(const DefToggle& toggle, ToggleState state, std::u16string_view value,
-                          bool valueCut = false);
-
 // A row's label brought up to date while the dialog is open, after another program changed its
 // file (RefreshOutcome). Never a message.
 struct RowRefresh {
