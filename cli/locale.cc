@@ -9,15 +9,20 @@ std::optional<Language> LanguageOfLocaleName(std::string_view name) {
 CliLanguages LanguagesOfLocale(std::string_view lcAll, std::string_view lcMessages,
                                std::string_view lang, std::string_view languageList) {
   const std::string_view name = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
-  const std::string_view base = name.substr(0, name.find('.'));
-  if (name.empty() || base == "C" || base == "POSIX") return kCLocaleLanguages;
+  // Only the plain C locale sets LANGUAGE aside, as glibc's gettext does: C.UTF-8 reads it.
+  if (name.empty() || name == "C" || name == "POSIX") return kCLocaleLanguages;
+  bool listed = false;
   for (std::size_t begin = 0; begin < languageList.size();) {
     const std::size_t end = std::min(languageList.find(':', begin), languageList.size());
-    if (const auto language = LanguageOfLocaleName(languageList.substr(begin, end - begin))) {
-      return {*language, *language};
-    }
+    const std::string_view entry = languageList.substr(begin, end - begin);
+    listed = listed || !entry.empty();
+    if (const auto language = LanguageOfLocaleName(entry)) return {*language, *language};
     begin = end + 1;
   }
+  // A list of none of ours gives the untranslated texts, as gettext does: English.
+  if (listed) return {kFallbackLanguage, kFallbackLanguage};
+  const std::string_view base = name.substr(0, name.find('.'));
+  if (base == "C" || base == "POSIX") return kCLocaleLanguages;
   const Language language = LanguageOfLocaleName(name).value_or(kFallbackLanguage);
   return {language, language};
 }

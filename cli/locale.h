@@ -22,8 +22,11 @@ inline constexpr CliLanguages kCLocaleLanguages{Language::SimplifiedChinese, Lan
                                                 true};
 
 // POSIX, as gettext chooses: the locale is the first non-empty of LC_ALL, LC_MESSAGES and LANG.
-// None, C, C.UTF-8 and POSIX are the C locale's, whatever LANGUAGE says. Otherwise LANGUAGE's list
-// ("de_AT:ru") first, then the locale's own language; a language of none of ours is English.
+// None, C and POSIX are the C locale's, whatever LANGUAGE says. Otherwise LANGUAGE's list
+// ("de_AT:ru") decides where it names anything (C.UTF-8 included): its first language of ours, or
+// English when it names none of ours; an empty list (or one of only ':') counts as unset, and then
+// the locale's own language decides (C.UTF-8: the C locale's); a language of none of ours is
+// English.
 CliLanguages LanguagesOfLocale(std::string_view lcAll, std::string_view lcMessages,
                                std::string_view lang, std::string_view languageList = {});
 // Windows: the user's preferred UI languages (names, each ended by a NUL), else the LANGID.

@@ -1022,13 +1022,16 @@ TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
     CliLanguages chosen;
   };
   const std::vector<Case> cases = {
-      // The C forms, LANGUAGE ignored with them.
+      // The C forms, LANGUAGE ignored with them; C.UTF-8 reads it, as glibc's gettext does.
       {"", "", "", "", cLocale},
       {"C", "", "", "", cLocale},
       {"", "", "C.UTF-8", "", cLocale},
       {"POSIX", "", "zh_TW.UTF-8", "", cLocale},
       {"", "", "", "ru:de", cLocale},
-      {"C.UTF-8", "", "", "de", cLocale},
+      {"C", "", "", "de", cLocale},
+      {"C.UTF-8", "", "", "de", only(German)},
+      {"", "", "C.UTF-8", ":", cLocale},
+      {"", "", "C.utf8", "nl", only(English)},
       // LC_ALL > LC_MESSAGES > LANG.
       {"nl_NL.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8", "", only(English)},
       {"", "zh_TW.UTF-8", "en_US.UTF-8", "", only(TraditionalChinese)},
@@ -1080,12 +1083,14 @@ TEST(CliLanguage, ChoiceFollowsTheLocaleAsGettextDoesAndLangOverridesIt) {
       {"", "", "gl_ES.UTF-8", "", only(English)},
       {"", "", "est_EE", "", only(English)},
       {"", "", "en_GB", "", only(English)},
-      // LANGUAGE's list first, each entry as ll_CC and then ll; the locale when none is ours.
+      // LANGUAGE's list first, each entry as ll_CC and then ll; the locale when the list is empty.
       {"", "", "en_US.UTF-8", "de_AT:ru", only(German)},
       {"", "", "en_US.UTF-8", "be:ru", only(Russian)},
       {"", "", "en_US.UTF-8", "uk:ru", only(Ukrainian)},
       {"", "", "de_DE.UTF-8", "nl_NL:es_MX", only(SpanishLatinAmerica)},
-      {"", "", "ru_RU.UTF-8", "nl:be", only(Russian)},
+      // A list that names none of ours is English, as gettext gives the untranslated text.
+      {"", "", "ru_RU.UTF-8", "nl:be", only(English)},
+      {"", "", "de_DE.UTF-8", "xx", only(English)},
       {"", "", "ru_RU.UTF-8", "uk", only(Ukrainian)},
       {"", "", "nl_NL.UTF-8", "be", only(English)},
       {"", "", "de_DE.UTF-8", "::", only(German)},
